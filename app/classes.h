@@ -1,0 +1,7 @@
+#pragma once
+// Every code class of the game, registered under the name of its art symbol.
+#include "platform/display/registry.h"
+
+namespace sb {
+void registerGameClasses(ClassRegistry& registry);
+}

@@ -1,0 +1,59 @@
+#include "app/options.h"
+
+#include <stdexcept>
+
+#ifndef SNOWBOUND_ASSETS_DIR
+#define SNOWBOUND_ASSETS_DIR "assets"
+#endif
+
+namespace sb {
+
+std::string usageText() {
+  return "usage: snowbound [options]\n"
+         "  --headless        run on a virtual clock with no window or audio, reading runner commands\n"
+         "  --script FILE     read runner commands from FILE instead of standard input (headless)\n"
+         "  --strict          a lookup of a child the art lacks is an error (headless)\n"
+         "  --seed N          seed of the random source (default 1)\n"
+         "  --store PATH      the saved-progress file (headless default: kept in memory only)\n"
+         "  --assets DIR      the folder of art, settings and music (default " SNOWBOUND_ASSETS_DIR ")\n"
+         "  --root SYMBOL     the root symbol of the display (default Mainclass)\n"
+         "  --windowed        start in a window instead of full screen (desktop)\n"
+         "  --help            show this list\n";
+}
+
+ProgramOptions parseOptions(int argc, char** argv) {
+  ProgramOptions o;
+  o.assetsDir = SNOWBOUND_ASSETS_DIR;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::invalid_argument("option " + a + " needs a value");
+      return argv[++i];
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--windowed") o.windowed = true;
+    else if (a == "--strict") o.strict = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--store") o.storePath = value();
+    else if (a == "--assets") o.assetsDir = value();
+    else if (a == "--script") o.scriptPath = value();
+    else if (a == "--root") o.rootSymbol = value();
+    else if (a == "--seed") {
+      std::string v = value();
+      size_t used = 0;
+      unsigned long long n = 0;
+      try {
+        n = std::stoull(v, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != v.size() || v.empty() || v[0] == '-') throw std::invalid_argument("--seed takes a whole number, not '" + v + "'");
+      o.seed = n;
+    } else {
+      throw std::invalid_argument("unknown option '" + a + "'");
+    }
+  }
+  return o;
+}
+
+}  // namespace sb

@@ -1,0 +1,31 @@
+#pragma once
+// Tweens of x, y, scale and opacity over time.
+#include <functional>
+#include <optional>
+
+namespace sb {
+
+enum class Ease { Linear, QuadIn, QuadOut, QuadInOut, SineInOut, CubicOut, BackOut };
+
+double applyEase(Ease ease, double t);
+
+struct TweenSpec {
+  double durationMs = 0;
+  std::optional<double> x, y, scaleX, scaleY, alpha;  // end values; unset properties stay
+  Ease ease = Ease::QuadOut;
+  int repeat = 0;            // extra passes after the first; -1 repeats without end
+  bool yoyo = false;         // every other pass runs backwards
+  double repeatDelayMs = 0;  // pause before each repeat
+  std::function<void()> onComplete;  // after the last pass; never for endless tweens
+
+  TweenSpec& to(double ms) { durationMs = ms; return *this; }
+  TweenSpec& toX(double v) { x = v; return *this; }
+  TweenSpec& toY(double v) { y = v; return *this; }
+  TweenSpec& toScale(double v) { scaleX = v; scaleY = v; return *this; }
+  TweenSpec& toAlpha(double v) { alpha = v; return *this; }
+  TweenSpec& easing(Ease e) { ease = e; return *this; }
+  TweenSpec& repeating(int n, bool yo, double delayMs) { repeat = n; yoyo = yo; repeatDelayMs = delayMs; return *this; }
+  TweenSpec& then(std::function<void()> f) { onComplete = std::move(f); return *this; }
+};
+
+}  // namespace sb

@@ -1,0 +1,109 @@
+// The snowbound program's headless runner, driven from outside as a tool would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/app/runProgram.h"
+
+namespace sb {
+namespace {
+
+using namespace sb::testing;
+using json = nlohmann::json;
+
+TEST(RunnerProgram, AnswersEveryCommandAndReadsOnAfterBadOnes) {
+  auto run = runProgram(fixtureArgs(), "state\nwait 1000\nstate\nbogus\nclip nothere\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 5u);
+  EXPECT_EQ(run.answer(0)["time"], 0);
+  EXPECT_EQ(run.answer(0)["screen"]["frame"], 1);
+  EXPECT_EQ(run.answer(0)["screen"]["label"], "start");
+  EXPECT_EQ(run.answer(2)["time"], 1000);
+  for (size_t i : {3u, 4u}) {
+    EXPECT_FALSE(run.answer(i)["ok"].get<bool>());
+    EXPECT_FALSE(run.answer(i)["error"].get<std::string>().empty());
+  }
+  EXPECT_NE(run.answer(4)["error"].get<std::string>().find("nothere"), std::string::npos);
+}
+
+TEST(RunnerProgram, RefusesBadCommandsWithAReason) {
+  struct Case { const char* command; const char* reason; };
+  std::vector<Case> cases = {
+      {"wait", "usage"},          {"wait -5", "whole milliseconds"}, {"wait abc", "number"},
+      {"tap", "usage"},           {"tap blocker", "hidden"},         {"tap nothing.here", "no clip"},
+      {"key home", "back"},       {"app sleep", "usage"},            {"service ready maybe", "usage"},
+      {"service close", "nothing"}, {"down 1", "usage"},             {"snapshot", "usage"},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.command) + "\n";
+  input += "state\n";
+  auto run = runProgram(fixtureArgs(), input);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), cases.size() + 1);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    auto a = run.answer(i);
+    EXPECT_FALSE(a["ok"].get<bool>()) << cases[i].command;
+    EXPECT_NE(a["error"].get<std::string>().find(cases[i].reason), std::string::npos)
+        << cases[i].command << ": " << a["error"];
+  }
+  EXPECT_TRUE(run.answer(cases.size())["ok"].get<bool>());
+}
+
+TEST(RunnerProgram, TapsGoThroughHitTestingAndClipsDescribeThemselves) {
+  auto run = runProgram(fixtureArgs(),
+                        "# comments and blank lines answer nothing\n\n"
+                        "tap btn\nclip btn\nfind button\ntap ring\nclip counter\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 5u);
+  EXPECT_EQ(run.answer(0)["hit"], "btn");
+  auto btn = run.answer(1);
+  EXPECT_EQ(btn["symbol"], "button");
+  EXPECT_EQ(btn["frames"], 2);
+  EXPECT_EQ(btn["shown"], true);
+  EXPECT_EQ(btn["box"][0], 100 - 1.5);  // the outline reaches past the art position
+  EXPECT_EQ(run.answer(2)["paths"], json::array({"btn"}));
+  // The ring's box centre is its hole: nothing of the ring is there, so the tap lands on the
+  // background beneath, which belongs to the root (whose path is empty).
+  EXPECT_EQ(run.answer(3)["hit"], "");
+}
+
+TEST(RunnerProgram, SnapshotWritesAPng) {
+  std::string png = tempPath("fixture-snapshot-" + std::to_string(::getpid()) + ".png");
+  std::filesystem::remove(png);
+  auto run = runProgram(fixtureArgs(), "snapshot " + png + "\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(run.answer(0)["ok"].get<bool>()) << run.lines.at(0);
+  std::ifstream in(png, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST(RunnerProgram, MalformedArtStopsWithOneLineAndStatusTwo) {
+  namespace fs = std::filesystem;
+  fs::path dir = tempPath("badart-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "broken.art.json") << R"({"symbols":{"fixtureRoot":{"children":[{"name":"x","symbol":"missing"}]}}})";
+  auto run = runProgram("--headless --root fixtureRoot --assets " + dir.string(), "state\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.lines.empty());
+  EXPECT_NE(run.errors.find("broken.art.json"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("fixtureRoot"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("missing"), std::string::npos) << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+TEST(RunnerProgram, BadOptionsAndHelp) {
+  auto help = runProgram("--help", "");
+  EXPECT_EQ(help.status, 0);
+  std::string all;
+  for (auto& l : help.lines) all += l + "\n";
+  for (const char* opt : {"--headless", "--seed", "--store", "--assets", "--script", "--strict", "--root", "--windowed"})
+    EXPECT_NE(all.find(opt), std::string::npos) << opt;
+  auto bad = runProgram("--headless --seed x", "");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.errors.find("--seed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sb
