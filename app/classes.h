@@ -1,7 +1,8 @@
 #pragma once
 // Every code class of the game, registered under the name of its art symbol.
 #include "platform/display/registry.h"
+#include "shell/settings.h"
 
 namespace sb {
-void registerGameClasses(ClassRegistry& registry);
+void registerGameClasses(ClassRegistry& registry, const ShellSettings& settings);
 }

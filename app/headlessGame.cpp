@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "shell/mainclass.h"
+
 namespace sb {
 
 namespace {
@@ -14,11 +16,21 @@ HeadlessOptions headlessOptions(const GameOptions& o, Stage** stage) {
 }
 }  // namespace
 
-HeadlessGame::HeadlessGame(const GameOptions& options, const std::function<void(ClassRegistry&)>& registerClasses)
-    : art_(ArtLibrary::loadFolder(options.assetsDir)),
+namespace {
+ArtLibrary loadArt(const GameOptions& o) {
+  ArtLibrary art = ArtLibrary::loadFolder(o.assetsDir);
+  for (const auto& file : o.extraArtFiles) art.loadFile(file);
+  art.validate();
+  return art;
+}
+}  // namespace
+
+HeadlessGame::HeadlessGame(const GameOptions& options, const ClassRegistration& registerClasses)
+    : art_(loadArt(options)),
+      settings_(loadSettings(options.assetsDir + "/settings.json")),
       services_(headlessOptions(options, &stagePtr_)),
       serviceSet_(services_.services()) {
-  if (registerClasses) registerClasses(registry_);
+  if (registerClasses) registerClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   stagePtr_ = stage_.get();
   stage_->strict = options.strict;
@@ -27,7 +39,9 @@ HeadlessGame::HeadlessGame(const GameOptions& options, const std::function<void(
   stage_->services = &serviceSet_;
   if (!art_.find(options.rootSymbol))
     throw ArtError(options.assetsDir, options.rootSymbol, "no such root symbol in the art");
-  stage_->createRoot(options.rootSymbol);
+  Clip& root = stage_->createRoot(options.rootSymbol);
+  if (auto* shell = dynamic_cast<Mainclass*>(&root))
+    stateSections["shell"] = [shell] { return shell->stateJson(); };
 }
 
 HeadlessGame::~HeadlessGame() = default;

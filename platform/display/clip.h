@@ -42,6 +42,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const Symbol* symbol() const { return symbol_; }
   std::string symbolName() const { return symbol_ ? symbol_->name : std::string(); }
   Stage& stage() const { return *stage_; }
+  bool hasStage() const { return stage_ != nullptr; }
   Clip* parent() const { return parent_; }
   Clip& root() const;
   std::string path() const;  // dotted instance names from the stage root

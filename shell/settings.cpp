@@ -1,0 +1,98 @@
+// settings.json:
+// { "adverts": {"banner": UNIT, "interstitialA": UNIT, "interstitialB": UNIT},
+//   "publisherKey": "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx",
+//   "walkthrough": [4 web addresses, one per level],
+//   "moreGames": [17 web addresses] }
+// An advert unit is the service's 11-character prefix, 16 digits, "/" and 10 digits.
+#include "shell/settings.h"
+
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/services/services.h"
+
+namespace sb {
+
+using json = nlohmann::json;
+
+namespace {
+bool digits(const std::string& s, size_t from, size_t count) {
+  if (s.size() < from + count) return false;
+  for (size_t i = from; i < from + count; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+  return true;
+}
+}  // namespace
+
+bool isAdvertUnit(const std::string& unit) {
+  const std::string prefix = advertUnitPrefix;
+  return unit.size() == 38 && unit.compare(0, prefix.size(), prefix) == 0 && digits(unit, 11, 16) &&
+         unit[27] == '/' && digits(unit, 28, 10);
+}
+
+bool isPublisherKey(const std::string& key) {
+  if (key.size() != 36) return false;
+  for (size_t i = 0; i < key.size(); ++i) {
+    bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? key[i] != '-' : !std::isxdigit(static_cast<unsigned char>(key[i]))) return false;
+  }
+  return true;
+}
+
+ShellSettings parseSettings(const std::string& text, const std::string& fileName) {
+  auto fail = [&](const std::string& setting, const std::string& why) -> SettingsError {
+    return SettingsError(fileName + ": setting '" + setting + "': " + why);
+  };
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw SettingsError(fileName + ": bad JSON: " + e.what());
+  }
+  if (!doc.is_object()) throw SettingsError(fileName + ": the file must hold an object");
+  auto text_ = [&](const json& parent, const std::string& key, const std::string& name) -> std::string {
+    if (!parent.is_object() || !parent.contains(key)) throw fail(name, "missing");
+    if (!parent[key].is_string()) throw fail(name, "not a string");
+    return parent[key].get<std::string>();
+  };
+  ShellSettings s;
+  if (!doc.contains("adverts") || !doc["adverts"].is_object()) throw fail("adverts", "missing");
+  struct Unit { const char* key; std::string* into; };
+  for (Unit u : {Unit{"banner", &s.bannerUnit}, Unit{"interstitialA", &s.interstitialA}, Unit{"interstitialB", &s.interstitialB}}) {
+    std::string name = std::string("adverts.") + u.key;
+    *u.into = text_(doc["adverts"], u.key, name);
+    if (!isAdvertUnit(*u.into))
+      throw fail(name, "an advert unit is 38 characters: \"" + std::string(advertUnitPrefix) +
+                           "\", 16 digits, \"/\" and 10 digits");
+  }
+  s.publisherKey = text_(doc, "publisherKey", "publisherKey");
+  if (!isPublisherKey(s.publisherKey))
+    throw fail("publisherKey", "a publisher key is 36 characters: hexadecimal groups of 8, 4, 4, 4 and 12 joined by \"-\"");
+  auto addresses = [&](const char* key, size_t count, auto& into) {
+    if (!doc.contains(key) || !doc[key].is_array()) throw fail(key, "missing (a list of " + std::to_string(count) + " web addresses)");
+    if (doc[key].size() != count)
+      throw fail(key, "holds " + std::to_string(doc[key].size()) + " addresses, not " + std::to_string(count));
+    for (size_t i = 0; i < count; ++i) {
+      std::string name = std::string(key) + "[" + std::to_string(i + 1) + "]";
+      if (!doc[key][i].is_string()) throw fail(name, "not a string");
+      std::string url = doc[key][i].get<std::string>();
+      if (!isWebAddress(url)) throw fail(name, "'" + url + "' is not an http or https address");
+      into[i + 1] = url;
+    }
+  };
+  addresses("walkthrough", 4, s.walkthrough);
+  addresses("moreGames", 17, s.moreGames);
+  return s;
+}
+
+ShellSettings loadSettings(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SettingsError(path + ": cannot be read");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parseSettings(ss.str(), path);
+}
+
+}  // namespace sb
