@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/desktopGame.h"
 #include "app/headlessGame.h"
 #include "app/options.h"
 #include "app/runner.h"
@@ -19,16 +20,27 @@ int main(int argc, char** argv) {
     std::cout << sb::usageText();
     return 0;
   }
-  if (!options.headless) {
-    std::cerr << "snowbound: this build has no desktop window yet; run it with --headless\n";
-    return 1;
-  }
   sb::GameOptions game;
   game.assetsDir = options.assetsDir;
   game.rootSymbol = options.rootSymbol;
   game.storePath = options.storePath;
   game.seed = options.seed;
   game.strict = options.strict;
+  if (!options.headless) {
+    try {
+      sb::DesktopGame desktop(game, options.windowed, sb::registerGameClasses);
+      return desktop.run();
+    } catch (const sb::ArtError& e) {
+      std::cerr << "snowbound: art error: " << e.what() << "\n";
+      return 2;
+    } catch (const sb::SettingsError& e) {
+      std::cerr << "snowbound: settings error: " << e.what() << "\n";
+      return 2;
+    } catch (const std::runtime_error& e) {
+      std::cerr << "snowbound: " << e.what() << "\n";
+      return 1;
+    }
+  }
   try {
     sb::HeadlessGame headless(game, sb::registerGameClasses);
     sb::Runner runner(headless);
@@ -43,6 +55,9 @@ int main(int argc, char** argv) {
     return runner.run(std::cin, std::cout);
   } catch (const sb::ArtError& e) {
     std::cerr << "snowbound: art error: " << e.what() << "\n";
+    return 2;
+  } catch (const sb::SettingsError& e) {
+    std::cerr << "snowbound: settings error: " << e.what() << "\n";
     return 2;
   }
 }

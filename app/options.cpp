@@ -14,10 +14,11 @@ std::string usageText() {
          "  --script FILE     read runner commands from FILE instead of standard input (headless)\n"
          "  --strict          a lookup of a child the art lacks is an error (headless)\n"
          "  --seed N          seed of the random source (default 1)\n"
-         "  --store PATH      the saved-progress file (headless default: kept in memory only)\n"
+         "  --store PATH      the saved-progress file (default: Dediz.json in the player's preferences\n"
+         "                    folder; headless: kept in memory only)\n"
          "  --assets DIR      the folder of art, settings and music (default " SNOWBOUND_ASSETS_DIR ")\n"
          "  --root SYMBOL     the root symbol of the display (default Mainclass)\n"
-         "  --windowed        start in a window instead of full screen (desktop)\n"
+         "  --windowed        start in a 1096x658 window instead of full screen; F11 switches (desktop)\n"
          "  --help            show this list\n";
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// The game assembled on the desktop backends: art, classes, the window, services, stage and
+// renderer, driven in real time by the desktop loop.
+#include <memory>
+
+#include "app/headlessGame.h"
+#include "platform/desktop/desktopLoop.h"
+#include "platform/desktop/desktopServices.h"
+#include "platform/desktop/desktopWindow.h"
+
+namespace sb {
+
+class DesktopGame {
+ public:
+  // Loads the art (throws ArtError) and the settings (throws SettingsError) before anything
+  // appears on screen, opens the window (throws std::runtime_error when there is no
+  // display), lets `registerClasses` add the code classes and makes the root symbol the
+  // stage root.
+  DesktopGame(const GameOptions& options, bool windowed, const ClassRegistration& registerClasses);
+  ~DesktopGame();
+
+  // Runs until the window is closed or the game exits; returns the exit status.
+  int run() { return loop_->run(); }
+
+  Stage& stage() { return *stage_; }
+  DesktopServices& desktop() { return services_; }
+  DesktopWindow& window() { return *window_; }
+
+ private:
+  ArtLibrary art_;
+  ShellSettings settings_;
+  ClassRegistry registry_;
+  std::unique_ptr<SdlVideo> video_;
+  std::unique_ptr<DesktopWindow> window_;
+  DesktopServices services_;
+  Services serviceSet_;
+  std::unique_ptr<Stage> stage_;
+  Renderer renderer_;
+  std::unique_ptr<DesktopLoop> loop_;
+};
+
+}  // namespace sb

@@ -1,0 +1,15 @@
+#pragma once
+// The steps that the headless and the desktop game share when they assemble themselves.
+#include "app/headlessGame.h"
+
+namespace sb {
+
+// The assets folder's art plus any extra files, checked as a whole and for the root symbol.
+// Throws ArtError.
+ArtLibrary loadGameArt(const GameOptions& options);
+// Diagnostics go to the options' sink, or to standard error.
+MessageSink gameMessages(const GameOptions& options);
+// Strict mode, diagnostics, the random seed and the services, set before the root exists.
+void prepareStage(Stage& stage, Services& services, const GameOptions& options);
+
+}  // namespace sb

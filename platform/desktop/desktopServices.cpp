@@ -1,0 +1,158 @@
+#include "platform/desktop/desktopServices.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+
+namespace sb {
+
+// ---- DesktopSound ----
+
+DesktopSound::DesktopSound(std::string musicDir, MessageSink messages)
+    : musicDir_(std::move(musicDir)), messages_(std::move(messages)) {}
+
+DesktopSound::~DesktopSound() {
+  releaseMusic();
+  if (audio_ == Audio::Open) {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+void DesktopSound::reportOnce(const std::string& key, const std::string& message) {
+  if (!reported_.insert(key).second) return;
+  if (messages_) messages_(message);
+}
+
+bool DesktopSound::openAudio() {
+  if (audio_ != Audio::Unopened) return audio_ == Audio::Open;
+  audio_ = Audio::Unavailable;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    reportOnce("audio", std::string("sound: no audio device, the game stays silent (") + SDL_GetError() + ")");
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder library; a missing OGG one shows when a track loads
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    reportOnce("audio", std::string("sound: no audio device, the game stays silent (") + Mix_GetError() + ")");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  audio_ = Audio::Open;
+  return true;
+}
+
+std::optional<std::string> DesktopSound::trackFile(const std::string& track) const {
+  namespace fs = std::filesystem;
+  if (track.empty() || musicDir_.empty()) return std::nullopt;
+  fs::path base = fs::path(musicDir_) / track;
+  std::error_code ec;
+  auto ext = base.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  if ((ext == ".ogg" || ext == ".wav") && fs::is_regular_file(base, ec)) return base.string();
+  for (const char* e : {".ogg", ".wav"}) {
+    fs::path p = base;
+    p += e;
+    if (fs::is_regular_file(p, ec)) return p.string();
+  }
+  return std::nullopt;
+}
+
+void DesktopSound::releaseMusic() {
+  if (!music_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(music_);
+  music_ = nullptr;
+}
+
+void DesktopSound::play(const std::string& track, double startMs, int loops) {
+  // The last track stops even when the new one cannot play: the game has moved on.
+  releaseMusic();
+  auto file = trackFile(track);
+  if (!file) {
+    reportOnce("track:" + track, "sound: no file for the track '" + track + "' in " + musicDir_);
+    return;
+  }
+  if (!openAudio()) return;
+  music_ = Mix_LoadMUS(file->c_str());
+  if (!music_) {
+    reportOnce("load:" + *file, "sound: cannot play " + *file + " (" + Mix_GetError() + ")");
+    return;
+  }
+  // SDL_mixer counts plays, not repeats: one play and `loops` more.
+  int plays = loops <= 0 ? 1 : (loops >= INT_MAX - 1 ? -1 : loops + 1);
+  double position = std::isfinite(startMs) && startMs > 0 ? startMs / 1000.0 : 0.0;
+  if (Mix_FadeInMusicPos(music_, plays, 0, position) != 0 && position > 0) {
+    // Some formats cannot start part-way; play from the start rather than not at all.
+    Mix_FadeInMusicPos(music_, plays, 0, 0.0);
+  }
+}
+
+void DesktopSound::stopAll() { releaseMusic(); }
+
+bool DesktopSound::playing() const { return audio_ == Audio::Open && Mix_PlayingMusic() != 0; }
+
+// ---- DesktopLinks ----
+
+void DesktopLinks::open(const std::string& url, const std::string&) {
+  if (!isWebAddress(url)) {
+    if (messages_) messages_("links: refused to open '" + url + "': only http:// and https:// addresses are opened");
+    return;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0 && messages_)
+    messages_("links: cannot open '" + url + "' (" + SDL_GetError() + ")");
+}
+
+// ---- DesktopLifecycle ----
+
+std::string buildArchitecture() {
+#if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
+  return "x86";
+#elif defined(__aarch64__) || defined(__arm__) || defined(_M_ARM64) || defined(_M_ARM)
+  return "ARM";
+#else
+  return "other";
+#endif
+}
+
+void DesktopLifecycle::keepAwake() { SDL_DisableScreenSaver(); }
+
+void DesktopLifecycle::stageSetup(const std::string& align, const std::string& scale, bool fullScreen) {
+  stage_ = StageSetup{align, scale, fullScreen};
+}
+
+// ---- DesktopServices ----
+
+std::string defaultStorePath() {
+  char* folder = SDL_GetPrefPath("Snowbound", "snowbound");
+  if (!folder) return {};
+  std::string path = std::string(folder) + "Dediz.json";
+  SDL_free(folder);
+  return path;
+}
+
+namespace {
+std::unique_ptr<Store> openStore(const DesktopOptions& o) {
+  std::string path = o.storePath.empty() ? defaultStorePath() : o.storePath;
+  if (path.empty()) {
+    if (o.messages) o.messages("store: no folder for saved progress; progress is kept until the game closes");
+    return std::make_unique<MemoryStore>(nullptr, o.messages);
+  }
+  return std::make_unique<FileStore>(path, o.messages);
+}
+}  // namespace
+
+DesktopServices::DesktopServices(DesktopOptions options)
+    : store_(openStore(options)), sound_(options.musicDir, options.messages), links_(options.messages) {}
+
+Services DesktopServices::services() {
+  return Services{*store_, sound_, links_, adverts_, adverts2_, rating_, lifecycle_, events_};
+}
+
+}  // namespace sb
