@@ -11,13 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/display/clip.h"
+#include "puzzles/puzzleHost.h"
 #include "shell/settings.h"
 
 namespace sb {
 
 struct Services;
 
-class Mainclass : public Clip {
+class Mainclass : public Clip, public PuzzleShell {
  public:
   static constexpr int slots = 7;  // clock and score slots; levels 1 to 4 use the first four
   static constexpr std::int32_t loopForever = 2147483647;
@@ -74,8 +75,9 @@ class Mainclass : public Clip {
 
   // Adverts, rating prompt and music.
   void mainAdCallFun();
-  void interAdFun();
-  void videoAdFun();
+  void interAdFun() override;
+  void videoAdFun() override;
+  Clip* runningLevel() override { return bgClip.get(); }
   void rateFun();
   void adCallFun();
   void checkClickFun();

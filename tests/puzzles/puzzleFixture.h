@@ -1,0 +1,82 @@
+#pragma once
+// A stand-in shell and level for puzzle tests: the shell records advert requests, the level
+// keeps flags by name and records the scenes and operations it is asked for.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/stage.h"
+#include "puzzles/puzzleHost.h"
+#include "puzzles/registerPuzzles.h"
+#include "tests/platform/stageFixture.h"
+
+namespace sb::testing {
+
+class FakeShell : public Clip, public PuzzleShell {
+ public:
+  std::vector<std::string> adverts;
+  ClipPtr level;
+  void interAdFun() override { adverts.push_back("inter"); }
+  void videoAdFun() override { adverts.push_back("video"); }
+  Clip* runningLevel() override { return level.get(); }
+};
+
+class FakeLevel : public Clip, public PuzzleLevel {
+ public:
+  std::map<std::string, bool> flags;
+  std::vector<std::string> calls;  // "scene:s4", "op:freefun2", "flag:open2"
+  Clip& levelClip() override { return *this; }
+  bool levelFlag(const std::string& n) const override {
+    auto it = flags.find(n);
+    return it != flags.end() && it->second;
+  }
+  void setLevelFlag(const std::string& n, bool v) override {
+    flags[n] = v;
+    calls.push_back("flag:" + n);
+  }
+  void showScene(const std::string& l) override { calls.push_back("scene:" + l); }
+  void runOperation(const std::string& n) override { calls.push_back("op:" + n); }
+};
+
+// Art for every lock member and the grid, plus a level holding the children they open.
+std::string puzzleArt();
+
+struct PuzzleRun : StageFixture {
+  FakeShell* shell = nullptr;
+  FakeLevel* level = nullptr;
+
+  PuzzleRun() : StageFixture(puzzleArt()) {
+    registerPuzzleClasses(registry);
+    registry.add<FakeShell>("fakeShell");
+    registry.add<FakeLevel>("fakeLevel");
+    stage = std::make_unique<Stage>(art, registry);
+    stage->strict = true;
+    shell = &dynamic_cast<FakeShell&>(stage->createRoot("fakeShell"));
+    auto made = stage->create("fakeLevel", "level");
+    level = dynamic_cast<FakeLevel*>(made.get());
+    shell->level = made;
+    shell->addChild(made);
+  }
+  // A lock placed in the level, as a scene would hold it.
+  Clip& place(const std::string& member) {
+    auto lock = stage->create(member, member);
+    level->addChild(lock);
+    return *lock;
+  }
+  void remove(Clip& lock) { level->removeChild(lock); }
+  void pointAt(Clip& c, bool release) {
+    Rect b = c.bounds();
+    Point p{b.x + b.w / 2, b.y + b.h / 2};
+    stage->pointerDown(p);
+    if (release) stage->pointerUp(p);
+  }
+  void tap(Clip& c) { pointAt(c, true); }
+  void press(Clip& c) {
+    pointAt(c, false);
+    Rect b = c.bounds();
+    stage->pointerUp({b.x + b.w / 2, b.y + b.h / 2});
+  }
+};
+
+}  // namespace sb::testing
