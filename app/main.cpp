@@ -26,22 +26,11 @@ int main(int argc, char** argv) {
   game.storePath = options.storePath;
   game.seed = options.seed;
   game.strict = options.strict;
-  if (!options.headless) {
-    try {
+  try {
+    if (!options.headless) {
       sb::DesktopGame desktop(game, options.windowed, sb::registerGameClasses);
       return desktop.run();
-    } catch (const sb::ArtError& e) {
-      std::cerr << "snowbound: art error: " << e.what() << "\n";
-      return 2;
-    } catch (const sb::SettingsError& e) {
-      std::cerr << "snowbound: settings error: " << e.what() << "\n";
-      return 2;
-    } catch (const std::runtime_error& e) {
-      std::cerr << "snowbound: " << e.what() << "\n";
-      return 1;
     }
-  }
-  try {
     sb::HeadlessGame headless(game, sb::registerGameClasses);
     sb::Runner runner(headless);
     if (!options.scriptPath.empty()) {
@@ -59,5 +48,9 @@ int main(int argc, char** argv) {
   } catch (const sb::SettingsError& e) {
     std::cerr << "snowbound: settings error: " << e.what() << "\n";
     return 2;
+  } catch (const std::runtime_error& e) {
+    // No display for the window, or a strict lookup that failed while the game started.
+    std::cerr << "snowbound: " << e.what() << "\n";
+    return 1;
   }
 }

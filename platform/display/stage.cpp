@@ -356,41 +356,37 @@ void moveFollowers(Stage& stage, std::vector<std::weak_ptr<Clip>>& followers, Po
 }
 }  // namespace
 
-void Stage::pointerDown(Point p) {
+// Moves the pointer, then runs one kind of handler from the clip under it up to the root.
+std::vector<std::shared_ptr<Clip>> Stage::bubble(PointerKind kind, Point p, PointerEvent& ev) {
   pointer_ = p;
   moveFollowers(*this, followers_, p);
   Clip* target = hitTest(p);
   auto chain = chainOf(target);
-  pressTarget_ = target ? target->weak_from_this() : std::weak_ptr<Clip>();
-  pressChain_.clear();
-  for (auto& c : chain) pressChain_.push_back(c);
-  PointerEvent ev{PointerKind::Press, p, target, nullptr};
+  ev = PointerEvent{kind, p, target, nullptr};
   for (auto& c : chain)
-    if (c->onStage()) c->fireHandlers(PointerKind::Press, ev);
+    if (c->onStage()) c->fireHandlers(kind, ev);
   ev.current = nullptr;
+  return chain;
+}
+
+void Stage::pointerDown(Point p) {
+  PointerEvent ev;
+  auto chain = bubble(PointerKind::Press, p, ev);
+  pressTarget_ = ev.target ? ev.target->weak_from_this() : std::weak_ptr<Clip>();
+  pressChain_.assign(chain.begin(), chain.end());
   stagePress.emit(ev);
 }
 
 void Stage::pointerMove(Point p) {
-  pointer_ = p;
-  moveFollowers(*this, followers_, p);
-  Clip* target = hitTest(p);
-  auto chain = chainOf(target);
-  PointerEvent ev{PointerKind::Move, p, target, nullptr};
-  for (auto& c : chain)
-    if (c->onStage()) c->fireHandlers(PointerKind::Move, ev);
-  ev.current = nullptr;
+  PointerEvent ev;
+  bubble(PointerKind::Move, p, ev);
   stageMove.emit(ev);
 }
 
 void Stage::pointerUp(Point p) {
-  pointer_ = p;
-  moveFollowers(*this, followers_, p);
-  Clip* upTarget = hitTest(p);
-  auto upChain = chainOf(upTarget);
-  PointerEvent ev{PointerKind::Release, p, upTarget, nullptr};
-  for (auto& c : upChain)
-    if (c->onStage()) c->fireHandlers(PointerKind::Release, ev);
+  PointerEvent ev;
+  auto upChain = bubble(PointerKind::Release, p, ev);  // keeps the release target alive
+  Clip* upTarget = ev.target;
   // A tap reaches every clip that holds both the press target and the release target.
   std::vector<std::shared_ptr<Clip>> pressed;
   for (auto& w : pressChain_)
@@ -403,7 +399,6 @@ void Stage::pointerUp(Point p) {
     for (auto& c : pressed)
       if (c->onStage() && c->isAncestorOf(*upTarget)) c->fireHandlers(PointerKind::Tap, tap);
   }
-  ev.current = nullptr;
   stageRelease.emit(ev);
 }
 

@@ -164,6 +164,7 @@ class Stage {
   std::int64_t nextTweenEnd() const;
   std::int64_t tickTime(std::int64_t n) const { return (n * 1000 + frameRate - 1) / frameRate; }
   void collectPlaying(Clip& c, std::vector<std::weak_ptr<Clip>>& out);
+  std::vector<std::shared_ptr<Clip>> bubble(PointerKind kind, Point p, PointerEvent& ev);
 
 
   const ArtLibrary& art_;
