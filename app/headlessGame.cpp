@@ -2,6 +2,7 @@
 
 #include "app/gameAssembly.h"
 
+#include "engine/roomLevel.h"
 #include "shell/mainclass.h"
 
 namespace sb {
@@ -28,6 +29,7 @@ HeadlessGame::HeadlessGame(const GameOptions& options, const ClassRegistration& 
   Clip& root = stage_->createRoot(options.rootSymbol);
   if (auto* shell = dynamic_cast<Mainclass*>(&root)) {
     stateSections["shell"] = [shell] { return shell->stateJson(); };
+    stateSections["level"] = [shell] { return RoomLevel::stateOf(shell->bgClip.get()); };
   }
 }
 

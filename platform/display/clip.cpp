@@ -111,6 +111,9 @@ void Clip::goTo(int frame, bool play) {
   frame_ = frame;
   rebuildChildren(from, frame);
   markDirty();
+  // A child arriving on the new frame may itself have moved this clip on; that jump already
+  // ran its own frame's script, so the frame left behind runs none.
+  if (frame_ != frame) return;
   if (symbol_ && symbol_->stopsAt(frame)) playing_ = false;
   runFrameScript(frame);
 }

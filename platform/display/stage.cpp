@@ -36,7 +36,7 @@ ClipPtr Stage::create(const std::string& symbol, const std::string& instanceName
 ClipPtr Stage::createClass(const std::string& className) {
   ClipPtr c = registry_.make(className);
   if (!c) return nullptr;
-  c->attach(*this, art_.find(className), "");
+  c->attach(*this, art_.find(registry_.symbolOf(className)), "");
   c->enterFirstFrame();
   return c;
 }

@@ -62,9 +62,9 @@ TEST(ScreenFlow, TheLevelHostCreatesAFreshLevelEachVisit) {
   run.cmd("press nextlevel");
   run.cmd("wait 1000");
   run.cmd("press levl1");
-  EXPECT_TRUE(run.cmd("find level1")["paths"].empty());  // created 10 ms after entry
+  EXPECT_TRUE(run.cmd("find testLevel1")["paths"].empty());  // created 10 ms after entry
   run.cmd("wait 10");
-  EXPECT_EQ(run.cmd("find level1")["paths"].size(), 1u);
+  EXPECT_EQ(run.cmd("find testLevel1")["paths"].size(), 1u);
   Clip* first = run.main().bgClip.get();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->onStage());
@@ -74,7 +74,7 @@ TEST(ScreenFlow, TheLevelHostCreatesAFreshLevelEachVisit) {
   run.cmd("tap levelSelectBtn");
   run.enterLevel(1);
   EXPECT_NE(run.main().bgClip.get(), first);
-  EXPECT_EQ(run.cmd("find level1")["paths"].size(), 1u);
+  EXPECT_EQ(run.cmd("find testLevel1")["paths"].size(), 1u);
 }
 
 TEST(ScreenFlow, LeavingAndReenteringTheHostAtOnceMakesOneLevel) {
@@ -84,7 +84,7 @@ TEST(ScreenFlow, LeavingAndReenteringTheHostAtOnceMakesOneLevel) {
   run.main().gotoAndStop("levelpage");
   run.cmd("press levl3");
   run.cmd("wait 20");
-  EXPECT_EQ(run.cmd("find level3")["paths"].size(), 1u);
+  EXPECT_EQ(run.cmd("find testLevel3")["paths"].size(), 1u);
   EXPECT_EQ(run.shell()["clocks"], json::array({3}));
 }
 

@@ -1,14 +1,10 @@
 #pragma once
 // Drives the real shell art and code through the headless runner, with a stand-in level.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
-#include "app/classes.h"
-#include "app/headlessGame.h"
-#include "app/runner.h"
 #include "shell/mainclass.h"
+#include "tests/support/gameRun.h"
 
 namespace sb::testing {
 
@@ -34,48 +30,14 @@ class StandInLevel : public Clip {
   int number_;
 };
 
-using json = nlohmann::ordered_json;
+struct ShellRun : GameRun {
+  explicit ShellRun(const std::string& storePath = "", const std::string& architecture = "x86")
+      : GameRun("tests/shell/testLevel.art.json", registerStandIns, storePath, architecture) {}
 
-// JSON compared without regard to the order of keys.
-inline nlohmann::json unordered(const json& j) { return nlohmann::json(j); }
-
-struct ShellRun {
-  std::unique_ptr<HeadlessGame> game;
-  std::unique_ptr<Runner> runner;
-  std::vector<std::string> logged;
-
-  explicit ShellRun(const std::string& storePath = "", const std::string& architecture = "x86") {
-    GameOptions o;
-    o.assetsDir = std::string(SNOWBOUND_SOURCE_DIR) + "/assets";
-    o.rootSymbol = "Mainclass";
-    o.storePath = storePath;
-    o.strict = true;
-    o.log = [this](const std::string& m) { logged.push_back(m); };
-    o.extraArtFiles = {std::string(SNOWBOUND_SOURCE_DIR) + "/tests/shell/testLevel.art.json"};
-    game = std::make_unique<HeadlessGame>(o, [](ClassRegistry& r, const ShellSettings& s) {
-      registerGameClasses(r, s);
-      for (int n = 1; n <= 4; ++n) r.add("level" + std::to_string(n), [n] { return std::make_shared<StandInLevel>(n); });
-    });
-    game->headless().lifecycle().setArchitecture(architecture);
-    runner = std::make_unique<Runner>(*game);
+  static void registerStandIns(ClassRegistry& r) {
+    for (int n = 1; n <= 4; ++n)
+      r.add("level" + std::to_string(n), [n] { return std::make_shared<StandInLevel>(n); }, "testLevel" + std::to_string(n));
   }
-
-  json cmd(const std::string& line) {
-    json a = runner->execute(line);
-    EXPECT_TRUE(a.value("ok", false)) << line << " -> " << a.dump();
-    return a;
-  }
-  json refused(const std::string& line) {
-    json a = runner->execute(line);
-    EXPECT_FALSE(a.value("ok", true)) << line << " -> " << a.dump();
-    return a;
-  }
-  json state() { return cmd("state"); }
-  json shell() { return state()["shell"]; }
-  std::string screen() { return state()["screen"]["label"]; }
-  json clip(const std::string& t) { return cmd("clip " + t); }
-  json events() { return cmd("events")["events"]; }
-  Mainclass& main() { return dynamic_cast<Mainclass&>(*game->stage().root()); }
 
   void toTitle() { cmd("wait 4400"); }
   void toLevelSelect() {

@@ -1,0 +1,198 @@
+#include "engine/prop.h"
+
+namespace sb {
+
+namespace {
+// A handler on a child of a prop: it runs with the prop and its level, while both exist.
+PointerHandler onProp(Prop& p, std::function<void(Prop&, RoomLevel&, PointerEvent&)> f) {
+  std::weak_ptr<Clip> weak = p.weak_from_this();
+  return [weak, f](PointerEvent& ev) {
+    auto prop = std::dynamic_pointer_cast<Prop>(weak.lock());
+    if (!prop) return;
+    if (RoomLevel* level = prop->level()) f(*prop, *level, ev);
+  };
+}
+
+void wire(Clip& c, Input input, const std::string& key, PointerHandler h) {
+  if (input == Input::Press) c.onPress(HandlerKey(key), std::move(h));
+  else c.onTap(HandlerKey(key), std::move(h));
+}
+}  // namespace
+
+PropSpec& PropSpec::add(int frame, Action action, bool input) {
+  frames_[frame].push_back({std::move(action), input});
+  return *this;
+}
+
+PropSpec& PropSpec::hideIf(int frame, std::vector<std::string> flags, std::string child) {
+  return add(frame, [flags, child](Prop& p, RoomLevel* l) {
+    if (l && l->holds(flags)) p.child(child).hide();
+  }, false);
+}
+
+PropSpec& PropSpec::showIf(int frame, std::vector<std::string> flags, std::string child) {
+  return add(frame, [flags, child](Prop& p, RoomLevel* l) {
+    if (l && l->holds(flags)) p.child(child).show();
+  }, false);
+}
+
+PropSpec& PropSpec::frameIf(int frame, std::vector<std::string> flags, int toFrame) {
+  return add(frame, [flags, toFrame](Prop& p, RoomLevel* l) {
+    if (l && l->holds(flags)) p.gotoAndStop(toFrame);
+  }, false);
+}
+
+PropSpec& PropSpec::childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame) {
+  return add(frame, [flags, child, childFrame](Prop& p, RoomLevel* l) {
+    if (l && l->holds(flags)) p.child(child).gotoAndStop(childFrame);
+  }, false);
+}
+
+PropSpec& PropSpec::pickup(int frame, std::string child) {
+  // A twin shows the pickup as a picture: hidden once taken, never taken from here.
+  return add(frame, [child](Prop& p, RoomLevel* l) {
+    if (!l) return;
+    if (p.twin()) l->hideIfTaken(p.child(child));
+    else l->offerPickup(p.child(child));
+  }, false);
+}
+
+PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int openFrame) {
+  std::string key = "propOpener" + std::to_string(nextKey_++);
+  return add(frame, [child, flag, openFrame, key](Prop& p, RoomLevel*) {
+    wire(p.child(child), Input::Press, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
+      if (!flag.empty()) level.setFlag(flag);
+      prop.gotoAndStop(openFrame);
+    }));
+  }, true);
+}
+
+PropSpec& PropSpec::advanceOn(int frame, std::string child) {
+  std::string key = "propAdvance" + std::to_string(nextKey_++);
+  return add(frame, [child, frame, key](Prop& p, RoomLevel*) {
+    wire(p.child(child), Input::Press, key, onProp(p, [frame](Prop& prop, RoomLevel&, PointerEvent&) { prop.gotoAndStop(frame + 1); }));
+  }, true);
+}
+
+PropSpec& PropSpec::after(int frame, int ms, Action action) {
+  return add(frame, [ms, action](Prop& p, RoomLevel*) {
+    std::uint64_t arrival = p.arrival();
+    Prop* self = &p;  // the prop's own delay runs only while the prop is on the display
+    p.setTimeout(ms, [self, arrival, action] {
+      if (self->stillOn(arrival)) action(*self, self->level());
+    });
+  }, false);
+}
+
+PropSpec& PropSpec::step(int frame, int ms, int toFrame) {
+  int to = toFrame ? toFrame : frame + 1;
+  return after(frame, ms, [to](Prop& p, RoomLevel*) { p.gotoAndStop(to); });
+}
+
+PropSpec& PropSpec::sequence(int from, int to, int ms) {
+  for (int f = from; f < to; ++f) step(f, ms);
+  return *this;
+}
+
+PropSpec& PropSpec::blocker(int frame, bool shown) {
+  return add(frame, [shown](Prop&, RoomLevel* l) {
+    if (!l) return;
+    if (shown) l->showBlocker();
+    else l->hideBlocker();
+  }, false);
+}
+
+PropSpec& PropSpec::setFlag(int frame, std::string flag) {
+  return add(frame, [flag](Prop&, RoomLevel* l) {
+    if (l) l->setFlag(flag);
+  }, false);
+}
+
+PropSpec& PropSpec::showScene(int frame, std::string label) {
+  return add(frame, [label](Prop&, RoomLevel* l) {
+    if (l) l->showScene(label);
+  }, false);
+}
+
+PropSpec& PropSpec::link(int frame, std::string child, std::string scene, Input input) {
+  return add(frame, [child, scene, input](Prop& p, RoomLevel* l) {
+    if (l) l->wireLink(p.child(child), scene, input);
+  }, true);
+}
+
+PropSpec& PropSpec::target(int frame, std::string child) {
+  return add(frame, [child](Prop& p, RoomLevel* l) {
+    if (l) l->wireTarget(p.child(child));
+  }, true);
+}
+
+PropSpec& PropSpec::call(int frame, std::string child, Input input, LevelOperation operation) {
+  std::string key = "propCall" + std::to_string(nextKey_++);
+  return add(frame, [child, input, operation, key](Prop& p, RoomLevel*) {
+    wire(p.child(child), input, key, onProp(p, [operation](Prop& prop, RoomLevel& level, PointerEvent& ev) { operation(level, prop, ev); }));
+  }, true);
+}
+
+PropSpec& PropSpec::mirror(int frame, std::string childPrefix, int count, std::string numberPrefix) {
+  return add(frame, [childPrefix, count, numberPrefix](Prop& p, RoomLevel* l) {
+    if (!l) return;
+    for (int i = 1; i <= count; ++i) p.child(childPrefix, i).gotoAndStop(l->number(numberPrefix + std::to_string(i)));
+  }, false);
+}
+
+PropSpec& PropSpec::fixedPicture(int frame, std::string childPrefix, std::vector<int> frames) {
+  return add(frame, [childPrefix, frames](Prop& p, RoomLevel*) {
+    for (size_t i = 0; i < frames.size(); ++i) p.child(childPrefix, static_cast<int>(i) + 1).gotoAndStop(frames[i]);
+  }, false);
+}
+
+PropSpec& PropSpec::exit(int frame) {
+  return add(frame, [](Prop& p, RoomLevel* l) {
+    if (l) l->exitReached(p);
+  }, false);
+}
+
+PropSpec& PropSpec::playsOn(int frame) {
+  playing_.insert(frame);
+  return *this;
+}
+
+PropSpec& PropSpec::twinIn(std::set<std::string> scenes) {
+  twinScenes_ = std::move(scenes);
+  return *this;
+}
+
+// ---------------------------------------------------------------- Prop
+
+std::function<std::shared_ptr<Clip>()> Prop::factory(PropSpec spec) {
+  auto shared = std::make_shared<const PropSpec>(std::move(spec));
+  return [shared] { return std::make_shared<Prop>(shared); };
+}
+
+void Prop::construct() {
+  for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this, f] { arrive(f); });
+}
+
+bool Prop::twin() {
+  if (spec_->twinScenes_.empty()) return false;
+  RoomLevel* l = level();
+  return l && spec_->twinScenes_.count(l->frameLabel()) > 0;
+}
+
+// Each arrival counts, so that a delay set on an earlier arrival knows it is out of date.
+void Prop::arrive(int frame) {
+  const std::uint64_t mine = ++arrivals_;
+  auto it = spec_->frames_.find(frame);
+  bool hasActions = it != spec_->frames_.end();
+  if ((frame == 1 || hasActions) && !spec_->playing_.count(frame)) stop();
+  if (!hasActions) return;
+  RoomLevel* l = level();
+  bool asTwin = twin();
+  for (const auto& entry : it->second) {
+    if (arrivals_ != mine || currentFrame() != frame) break;  // an action moved the prop on
+    if (entry.input && asTwin) continue;
+    entry.action(*this, l);
+  }
+}
+
+}  // namespace sb

@@ -1,0 +1,109 @@
+#pragma once
+// Props: the clips in scenes and panels with frame scripts of their own. A level describes each
+// prop symbol by a PropSpec, a list of actions per frame built from the kinds below, and
+// registers it for the symbol with Prop::factory. Actions run in the order given when the prop
+// arrives on their frame; an action that moves the prop to another frame ends its frame's list.
+//
+// Kinds, as builder calls:
+//   restored look    hideIf / showIf / frameIf / childFrameIf (flags; "!name" negates)
+//   pickup holder    pickup
+//   opener           opener
+//   step-through     advanceOn, then call on the last step
+//   timed sequence   sequence / step / after (owned by the prop: a step that comes due after the
+//                    prop left the display does nothing), with blocker, setFlag, showScene
+//   scene link       link
+//   target holder    target (a shared use target) or call (a level's own target operation)
+//   state mirror     mirror
+//   fixed picture    fixedPicture
+//   exit prop        exit
+// In the scenes named by twinIn the prop is a display twin: it restores its look and hides its
+// taken pickups, and takes no input.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/roomLevel.h"
+
+namespace sb {
+
+class Prop;
+
+class PropSpec {
+ public:
+  using Action = std::function<void(Prop&, RoomLevel*)>;
+  using LevelOperation = std::function<void(RoomLevel&, Prop&, PointerEvent&)>;  // a level's operation
+
+  // Any action of the level's own.
+  PropSpec& on(int frame, Action action) { return add(frame, std::move(action), false); }
+
+  // Restored look.
+  PropSpec& hideIf(int frame, std::vector<std::string> flags, std::string child);
+  PropSpec& showIf(int frame, std::vector<std::string> flags, std::string child);
+  PropSpec& frameIf(int frame, std::vector<std::string> flags, int toFrame);
+  PropSpec& childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame);
+  // Pickup holder: the child is wired to the level's pickup and hidden once taken.
+  PropSpec& pickup(int frame, std::string child);
+  // Opener: a press on the child sets the flag ("" for none) and shows openFrame.
+  PropSpec& opener(int frame, std::string child, std::string flag = "", int openFrame = 2);
+  // Step-through: a press on the child moves the prop one frame on.
+  PropSpec& advanceOn(int frame, std::string child);
+  // Timed sequence: on arriving at `frame`, `ms` later the prop moves to `toFrame`
+  // (frame + 1 when 0); sequence() does this for every frame from `from` up to `to` - 1.
+  PropSpec& step(int frame, int ms, int toFrame = 0);
+  PropSpec& sequence(int from, int to, int ms);
+  PropSpec& after(int frame, int ms, Action action);
+  PropSpec& blocker(int frame, bool shown);
+  PropSpec& setFlag(int frame, std::string flag);
+  PropSpec& showScene(int frame, std::string label);
+  // Scene link.
+  PropSpec& link(int frame, std::string child, std::string scene, Input input);
+  // Target holder.
+  PropSpec& target(int frame, std::string child);
+  PropSpec& call(int frame, std::string child, Input input, LevelOperation operation);
+  // State mirror: children prefix1..prefixN stop on the frames the level's numbers
+  // numberPrefix1..numberPrefixN hold.
+  PropSpec& mirror(int frame, std::string childPrefix, int count, std::string numberPrefix);
+  // Fixed picture: children prefix1..prefixN stop on the given frames, in child order.
+  PropSpec& fixedPicture(int frame, std::string childPrefix, std::vector<int> frames);
+  // Exit prop: the level ends from this frame.
+  PropSpec& exit(int frame);
+
+  // Frames on which the prop plays on instead of stopping.
+  PropSpec& playsOn(int frame);
+  PropSpec& twinIn(std::set<std::string> scenes);
+
+ private:
+  friend class Prop;
+  struct Entry {
+    Action action;
+    bool input;  // left out in a display twin
+  };
+  PropSpec& add(int frame, Action action, bool input);
+  std::map<int, std::vector<Entry>> frames_;
+  std::set<int> playing_;
+  std::set<std::string> twinScenes_;
+  int nextKey_ = 0;
+};
+
+class Prop : public Clip {
+ public:
+  explicit Prop(std::shared_ptr<const PropSpec> spec) : spec_(std::move(spec)) {}
+  static std::function<std::shared_ptr<Clip>()> factory(PropSpec spec);
+  void construct() override;
+
+  RoomLevel* level() { return RoomLevel::levelOf(*this); }
+  bool twin();
+  // True while the prop still stands on the frame it arrived at `arrival`.
+  bool stillOn(std::uint64_t arrival) const { return arrivals_ == arrival; }
+  std::uint64_t arrival() const { return arrivals_; }
+
+ private:
+  void arrive(int frame);
+  std::shared_ptr<const PropSpec> spec_;
+  std::uint64_t arrivals_ = 0;
+};
+
+}  // namespace sb

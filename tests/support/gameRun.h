@@ -1,0 +1,66 @@
+#pragma once
+// The real game (shell art and code) in-process on the headless backends, driven through the
+// runner's commands as a player drives it. Test programs add their own art and classes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/classes.h"
+#include "app/headlessGame.h"
+#include "app/runner.h"
+#include "shell/mainclass.h"
+
+namespace sb::testing {
+
+using json = nlohmann::ordered_json;
+
+// JSON compared without regard to the order of keys.
+inline nlohmann::json unordered(const json& j) { return nlohmann::json(j); }
+
+struct GameRun {
+  std::unique_ptr<HeadlessGame> game;
+  std::unique_ptr<Runner> runner;
+  std::vector<std::string> logged;
+
+  // `artFile` is relative to the source folder; `addClasses` runs after the game's own.
+  GameRun(const std::string& artFile, const std::function<void(ClassRegistry&)>& addClasses,
+          const std::string& storePath = "", const std::string& architecture = "x86") {
+    GameOptions o;
+    o.assetsDir = std::string(SNOWBOUND_SOURCE_DIR) + "/assets";
+    o.rootSymbol = "Mainclass";
+    o.storePath = storePath;
+    o.strict = true;
+    o.log = [this](const std::string& m) { logged.push_back(m); };
+    o.extraArtFiles = {std::string(SNOWBOUND_SOURCE_DIR) + "/" + artFile};
+    game = std::make_unique<HeadlessGame>(o, [&addClasses](ClassRegistry& r, const ShellSettings& s) {
+      registerGameClasses(r, s);
+      if (addClasses) addClasses(r);
+    });
+    game->headless().lifecycle().setArchitecture(architecture);
+    runner = std::make_unique<Runner>(*game);
+  }
+
+  json cmd(const std::string& line) {
+    json a = runner->execute(line);
+    EXPECT_TRUE(a.value("ok", false)) << line << " -> " << a.dump();
+    return a;
+  }
+  json refused(const std::string& line) {
+    json a = runner->execute(line);
+    EXPECT_FALSE(a.value("ok", true)) << line << " -> " << a.dump();
+    return a;
+  }
+  void cmds(const std::vector<std::string>& lines) {
+    for (const auto& l : lines) cmd(l);
+  }
+  json state() { return cmd("state"); }
+  json shell() { return state()["shell"]; }
+  std::string screen() { return state()["screen"]["label"]; }
+  json clip(const std::string& t) { return cmd("clip " + t); }
+  json events() { return cmd("events")["events"]; }
+  Mainclass& main() { return dynamic_cast<Mainclass&>(*game->stage().root()); }
+};
+
+}  // namespace sb::testing
