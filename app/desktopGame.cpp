@@ -1,17 +1,41 @@
 #include "app/desktopGame.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "app/gameAssembly.h"
 
 namespace sb {
 
 namespace {
-DesktopOptions desktopOptions(const GameOptions& o) {
+
+// The more-games entries as the house adverts show them: each entry's address with the
+// picture its button has in the more-games list, when the art has that list.
+std::vector<PromotedGame> promotedGames(const ShellSettings& settings, const ArtLibrary& art) {
+  std::map<std::string, std::string> pictures;
+  if (const Symbol* list = art.find("shellGamesList"))
+    for (const Placement& p : list->placements) pictures[p.name] = p.symbol;
+  std::vector<PromotedGame> games;
+  for (size_t n = 1; n < settings.moreGames.size(); ++n) {
+    if (settings.moreGames[n].empty()) continue;
+    auto picture = pictures.find("link" + std::to_string(n));
+    games.push_back({settings.moreGames[n], picture == pictures.end() ? std::string() : picture->second});
+  }
+  return games;
+}
+
+DesktopOptions desktopOptions(const GameOptions& o, const ShellSettings& settings, const ArtLibrary& art) {
   DesktopOptions d;
   d.storePath = o.storePath;
-  d.musicDir = o.assetsDir + "/music";
+  // A track in the assets folder wins over the one the build synthesised.
+  d.musicDirs = {o.assetsDir + "/music", builtMusicDir()};
   d.messages = gameMessages(o);
+  d.moreGames = promotedGames(settings, art);
+  d.art = &art;
   return d;
 }
+
 }  // namespace
 
 DesktopGame::DesktopGame(const GameOptions& options, bool windowed, const ClassRegistration& registerClasses)
@@ -21,13 +45,17 @@ DesktopGame::DesktopGame(const GameOptions& options, bool windowed, const ClassR
       settings_(loadSettings(options.assetsDir + "/settings.json")),
       video_(std::make_unique<SdlVideo>()),
       window_(std::make_unique<DesktopWindow>("Snowbound", !windowed)),
-      services_(desktopOptions(options)),
+      services_(desktopOptions(options, settings_, art_)),
       serviceSet_(services_.services()) {
   if (registerClasses) registerClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   prepareStage(*stage_, serviceSet_, options);
   stage_->createRoot(options.rootSymbol);
-  loop_ = std::make_unique<DesktopLoop>(*stage_, renderer_, *window_, services_.lifecycle());
+  LoopOptions loop;
+  loop.overlay = &services_.overlay();
+  // The shell's frames are the screens: a screen left behind gives its pictures' memory up.
+  loop.dropLayersOnScreenChange = true;
+  loop_ = std::make_unique<DesktopLoop>(*stage_, renderer_, *window_, services_.lifecycle(), loop);
 }
 
 DesktopGame::~DesktopGame() = default;

@@ -25,6 +25,8 @@ class DesktopGame {
   Stage& stage() { return *stage_; }
   DesktopServices& desktop() { return services_; }
   DesktopWindow& window() { return *window_; }
+  DesktopLoop& loop() { return *loop_; }
+  Renderer& renderer() { return renderer_; }
 
  private:
   ArtLibrary art_;

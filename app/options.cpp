@@ -15,11 +15,14 @@ std::string usageText() {
          "  --strict          a lookup of a child the art lacks is an error (headless)\n"
          "  --seed N          seed of the random source (default 1)\n"
          "  --store PATH      the saved-progress file (default: Dediz.json in the player's preferences\n"
-         "                    folder; headless: kept in memory only)\n"
-         "  --assets DIR      the folder of art, settings and music (default " SNOWBOUND_ASSETS_DIR ")\n"
+         "                    folder; headless: kept in memory only); the rating prompt's answers are\n"
+         "                    kept in rating.json beside it (desktop)\n"
+         "  --assets DIR      the folder of art, settings and music (default " SNOWBOUND_ASSETS_DIR ");\n"
+         "                    without DIR/music/bgSound.ogg or .wav the track the build made plays\n"
          "  --root SYMBOL     the root symbol of the display (default Mainclass)\n"
-         "  --windowed        start in a 1096x658 window instead of full screen; F11 switches (desktop)\n"
-         "  --help            show this list\n";
+         "  --windowed        start in a 1096x658 window instead of full screen (desktop)\n"
+         "  --help, -h        show this list\n"
+         "keys (desktop): Escape is the back key, F11 switches between window and full screen\n";
 }
 
 ProgramOptions parseOptions(int argc, char** argv) {

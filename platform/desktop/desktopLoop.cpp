@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "platform/desktop/desktopOverlay.h"
 #include "platform/desktop/desktopServices.h"
 #include "platform/desktop/desktopWindow.h"
 #include "platform/display/stage.h"
+#include "platform/render/cairoPainter.h"
 #include "platform/render/renderer.h"
 
 namespace sb {
@@ -18,6 +20,11 @@ DesktopLoop::DesktopLoop(Stage& stage, Renderer& renderer, DesktopWindow& window
   origin_ = clockNow() - stage_.now();
   SDL_DisableScreenSaver();
   windowResized();
+}
+
+DesktopLoop::~DesktopLoop() {
+  composedPainter_.reset();
+  if (composed_) cairo_surface_destroy(composed_);
 }
 
 std::int64_t DesktopLoop::clockNow() const { return static_cast<std::int64_t>(options_.clock()); }
@@ -65,13 +72,80 @@ void DesktopLoop::catchUp() {
 }
 
 void DesktopLoop::draw() {
+  if (options_.dropLayersOnScreenChange && stage_.root()) {
+    int screen = stage_.root()->currentFrame();
+    if (screen != screen_) {
+      if (screen_ != 0) renderer_.clearCache();
+      screen_ = screen;
+    }
+  }
   // Nothing is seen while minimised or hidden; the stage stays dirty and is drawn on return.
   if (!window_.visible()) return;
-  bool drawn = renderer_.render(stage_);
-  if (drawn || repaint_) window_.show(renderer_.surface(), drawn || reupload_);
+  const DesktopOverlay* overlay = options_.overlay;
+  if (!overlay || overlay->empty()) {
+    bool drawn = renderer_.render(stage_);
+    // Back from showing the overlay, the window's texture holds the composed image.
+    bool switched = showingComposed_;
+    showingComposed_ = false;
+    if (drawn || repaint_ || switched) show(renderer_.surface(), drawn || reupload_ || switched);
+    repaint_ = reupload_ = false;
+    // The scene may have moved under a still pointer.
+    if (drawn) updateCursor();
+    return;
+  }
+  // A card that hides the whole game leaves it undrawn (and dirty) until the card goes.
+  bool drawn = !overlay->opaque() && renderer_.render(stage_);
+  bool sizeChanged = !composed_ || cairo_image_surface_get_width(composed_) != renderer_.width() ||
+                     cairo_image_surface_get_height(composed_) != renderer_.height();
+  bool recompose = drawn || sizeChanged || !showingComposed_ || overlay->version() != composedVersion_ ||
+                   overlay->opaque() != composedOpaque_;
+  if (recompose) compose(*overlay);
+  if (recompose || repaint_) show(composed_, recompose || reupload_);
+  showingComposed_ = true;
   repaint_ = reupload_ = false;
-  // The scene may have moved under a still pointer.
-  if (drawn) updateCursor();
+  if (recompose) updateCursor();
+}
+
+void DesktopLoop::show(cairo_surface_t* image, bool upload) {
+  if (!image) return;
+  window_.show(image, upload);
+  ++framesShown_;
+}
+
+cairo_surface_t* DesktopLoop::shownImage() const { return showingComposed_ ? composed_ : renderer_.surface(); }
+
+void DesktopLoop::compose(const DesktopOverlay& overlay) {
+  int w = renderer_.width(), h = renderer_.height();
+  if (!composed_ || cairo_image_surface_get_width(composed_) != w || cairo_image_surface_get_height(composed_) != h) {
+    composedPainter_.reset();
+    if (composed_) cairo_surface_destroy(composed_);
+    composed_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(composed_) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(composed_);
+      composed_ = nullptr;
+      return;
+    }
+    composedPainter_ = std::make_unique<CairoPainter>(composed_);
+  }
+  CairoPainter& p = *composedPainter_;
+  p.setTransform({});
+  cairo_surface_t* game = renderer_.surface();
+  if (overlay.opaque() || !game) {
+    p.clear({0, 0, 0, 1});
+  } else {
+    cairo_surface_flush(game);
+    cairo_t* cr = cairo_create(composed_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, game, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+  }
+  double scale = renderer_.scale();
+  p.setTransform({scale, 0, 0, scale, 0, 0});
+  overlay.paint(p);
+  p.setTransform({});
+  composedVersion_ = overlay.version();
+  composedOpaque_ = overlay.opaque();
 }
 
 Point DesktopLoop::toStage(double x, double y) const { return windowToStage(x, y, windowW_, windowH_); }
@@ -94,7 +168,37 @@ void DesktopLoop::setActive(bool on) {
   else lifecycle_.deactivate();
 }
 
-void DesktopLoop::updateCursor() { window_.setHandCursor(stage_.handCursorAt(stage_.pointer())); }
+void DesktopLoop::updateCursor() {
+  const DesktopOverlay* overlay = options_.overlay;
+  if (overlay && overlay->takesPointer(pointer_)) window_.setHandCursor(overlay->handCursorAt(pointer_));
+  else window_.setHandCursor(stage_.handCursorAt(pointer_));
+}
+
+void DesktopLoop::pointerDown(Point p) {
+  pointer_ = p;
+  DesktopOverlay* overlay = options_.overlay;
+  pressOnOverlay_ = overlay && overlay->takesPointer(p);
+  if (pressOnOverlay_) overlay->pointerDown(p);
+  else stage_.pointerDown(p);
+}
+
+void DesktopLoop::pointerMove(Point p, bool pressed) {
+  pointer_ = p;
+  DesktopOverlay* overlay = options_.overlay;
+  // A drag stays with whoever took its press, unless a card has come up since.
+  bool toOverlay = overlay && (overlay->modal() || (pressed ? pressOnOverlay_ : overlay->takesPointer(p)));
+  if (toOverlay) overlay->pointerMove(p);
+  else stage_.pointerMove(p);
+}
+
+void DesktopLoop::pointerUp(Point p) {
+  pointer_ = p;
+  DesktopOverlay* overlay = options_.overlay;
+  bool toOverlay = overlay && (overlay->modal() || pressOnOverlay_);
+  pressOnOverlay_ = false;
+  if (toOverlay) overlay->pointerUp(p);
+  else stage_.pointerUp(p);
+}
 
 void DesktopLoop::finish(int status) {
   if (done_) return;
@@ -135,6 +239,8 @@ void DesktopLoop::handle(const SDL_Event& e) {
       if (e.key.repeat) return;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
         if (!input()) return;
+        // A card on screen is closed by the back key, which the game then never sees.
+        if (options_.overlay && options_.overlay->backKey()) break;
         // Unhandled, the back key does nothing here: the game offers its own way out.
         lifecycle_.pressKey("back");
       } else if (e.key.keysym.sym == SDLK_F11) {
@@ -147,20 +253,20 @@ void DesktopLoop::handle(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || press_ == Press::Finger) return;
       if (!input()) return;
       press_ = Press::Mouse;
-      stage_.pointerDown(toStage(e.button.x, e.button.y));
+      pointerDown(toStage(e.button.x, e.button.y));
       updateCursor();
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || press_ != Press::Mouse) return;
       if (!input()) return;
       press_ = Press::Nobody;
-      stage_.pointerUp(toStage(e.button.x, e.button.y));
+      pointerUp(toStage(e.button.x, e.button.y));
       updateCursor();
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || press_ == Press::Finger) return;
       if (!input()) return;
-      stage_.pointerMove(toStage(e.motion.x, e.motion.y));
+      pointerMove(toStage(e.motion.x, e.motion.y), press_ == Press::Mouse);
       updateCursor();
       break;
     case SDL_FINGERDOWN:
@@ -169,18 +275,18 @@ void DesktopLoop::handle(const SDL_Event& e) {
       if (!input()) return;
       press_ = Press::Finger;
       finger_ = e.tfinger.fingerId;
-      stage_.pointerDown({e.tfinger.x * Stage::width, e.tfinger.y * Stage::height});
+      pointerDown({e.tfinger.x * Stage::width, e.tfinger.y * Stage::height});
       break;
     case SDL_FINGERMOTION:
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || press_ != Press::Finger || e.tfinger.fingerId != finger_) return;
       if (!input()) return;
-      stage_.pointerMove({e.tfinger.x * Stage::width, e.tfinger.y * Stage::height});
+      pointerMove({e.tfinger.x * Stage::width, e.tfinger.y * Stage::height}, true);
       break;
     case SDL_FINGERUP:
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || press_ != Press::Finger || e.tfinger.fingerId != finger_) return;
       if (!input()) return;
       press_ = Press::Nobody;
-      stage_.pointerUp({e.tfinger.x * Stage::width, e.tfinger.y * Stage::height});
+      pointerUp({e.tfinger.x * Stage::width, e.tfinger.y * Stage::height});
       break;
     default:
       break;

@@ -7,8 +7,16 @@
 // scene costs one cheap clock step per frame and nothing else), handles every queued event,
 // brings the stage clock up to real time and shows the stage if it changed or the window
 // needs repainting.
+//
+// With an overlay (the house adverts and the rating dialog), what it shows is drawn over a
+// copy of the stage image, and the pointer goes to it wherever it takes it: while a card is
+// up the game gets no pointer events at all, and Escape closes the card instead of reaching
+// the game. Beneath a card that hides the whole stage the game is not drawn.
+#include <cairo.h>
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/art/geometry.h"
 
@@ -20,18 +28,28 @@ class Stage;
 class Renderer;
 class DesktopWindow;
 class DesktopLifecycle;
+class DesktopOverlay;
+class CairoPainter;
 
 struct LoopOptions {
   std::function<std::uint64_t()> clock;  // real milliseconds; SDL's tick counter when empty
   // The most the stage clock moves in one step. After a longer stall (a suspended machine, a
   // debugger) the game resumes where it was instead of racing through the missed time.
   std::int64_t maxStepMs = 250;
+  DesktopOverlay* overlay = nullptr;  // drawn above the game; none when null
+  // When the stage root moves to another frame (a game whose root frames are its screens),
+  // the renderer's cached layers of the screen left behind are dropped rather than kept for a
+  // return: the memory goes to the next screen's pictures.
+  bool dropLayersOnScreenChange = false;
 };
 
 class DesktopLoop {
  public:
   DesktopLoop(Stage& stage, Renderer& renderer, DesktopWindow& window, DesktopLifecycle& lifecycle,
               LoopOptions options = {});
+  ~DesktopLoop();
+  DesktopLoop(const DesktopLoop&) = delete;
+  DesktopLoop& operator=(const DesktopLoop&) = delete;
 
   // Turns until the window is closed or the game exits; returns the exit status.
   int run();
@@ -53,6 +71,10 @@ class DesktopLoop {
   int status() const { return status_; }
   // Whether the game is in front (it has the keyboard focus).
   bool active() const { return active_; }
+  // The image last put in the window: the stage's own, or the stage with the overlay above.
+  cairo_surface_t* shownImage() const;
+  // How many times an image went to the window.
+  std::uint64_t framesShown() const { return framesShown_; }
 
  private:
   std::int64_t clockNow() const;
@@ -61,6 +83,12 @@ class DesktopLoop {
   void setActive(bool on);
   void updateCursor();
   void finish(int status);
+  void show(cairo_surface_t* image, bool upload);
+  void compose(const DesktopOverlay& overlay);
+  // The pointer, to the overlay or the stage.
+  void pointerDown(Point p);
+  void pointerMove(Point p, bool pressed);
+  void pointerUp(Point p);
 
   enum class Press { Nobody, Mouse, Finger };
 
@@ -76,8 +104,19 @@ class DesktopLoop {
   bool active_ = true;
   Press press_ = Press::Nobody;
   std::int64_t finger_ = 0;  // the finger that pressed; other fingers are ignored
+  bool pressOnOverlay_ = false;  // the last press went to the overlay
+  int screen_ = 0;               // the root's frame at the last draw
+  Point pointer_;                // where the pointer was last seen, in stage coordinates
   bool done_ = false;
   int status_ = 0;
+  std::uint64_t framesShown_ = 0;
+
+  // The stage image with the overlay drawn above it.
+  cairo_surface_t* composed_ = nullptr;
+  std::unique_ptr<CairoPainter> composedPainter_;
+  std::uint64_t composedVersion_ = 0;
+  bool composedOpaque_ = false;
+  bool showingComposed_ = false;
 };
 
 }  // namespace sb

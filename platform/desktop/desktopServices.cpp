@@ -9,12 +9,18 @@
 #include <cmath>
 #include <filesystem>
 
+#ifndef SNOWBOUND_BUILT_MUSIC_DIR
+#define SNOWBOUND_BUILT_MUSIC_DIR ""
+#endif
+
 namespace sb {
 
 // ---- DesktopSound ----
 
-DesktopSound::DesktopSound(std::string musicDir, MessageSink messages)
-    : musicDir_(std::move(musicDir)), messages_(std::move(messages)) {}
+std::string builtMusicDir() { return SNOWBOUND_BUILT_MUSIC_DIR; }
+
+DesktopSound::DesktopSound(std::vector<std::string> musicDirs, MessageSink messages)
+    : musicDirs_(std::move(musicDirs)), messages_(std::move(messages)) {}
 
 DesktopSound::~DesktopSound() {
   releaseMusic();
@@ -50,16 +56,22 @@ bool DesktopSound::openAudio() {
 
 std::optional<std::string> DesktopSound::trackFile(const std::string& track) const {
   namespace fs = std::filesystem;
-  if (track.empty() || musicDir_.empty()) return std::nullopt;
-  fs::path base = fs::path(musicDir_) / track;
-  std::error_code ec;
-  auto ext = base.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  if ((ext == ".ogg" || ext == ".wav") && fs::is_regular_file(base, ec)) return base.string();
-  for (const char* e : {".ogg", ".wav"}) {
-    fs::path p = base;
-    p += e;
-    if (fs::is_regular_file(p, ec)) return p.string();
+  // A track is a plain name inside a music folder, never a path that leads out of it.
+  if (track.empty() || track.find('/') != std::string::npos || track.find('\\') != std::string::npos ||
+      track == "." || track == "..")
+    return std::nullopt;
+  for (const auto& dir : musicDirs_) {
+    if (dir.empty()) continue;
+    fs::path base = fs::path(dir) / track;
+    std::error_code ec;
+    auto ext = base.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if ((ext == ".ogg" || ext == ".wav") && fs::is_regular_file(base, ec)) return base.string();
+    for (const char* e : {".ogg", ".wav"}) {
+      fs::path p = base;
+      p += e;
+      if (fs::is_regular_file(p, ec)) return p.string();
+    }
   }
   return std::nullopt;
 }
@@ -76,7 +88,10 @@ void DesktopSound::play(const std::string& track, double startMs, int loops) {
   releaseMusic();
   auto file = trackFile(track);
   if (!file) {
-    reportOnce("track:" + track, "sound: no file for the track '" + track + "' in " + musicDir_);
+    std::string where;
+    for (const auto& dir : musicDirs_)
+      if (!dir.empty()) where += (where.empty() ? "" : " or ") + dir;
+    reportOnce("track:" + track, "sound: no file for the track '" + track + "' in " + (where.empty() ? "no music folder" : where));
     return;
   }
   if (!openAudio()) return;
@@ -85,28 +100,113 @@ void DesktopSound::play(const std::string& track, double startMs, int loops) {
     reportOnce("load:" + *file, "sound: cannot play " + *file + " (" + Mix_GetError() + ")");
     return;
   }
-  // SDL_mixer counts plays, not repeats: one play and `loops` more.
+  // SDL_mixer counts plays, not repeats: one play and `loops` more. The game's "largest
+  // count" (2147483647) cannot be counted that way and means for ever, which is -1 here.
   int plays = loops <= 0 ? 1 : (loops >= INT_MAX - 1 ? -1 : loops + 1);
   double position = std::isfinite(startMs) && startMs > 0 ? startMs / 1000.0 : 0.0;
-  if (Mix_FadeInMusicPos(music_, plays, 0, position) != 0 && position > 0) {
-    // Some formats cannot start part-way; play from the start rather than not at all.
-    Mix_FadeInMusicPos(music_, plays, 0, 0.0);
-  }
+  int failed = position > 0 ? Mix_FadeInMusicPos(music_, plays, 0, position) : Mix_PlayMusic(music_, plays);
+  // Some formats cannot start part-way; play from the start rather than not at all.
+  if (failed != 0 && position > 0) failed = Mix_PlayMusic(music_, plays);
+  if (failed != 0) reportOnce("play:" + *file, "sound: cannot play " + *file + " (" + Mix_GetError() + ")");
 }
 
-void DesktopSound::stopAll() { releaseMusic(); }
+void DesktopSound::stopAll() {
+  releaseMusic();
+  if (audio_ == Audio::Open) Mix_HaltChannel(-1);
+}
 
 bool DesktopSound::playing() const { return audio_ == Audio::Open && Mix_PlayingMusic() != 0; }
 
 // ---- DesktopLinks ----
 
+DesktopLinks::DesktopLinks(MessageSink messages, Opener opener)
+    : messages_(std::move(messages)), opener_(std::move(opener)) {
+  if (!opener_) opener_ = [](const std::string& url) { return SDL_OpenURL(url.c_str()); };
+}
+
 void DesktopLinks::open(const std::string& url, const std::string&) {
+  // Only web addresses go to the browser: a file:, javascript: or other scheme, an address
+  // with spaces or control characters, could make the system open or run something else.
   if (!isWebAddress(url)) {
     if (messages_) messages_("links: refused to open '" + url + "': only http:// and https:// addresses are opened");
     return;
   }
-  if (SDL_OpenURL(url.c_str()) != 0 && messages_)
-    messages_("links: cannot open '" + url + "' (" + SDL_GetError() + ")");
+  if (opener_(url) != 0 && messages_) messages_("links: cannot open '" + url + "' (" + SDL_GetError() + ")");
+}
+
+// ---- DesktopAdverts ----
+
+void DesktopAdverts::setUnits(const std::string& bannerUnit, const std::string& interstitialUnit) {
+  bannerUnit_ = bannerUnit;
+  interstitialUnit_ = interstitialUnit;
+}
+
+void DesktopAdverts::showBanner(const std::string&, const std::string&) { overlay_.showBanner(); }
+
+bool DesktopAdverts::interstitialReady() { return loadedAt_ && clock_() >= *loadedAt_ + loadMs; }
+
+void DesktopAdverts::showInterstitial() {
+  if (!interstitialReady()) return;
+  if (overlay_.showAdvert(DesktopOverlay::Card::Advert)) loadedAt_.reset();
+}
+
+void DesktopAdverts::loadInterstitial() {
+  if (!loadedAt_) loadedAt_ = clock_();
+}
+
+// ---- DesktopAdverts2 ----
+
+void DesktopAdverts2::setup(int, const std::string&) {}
+
+void DesktopAdverts2::show() {
+  if (!loaded_ || showing_) return;
+  if (!overlay_.showAdvert(DesktopOverlay::Card::BreakAdvert, [this] {
+        showing_ = false;
+        hidden_.emit();
+      }))
+    return;
+  showing_ = true;
+  shown_.emit();
+}
+
+// ---- DesktopRating ----
+
+namespace ratingKey {
+constexpr const char* rated = "rated";
+constexpr const char* never = "never";
+constexpr const char* launches = "launches";
+}  // namespace ratingKey
+
+DesktopRating::DesktopRating(DesktopOverlay& overlay, std::unique_ptr<Store> state)
+    : overlay_(overlay), state_(std::move(state)) {}
+
+void DesktopRating::create(const std::string&, const std::string& title, const std::string& message,
+                           const std::string& acceptLabel, const std::string& laterLabel,
+                           const std::string& neverLabel, int, int, int) {
+  labels_ = {title, message, acceptLabel, laterLabel, neverLabel};
+}
+
+bool DesktopRating::rated() {
+  return state_->get(ratingKey::rated).value_or(0) != 0 || state_->get(ratingKey::never).value_or(0) != 0;
+}
+
+void DesktopRating::show(const std::string& title, const std::string& message) {
+  RatingTexts texts = labels_;
+  texts.title = title;
+  texts.message = message;
+  overlay_.showRating(std::move(texts), [this](RatingChoice c) { answer(c); });
+}
+
+void DesktopRating::launched() {
+  state_->set(ratingKey::launches, state_->get(ratingKey::launches).value_or(0) + 1);
+  state_->flush();
+}
+
+void DesktopRating::answer(RatingChoice choice) {
+  // "Later" keeps the prompt as it was: it will be offered again.
+  if (choice == RatingChoice::Later) return;
+  state_->set(choice == RatingChoice::Accept ? ratingKey::rated : ratingKey::never, 1);
+  state_->flush();
 }
 
 // ---- DesktopLifecycle ----
@@ -137,19 +237,47 @@ std::string defaultStorePath() {
   return path;
 }
 
+std::string ratingPathBeside(const std::string& storePath) {
+  namespace fs = std::filesystem;
+  fs::path store(storePath);
+  fs::path rating = store.parent_path() / "rating.json";
+  if (rating == store) rating = store.parent_path() / "rating-prompt.json";
+  return rating.string();
+}
+
 namespace {
-std::unique_ptr<Store> openStore(const DesktopOptions& o) {
-  std::string path = o.storePath.empty() ? defaultStorePath() : o.storePath;
+std::unique_ptr<Store> openStore(const std::string& path, const DesktopOptions& o) {
   if (path.empty()) {
     if (o.messages) o.messages("store: no folder for saved progress; progress is kept until the game closes");
     return std::make_unique<MemoryStore>(nullptr, o.messages);
   }
   return std::make_unique<FileStore>(path, o.messages);
 }
+
+std::unique_ptr<Store> openRatingState(const std::string& storePath, const MessageSink& messages) {
+  MessageSink tagged;
+  if (messages) tagged = [messages](const std::string& m) { messages("rating prompt: " + m); };
+  // Without a folder for progress, the prompt's answers last as long as the game.
+  if (storePath.empty()) return std::make_unique<MemoryStore>(nullptr, tagged);
+  return std::make_unique<FileStore>(ratingPathBeside(storePath), tagged);
+}
+
+MillisecondClock realClock(MillisecondClock given) {
+  if (given) return given;
+  return [] { return static_cast<std::uint64_t>(SDL_GetTicks64()); };
+}
 }  // namespace
 
 DesktopServices::DesktopServices(DesktopOptions options)
-    : store_(openStore(options)), sound_(options.musicDir, options.messages), links_(options.messages) {}
+    : storePath_(options.storePath.empty() ? defaultStorePath() : options.storePath),
+      store_(openStore(storePath_, options)),
+      sound_(options.musicDirs, options.messages),
+      links_(options.messages, options.openUrl),
+      overlay_(DesktopOverlay::Options{options.moreGames, options.art,
+                                       [this](const std::string& url) { links_.open(url, "_blank"); }}),
+      adverts_(overlay_, realClock(options.clock)),
+      adverts2_(overlay_),
+      rating_(overlay_, openRatingState(storePath_, options.messages)) {}
 
 Services DesktopServices::services() {
   return Services{*store_, sound_, links_, adverts_, adverts2_, rating_, lifecycle_, events_};

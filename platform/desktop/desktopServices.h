@@ -1,27 +1,35 @@
 #pragma once
 // The services as a desktop program provides them: the store in the player's preferences
-// folder, music through SDL_mixer, web links in the system browser, and the lifecycle driven
-// by the window. Advertising and the rating prompt have no desktop counterpart yet; they
-// show nothing and answer "no advert ready" and "not rated".
+// folder, music through SDL_mixer, web links in the system browser, the lifecycle driven by
+// the window, and our own stand-ins for the advertising services and the rating prompt (house
+// adverts and a rating dialog, drawn by the DesktopOverlay above the game).
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/desktop/desktopOverlay.h"
 #include "platform/services/services.h"
 
 struct _Mix_Music;
 
 namespace sb {
 
-// Music from a folder of track files: a track named "snow" plays snow.ogg or snow.wav (a name
-// that already ends in .ogg or .wav is taken as it is). The audio device is opened at the
-// first play. With no audio device, or no file for a track, nothing plays; each problem is
-// reported once to the message sink. One track plays at a time: a play stops the last one,
-// even when the new track cannot play.
+// The folder where the build puts the music track it synthesises.
+std::string builtMusicDir();
+
+// Music from folders of track files, searched in order: a track named "snow" plays snow.ogg or
+// snow.wav from the first folder that has one (a name that already ends in .ogg or .wav is
+// taken as it is). The audio device is opened at the first play. With no audio device, or no
+// file for a track, nothing plays; each problem is reported once to the message sink. One
+// track plays at a time: a play stops the last one, even when the new track cannot play.
+// Loop counts are repeats after the first play; the largest ones mean "for ever".
 class DesktopSound : public Sound {
  public:
-  DesktopSound(std::string musicDir, MessageSink messages = {});
+  DesktopSound(std::vector<std::string> musicDirs, MessageSink messages = {});
   ~DesktopSound() override;
   DesktopSound(const DesktopSound&) = delete;
   DesktopSound& operator=(const DesktopSound&) = delete;
@@ -40,47 +48,94 @@ class DesktopSound : public Sound {
   void reportOnce(const std::string& key, const std::string& message);
 
   enum class Audio { Unopened, Open, Unavailable };
-  std::string musicDir_;
+  std::vector<std::string> musicDirs_;
   MessageSink messages_;
   Audio audio_ = Audio::Unopened;
   _Mix_Music* music_ = nullptr;
   std::set<std::string> reported_;
 };
 
-// Opens web addresses in the system browser; anything else is refused and reported.
+// Opens web addresses in the system browser; anything else is refused and reported, and
+// never reaches the browser.
 class DesktopLinks : public Links {
  public:
-  explicit DesktopLinks(MessageSink messages = {}) : messages_(std::move(messages)) {}
+  // What hands an address to the browser; SDL_OpenURL when empty. Returns 0 on success,
+  // as SDL does.
+  using Opener = std::function<int(const std::string&)>;
+  explicit DesktopLinks(MessageSink messages = {}, Opener opener = {});
   void open(const std::string& url, const std::string& window) override;
 
  private:
   MessageSink messages_;
+  Opener opener_;
 };
 
+using MillisecondClock = std::function<std::uint64_t()>;
+
+// The first advertising service, served by house adverts: the banner shows our other games
+// at the bottom centre; an interstitial becomes ready loadMs of real time after a load and,
+// shown, covers the screen with our other games until the player closes it. Showing uses the
+// interstitial up: the next one must be loaded again.
 class DesktopAdverts : public Adverts {
  public:
-  void setUnits(const std::string&, const std::string&) override {}
-  void showBanner(const std::string&, const std::string&) override {}
-  bool interstitialReady() override { return false; }
-  void showInterstitial() override {}
-  void loadInterstitial() override {}
+  static constexpr std::uint64_t loadMs = 2000;
+  DesktopAdverts(DesktopOverlay& overlay, MillisecondClock clock) : overlay_(overlay), clock_(std::move(clock)) {}
+
+  void setUnits(const std::string& bannerUnit, const std::string& interstitialUnit) override;
+  // Only the bottom centre is offered; the size is the banner's own.
+  void showBanner(const std::string& size, const std::string& position) override;
+  bool interstitialReady() override;
+  // Nothing happens unless one is ready and no other card is up.
+  void showInterstitial() override;
+  // A load while one is loading or ready changes nothing.
+  void loadInterstitial() override;
+
+ private:
+  DesktopOverlay& overlay_;
+  MillisecondClock clock_;
+  std::optional<std::uint64_t> loadedAt_;
+  std::string bannerUnit_, interstitialUnit_;
 };
 
-// Never shows an advert, so shown and hidden never fire.
+// The second advertising service: once loaded, every show puts up a house advert (unless a
+// card is already up), firing shown as it appears and hidden when the player closes it.
 class DesktopAdverts2 : public Adverts2 {
  public:
-  void setup(int, const std::string&) override {}
-  void load() override {}
-  void show() override {}
+  explicit DesktopAdverts2(DesktopOverlay& overlay) : overlay_(overlay) {}
+  void setup(int logLevel, const std::string& publisherKey) override;
+  void load() override { loaded_ = true; }
+  void show() override;
+  bool showing() const { return showing_; }
+
+ private:
+  DesktopOverlay& overlay_;
+  bool loaded_ = false;
+  bool showing_ = false;
 };
 
+// The rating prompt as a dialog of our own with the game's texts and three buttons: accept
+// (marks the game rated; a desktop has no store page to open), later (asks again next time)
+// and never (stops the asking). Its state lives in a store of its own, kept apart from the
+// game's progress: "rated" and "never" (1 once chosen) and "launches" (a count).
 class DesktopRating : public RatingPrompt {
  public:
-  void create(const std::string&, const std::string&, const std::string&, const std::string&,
-              const std::string&, const std::string&, int, int, int) override {}
-  bool rated() override { return false; }
-  void show(const std::string&, const std::string&) override {}
-  void launched() override {}
+  DesktopRating(DesktopOverlay& overlay, std::unique_ptr<Store> state);
+
+  void create(const std::string& appId, const std::string& title, const std::string& message,
+              const std::string& acceptLabel, const std::string& laterLabel, const std::string& neverLabel,
+              int n1, int n2, int n3) override;
+  bool rated() override;
+  // Shows the dialog with this title and message, unless a card is already up.
+  void show(const std::string& title, const std::string& message) override;
+  void launched() override;
+
+  Store& state() { return *state_; }
+
+ private:
+  void answer(RatingChoice choice);
+  DesktopOverlay& overlay_;
+  std::unique_ptr<Store> state_;
+  RatingTexts labels_{"", "", "Rate", "Later", "No, thanks"};
 };
 
 // The processor family this program was built for: "x86", "ARM" or "other".
@@ -117,11 +172,18 @@ class DesktopLifecycle : public Lifecycle {
 // The store's file when no path is given: Dediz.json in the player's preferences folder for
 // this game (created if needed); empty when the system has no such folder.
 std::string defaultStorePath();
+// Where the rating dialog keeps its state: rating.json beside the store's file (or
+// rating-prompt.json, should the store itself be called rating.json).
+std::string ratingPathBeside(const std::string& storePath);
 
 struct DesktopOptions {
-  std::string storePath;  // empty: defaultStorePath(), or a MemoryStore if there is none
-  std::string musicDir;   // where the sound's track files are
-  MessageSink messages;   // problems with the store, the audio and refused links
+  std::string storePath;               // empty: defaultStorePath(), or a MemoryStore if there is none
+  std::vector<std::string> musicDirs;  // where the sound's track files are, searched in order
+  MessageSink messages;                // problems with the store, the audio and refused links
+  std::vector<PromotedGame> moreGames; // what the house adverts promote
+  const ArtLibrary* art = nullptr;     // the pictures of moreGames
+  MillisecondClock clock;              // real time for the adverts; SDL's tick counter when empty
+  DesktopLinks::Opener openUrl;        // hands addresses to the browser; SDL_OpenURL when empty
 };
 
 // One desktop backend of each service. The event log is kept for the Services bundle; the
@@ -135,15 +197,24 @@ class DesktopServices {
   Services services();
 
   Store& store() { return *store_; }
+  // The store's file; empty when progress is kept in memory only.
+  const std::string& storePath() const { return storePath_; }
   DesktopSound& sound() { return sound_; }
+  DesktopLinks& links() { return links_; }
+  DesktopOverlay& overlay() { return overlay_; }
+  DesktopAdverts& adverts() { return adverts_; }
+  DesktopAdverts2& adverts2() { return adverts2_; }
+  DesktopRating& rating() { return rating_; }
   DesktopLifecycle& lifecycle() { return lifecycle_; }
   EventLog& events() { return events_; }
 
  private:
   EventLog events_;
+  std::string storePath_;
   std::unique_ptr<Store> store_;
   DesktopSound sound_;
   DesktopLinks links_;
+  DesktopOverlay overlay_;
   DesktopAdverts adverts_;
   DesktopAdverts2 adverts2_;
   DesktopRating rating_;

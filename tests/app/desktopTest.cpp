@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,25 +23,21 @@
 #include <thread>
 #include <vector>
 
+#include "app/classes.h"
 #include "app/headlessGame.h"
 #include "platform/desktop/desktopLoop.h"
+#include "platform/desktop/desktopOverlay.h"
 #include "platform/desktop/desktopServices.h"
 #include "platform/desktop/desktopWindow.h"
 #include "tests/app/runProgram.h"
-
-// Last: Xlib's macros (None, Bool, Status...) would clash with names above.
-#if __has_include(<X11/Xlib.h>) && __has_include(<X11/Xutil.h>)
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#define SNOWBOUND_HAVE_XLIB_HEADERS 1
-#endif
-
-extern char** environ;
+// Last: it brings in Xlib, whose macros (None, Bool, Status...) would clash with names above.
+#include "tests/app/desktopHarness.h"
 
 namespace sb {
 namespace {
 
 using namespace sb::testing;
+using namespace sb::desktopHarness;
 namespace fs = std::filesystem;
 
 const std::string fixtureDir = std::string(SNOWBOUND_SOURCE_DIR) + "/tests/fixture";
@@ -370,6 +363,35 @@ TEST_F(DesktopLoopTest, WaitsUntilTheNextFrameTick) {
   EXPECT_EQ(loop_->msToNextFrame(), 0);
 }
 
+TEST_F(DesktopLoopTest, AScreenChangeDropsTheLayersOfTheScreenLeftOnlyWhenAsked) {
+  // The fixture's root frames 1 and 3 show different text; a fresh render of frame 3 alone
+  // holds only what frame 3 shows.
+  Clip& root = *game_->stage().root();
+  for (bool drop : {false, true}) {
+    root.gotoAndStop(1);
+    game_->renderer().clearCache();
+    LoopOptions lo;
+    lo.clock = [this] { return clockMs_; };
+    lo.dropLayersOnScreenChange = drop;
+    DesktopLoop loop(game_->stage(), game_->renderer(), *window_, lifecycle_, lo);
+    loop.turn(0);
+    size_t onFirst = game_->renderer().cacheStats().entries;
+    ASSERT_GT(onFirst, 0u);
+    root.gotoAndStop(3);
+    loop.turn(0);
+    Renderer fresh;
+    fresh.render(game_->stage());
+    size_t onlyThird = fresh.cacheStats().entries;
+    if (drop) EXPECT_EQ(game_->renderer().cacheStats().entries, onlyThird);
+    else EXPECT_GT(game_->renderer().cacheStats().entries, onlyThird) << "kept for a return";
+    // Moving within a screen keeps them.
+    size_t before = game_->renderer().cacheStats().entries;
+    root.child("btn").setX(130);
+    loop.turn(0);
+    EXPECT_EQ(game_->renderer().cacheStats().entries, before) << drop;
+  }
+}
+
 TEST_F(DesktopLoopTest, RendersAtTheWindowsPixelScale) {
   const struct { int w, h; double scale; } cases[] = {{2192, 1316, 2}, {1200, 700, 1.25}, {1096, 658, 1}};
   for (const auto& c : cases) {
@@ -409,7 +431,7 @@ TEST(DesktopSound, FindsTrackFilesByName) {
   std::string dir = freshDir("music-names");
   for (const char* f : {"snow.ogg", "snow.wav", "bell.wav", "Chime.WAV"}) std::ofstream(dir + "/" + f) << "x";
   fs::create_directories(dir + "/folder.ogg");
-  DesktopSound sound(dir);
+  DesktopSound sound({dir});
   struct Case { const char* track; const char* file; };
   const Case cases[] = {
       {"snow", "snow.ogg"},       // .ogg before .wav
@@ -419,6 +441,9 @@ TEST(DesktopSound, FindsTrackFilesByName) {
       {"folder", nullptr},        // only files
       {"rain", nullptr},
       {"", nullptr},
+      {"../snow", nullptr},       // a track is a name in the folder, never a path out of it
+      {"sub/snow", nullptr},
+      {"..", nullptr},
   };
   for (const auto& c : cases) {
     auto file = sound.trackFile(c.track);
@@ -433,7 +458,7 @@ TEST(DesktopSound, PlaysAndStopsATrackAndReportsAMissingOneOnce) {
   writeSilentWav(dir + "/bgSound.wav", 3000);
   std::vector<std::string> messages;
   {
-    DesktopSound sound(dir, [&](const std::string& m) { messages.push_back(m); });
+    DesktopSound sound({dir}, [&](const std::string& m) { messages.push_back(m); });
     EXPECT_FALSE(sound.playing());
     sound.play("bgSound", 500, 2147483647);
     if (!sound.playing() && !messages.empty() && messages[0].find("no audio device") != std::string::npos)
@@ -459,7 +484,9 @@ TEST(DesktopServices, KeepsProgressInThePreferencesFolderUnlessToldWhere) {
   std::string chosen = freshDir("chosen-store") + "/progress.json";
   for (const std::string& given : {std::string(), chosen}) {
     {
-      DesktopServices services(DesktopOptions{given, "", {}});
+      DesktopOptions o;
+      o.storePath = given;
+      DesktopServices services(o);
       services.services().store.set("level1", 3);
       services.services().store.flush();
     }
@@ -470,8 +497,10 @@ TEST(DesktopServices, KeepsProgressInThePreferencesFolderUnlessToldWhere) {
   }
 }
 
-TEST(DesktopServices, AnswersLikeAMachineWithNoAdvertsOrRating) {
-  DesktopServices desktop(DesktopOptions{freshDir("quiet") + "/store.json", "", {}});
+TEST(DesktopServices, StartsWithNoAdvertLoadedAndTheGameUnrated) {
+  DesktopOptions o;
+  o.storePath = freshDir("quiet") + "/store.json";
+  DesktopServices desktop(o);
   Services s = desktop.services();
   EXPECT_FALSE(s.adverts.interstitialReady());
   EXPECT_FALSE(s.rating.rated());
@@ -519,171 +548,6 @@ TEST(DesktopProgram, NoDisplayIsOneLineAndStatusOne) {
 
 // ---- on an X server
 
-bool haveProgram(const std::string& name) {
-  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string runText(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[256];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
-}
-
-// A child process, ended with SIGKILL if it is still running when the object goes.
-class Child {
- public:
-  // Starts argv with the environment plus `env` ("NAME=value"); its output goes to logFile.
-  // keepFd stays open in the child.
-  Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& logFile,
-        int keepFd = -1) {
-    std::vector<std::string> envStrings;
-    for (char** e = environ; *e; ++e) {
-      std::string s = *e;
-      bool replaced = false;
-      for (const auto& mine : env)
-        if (s.substr(0, s.find('=') + 1) == mine.substr(0, mine.find('=') + 1)) replaced = true;
-      if (!replaced) envStrings.push_back(s);
-    }
-    for (const auto& mine : env) envStrings.push_back(mine);
-    std::vector<char*> args, envp;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    for (const auto& e : envStrings) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      int log = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (log >= 0) {
-        ::dup2(log, 1);
-        ::dup2(log, 2);
-      }
-      int devNull = ::open("/dev/null", O_RDONLY);
-      if (devNull >= 0) ::dup2(devNull, 0);
-      for (int fd = 3; fd < 1024; ++fd)
-        if (fd != keepFd) ::close(fd);
-      ::execve(args[0], args.data(), envp.data());
-      ::_exit(127);
-    }
-  }
-  ~Child() {
-    if (running()) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  pid_t pid() const { return pid_; }
-  bool running() {
-    if (pid_ <= 0 || exited_) return false;
-    int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-      exited_ = true;
-      status_ = status;
-      return false;
-    }
-    return true;
-  }
-  // The wait status once it ended within `ms`; nullopt if it is still running.
-  std::optional<int> waitFor(int ms) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (running()) {
-      if (std::chrono::steady_clock::now() > end) return std::nullopt;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return exited_ ? std::optional<int>(status_) : std::nullopt;
-  }
-
- private:
-  pid_t pid_ = -1;
-  bool exited_ = false;
-  int status_ = 0;
-};
-
-// An Xvfb server on the first free display number, which it reports once it accepts clients.
-class VirtualDisplay {
- public:
-  VirtualDisplay(int w, int h, const std::string& logFile) {
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    std::string xvfb = runText("command -v Xvfb");
-    while (!xvfb.empty() && std::isspace(static_cast<unsigned char>(xvfb.back()))) xvfb.pop_back();
-    server_ = std::make_unique<Child>(
-        std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 std::to_string(w) + "x" + std::to_string(h) + "x24", "-nolisten", "tcp"},
-        std::vector<std::string>{}, logFile, fds[1]);
-    ::close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (::poll(&p, 1, 10000) > 0) {
-      char c;
-      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    ::close(fds[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~VirtualDisplay() {
-    if (server_ && server_->running()) {
-      ::kill(server_->pid(), SIGTERM);
-      server_->waitFor(3000);
-    }
-  }
-  // Empty when the server did not start.
-  const std::string& name() const { return name_; }
-
- private:
-  std::unique_ptr<Child> server_;
-  std::string name_;
-};
-
-// The window's pixels as 0xRRGGBB, read through libX11 loaded at run time (the tests do not
-// link X11). Empty when that is not possible here.
-std::vector<std::uint32_t> windowPixels(const std::string& display, unsigned long window, int w, int h,
-                                        std::string& why) {
-#ifdef SNOWBOUND_HAVE_XLIB_HEADERS
-  void* x11 = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-  if (!x11) {
-    why = "libX11 cannot be loaded";
-    return {};
-  }
-  auto open = reinterpret_cast<Display* (*)(const char*)>(::dlsym(x11, "XOpenDisplay"));
-  auto getImage = reinterpret_cast<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>(
-      ::dlsym(x11, "XGetImage"));
-  auto close = reinterpret_cast<int (*)(Display*)>(::dlsym(x11, "XCloseDisplay"));
-  std::vector<std::uint32_t> pixels;
-  if (open && getImage && close) {
-    if (Display* d = open(display.c_str())) {
-      if (XImage* img = getImage(d, window, 0, 0, w, h, AllPlanes, ZPixmap)) {
-        if (img->red_mask == 0xff0000 && img->green_mask == 0xff00 && img->blue_mask == 0xff) {
-          pixels.resize(static_cast<size_t>(w) * h);
-          for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y) * w + x] = XGetPixel(img, x, y) & 0xffffff;
-        } else {
-          why = "the X server's pixel layout is not 8-bit RGB";
-        }
-        XDestroyImage(img);
-      } else {
-        why = "XGetImage failed";
-      }
-      close(d);
-    } else {
-      why = "cannot connect to " + display;
-    }
-  } else {
-    why = "libX11 lacks the functions needed";
-  }
-  ::dlclose(x11);
-  return pixels;
-#else
-  (void)display, (void)window, (void)w, (void)h;
-  why = "no X11 headers at build time";
-  return {};
-#endif
-}
-
 // Pixels that differ from the reference by more than 2 in any channel.
 size_t differingPixels(const std::vector<std::uint32_t>& shown, Renderer& reference, int w, int h, std::string& first) {
   size_t count = 0;
@@ -703,6 +567,110 @@ size_t differingPixels(const std::vector<std::uint32_t>& shown, Renderer& refere
       }
     }
   return count;
+}
+
+// The share of sampled pixels of a region (stage coordinates, every `step` pixels) where the
+// window shows the reference image, each channel within `tolerance`.
+double matchingShare(const std::vector<std::uint32_t>& shown, int w, int h, Renderer& reference, const Rect& region,
+                     int step = 3, int tolerance = 6) {
+  int match = 0, total = 0;
+  for (int y = std::max(0, int(region.y)); y < std::min(h, int(region.bottom())); y += step)
+    for (int x = std::max(0, int(region.x)); x < std::min(w, int(region.right())); x += step) {
+      std::uint32_t a = shown[size_t(y) * w + x];
+      int sx = int(x * 1096.0 / w), sy = int(y * 658.0 / h);
+      std::uint32_t b = reference.pixel(sx, sy) & 0xffffff;
+      bool same = true;
+      for (int shift : {0, 8, 16}) same = same && std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) <= tolerance;
+      match += same;
+      ++total;
+    }
+  return total ? double(match) / total : 0;
+}
+
+// The game itself, from the loading screen through the title and the level select to the exit
+// dialog's yes button, with real X pointer and key events.
+TEST(DesktopProgram, TheRealGameGoesFromTheTitleToTheLevelSelectAndExitsByTheYesButton) {
+  if (!haveProgram("Xvfb") || !haveProgram("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  std::string dir = freshDir("realgame");
+  VirtualDisplay display(1096, 658, dir + "/xvfb.log");
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start; see " << dir << "/xvfb.log";
+  const std::string assets = std::string(SNOWBOUND_SOURCE_DIR) + "/assets";
+
+  // The same screens rendered in-process: the title once loading is over, and the level select
+  // after a press on Play.
+  GameOptions o;
+  o.assetsDir = assets;
+  o.rootSymbol = "Mainclass";
+  o.log = [](const std::string&) {};
+  HeadlessGame reference(o, registerGameClasses);
+  reference.stage().advance(4600);
+  Renderer title;
+  title.render(reference.stage());
+  reference.stage().pointerDown({548, 400});
+  reference.stage().pointerUp({548, 400});
+  reference.stage().advance(100);
+  reference.renderer().render(reference.stage());
+  Renderer& levelSelect = reference.renderer();
+  ASSERT_EQ(reference.stage().root()->currentLabel(), "levelpage");
+
+  std::string log = dir + "/snowbound.log";
+  Child game({SNOWBOUND_BINARY, "--windowed", "--store", dir + "/store.json"},
+             {"DISPLAY=" + display.name(), "XDG_DATA_HOME=" + dir + "/xdg", "SDL_AUDIODRIVER=dummy",
+              "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0", "LSAN_OPTIONS=" + sdlLeakOptions()},
+             log);
+  std::string x = "DISPLAY=" + display.name() + " ";
+  std::string id = runText(x + "timeout 10 xdotool search --sync --name '^Snowbound$' 2>/dev/null | head -n 1");
+  ASSERT_FALSE(id.empty()) << "no Snowbound window appeared; the program said:\n" << runText("cat " + log);
+  id.pop_back();
+  int w = 1096, h = 658;
+  std::string geometry = runText(x + "xdotool getwindowgeometry " + id);
+  if (auto at = geometry.find("Geometry: "); at != std::string::npos) std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &w, &h);
+  auto windowAt = [&](double sx, double sy) {
+    return std::to_string(int(sx * w / 1096)) + " " + std::to_string(int(sy * h / 658));
+  };
+  std::string why;
+  auto waitFor = [&](Renderer& screen, const Rect& region, double share, int ms) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    double best = 0;
+    std::vector<std::uint32_t> pixels;
+    do {
+      pixels = windowPixels(display.name(), std::stoul(id), w, h, why);
+      if (pixels.empty()) return pixels;
+      best = std::max(best, matchingShare(pixels, w, h, screen, region));
+      if (best >= share) return pixels;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (std::chrono::steady_clock::now() < until);
+    ADD_FAILURE() << "the window never showed the screen: at best " << best << " of the pixels matched";
+    return std::vector<std::uint32_t>{};
+  };
+
+  // The title comes after the loading screen (about 4.4 s); its snow falls, so most but not
+  // all of the pixels around the Play button match.
+  auto shown = waitFor(title, {400, 260, 300, 280}, 0.85, 12000);
+  if (!why.empty()) GTEST_SKIP() << "the window's pixels cannot be read: " << why;
+  ASSERT_FALSE(shown.empty()) << runText("cat " + log);
+
+  // Play, with a real pointer: the level select appears, and above it our banner.
+  runText(x + "timeout 5 xdotool mousemove --window " + id + " " + windowAt(548, 400) + " click 1");
+  const Rect aboveBanner{0, 0, 1096, DesktopOverlay::bannerBox.y - 2};
+  shown = waitFor(levelSelect, aboveBanner, 0.98, 3000);
+  ASSERT_FALSE(shown.empty()) << runText("cat " + log);
+  EXPECT_LT(matchingShare(shown, w, h, levelSelect, DesktopOverlay::bannerBox), 0.5)
+      << "the banner is drawn above the game";
+
+  // Escape opens the exit dialog; its yes button ends the game with status 0.
+  runText(x + "timeout 5 xdotool windowfocus --sync " + id + " key Escape");
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ASSERT_TRUE(game.running()) << "Escape alone must not end the game\n" << runText("cat " + log);
+  runText(x + "timeout 5 xdotool mousemove --window " + id + " " + windowAt(548.5 - 120, 329 + 80) + " click 1");
+  auto status = game.waitFor(5000);
+  ASSERT_TRUE(status) << "still running 5 s after the yes button; the program said:\n" << runText("cat " + log);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+      << "wait status " << *status << "; the program said:\n" << runText("cat " + log);
+  // --store kept everything out of the player's own data folder.
+  EXPECT_FALSE(fs::exists(dir + "/xdg/Snowbound")) << "the preferences folder was used despite --store";
+  std::string said = runText("cat " + log);
+  EXPECT_EQ(said.find("no file for the track"), std::string::npos) << said;
 }
 
 TEST(DesktopProgram, ShowsTheStageInAWindowAndQuitsCleanlyOnSigterm) {

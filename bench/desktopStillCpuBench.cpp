@@ -1,0 +1,71 @@
+// Processor time of the running program on still scenes: 10 s of the fixture scene and of
+// the level select (the banner showing, the music playing), measured from outside on the
+// program's own threads. A still scene draws nothing, so the program should stay under 1 % of
+// one core. For contrast, the title screen, whose snow falls 30 times a second.
+//
+//   build/release/bench/desktopStillCpuBench [seconds]
+#include "bench/desktopBenchSupport.h"
+
+namespace {
+
+using namespace sb::bench;
+
+struct Result {
+  std::string scene;
+  double percent = -1;
+};
+
+// Processor time over `seconds`, as a percentage of one core.
+double measure(GameRun& run, double seconds) {
+  long long before = cpuNanoseconds(run.child().pid());
+  auto start = Clock::now();
+  sleepMs(int(seconds * 1000));
+  long long after = cpuNanoseconds(run.child().pid());
+  double wall = msSince(start) * 1e6;
+  if (before < 0 || after < 0) return -1;
+  return 100.0 * double(after - before) / wall;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = argc > 1 ? std::atof(argv[1]) : 10;
+  if (std::string why = missingTools(); !why.empty()) {
+    std::cout << "desktopStillCpuBench: skipped: " << why << "\n";
+    return 0;
+  }
+  auto title = titleReference();
+  std::vector<Result> results;
+
+  {
+    GameRun run("cpu-fixture", {"--windowed", "--assets", sourceDir + "/tests/fixture", "--root", "fixtureRoot", "--store",
+                                "/tmp/snowbound-bench-cpu-fixture-store.json"});
+    if (!run.error().empty()) {
+      std::cout << "desktopStillCpuBench: skipped: " << run.error() << "\n";
+      return 0;
+    }
+    if (run.waitForFirstFrame() < 0) {
+      std::cerr << "the fixture scene never appeared:\n" << run.log();
+      return 1;
+    }
+    sleepMs(1000);
+    results.push_back({"fixture scene", measure(run, seconds)});
+  }
+
+  for (const char* audio : {"dummy", "none"}) {
+    GameRun run(std::string("cpu-select-") + audio, {"--windowed", "--store", "/tmp/snowbound-bench-cpu-store.json"}, true, audio);
+    if (!run.waitForTitle(*title)) {
+      std::cerr << "the title never appeared:\n" << run.log();
+      return 1;
+    }
+    if (std::string(audio) == "dummy") results.push_back({"title (animated snow, music)", measure(run, seconds)});
+    run.click(548, 400);
+    sleepMs(1500);
+    results.push_back({std::string("level select, banner shown, ") + (std::string(audio) == "dummy" ? "music playing" : "no audio device"),
+                       measure(run, seconds)});
+  }
+
+  std::printf("processor time over %.0f s, %% of one core (all threads of the program)\n", seconds);
+  for (const auto& r : results) std::printf("  %-48s %6.2f %%\n", r.scene.c_str(), r.percent);
+  return 0;
+}
