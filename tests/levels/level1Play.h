@@ -11,15 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/classes.h"
-#include "app/headlessGame.h"
-#include "app/runner.h"
 #include "levels/level1/level1.h"
 #include "shell/mainclass.h"
+#include "tests/support/gameRun.h"
 
 namespace sb::testing {
-
-using json = nlohmann::ordered_json;
 
 inline std::string sourcePath(const std::string& relative) { return std::string(SNOWBOUND_SOURCE_DIR) + "/" + relative; }
 
@@ -48,35 +44,9 @@ struct Level1Choices {
   std::map<int, std::string> pickupScene;        // the always-shown pickups: 7 -> "s14"
 };
 
-class Level1Run {
+class Level1Run : public GameRun {
  public:
-  std::unique_ptr<HeadlessGame> game;
-  std::unique_ptr<Runner> runner;
-  std::vector<std::string> logged;
-
-  explicit Level1Run(const std::string& storePath = "") {
-    GameOptions o;
-    o.assetsDir = sourcePath("assets");
-    o.rootSymbol = "Mainclass";
-    o.storePath = storePath;
-    o.strict = true;
-    o.log = [this](const std::string& m) { logged.push_back(m); };
-    game = std::make_unique<HeadlessGame>(o, [](ClassRegistry& r, const ShellSettings& s) { registerGameClasses(r, s); });
-    runner = std::make_unique<Runner>(*game);
-  }
-
-  // ---- the runner
-  json cmd(const std::string& line) {
-    json a = runner->execute(line);
-    EXPECT_TRUE(a.value("ok", false)) << line << " -> " << a.dump();
-    return a;
-  }
-  json refused(const std::string& line) {
-    json a = runner->execute(line);
-    EXPECT_FALSE(a.value("ok", true)) << line << " -> " << a.dump();
-    return a;
-  }
-  json state() { return cmd("state"); }
+  explicit Level1Run(const std::string& storePath = "") : GameRun("", nullptr, storePath) {}
 
   // ---- adverts: once recording, every touch and wait notes the interstitials it caused
   bool recordAdverts = false;
@@ -104,16 +74,12 @@ class Level1Run {
     json l = level();
     return l.is_null() ? std::string() : l["label"].get<std::string>();
   }
-  std::string screen() { return state()["screen"]["label"]; }
-  json clip(const std::string& t) { return cmd("clip " + t); }
   int frameOf(const std::string& t) { return clip(t)["frame"]; }
   bool visible(const std::string& t) { return clip(t)["visible"]; }
-  json events() { return cmd("events")["events"]; }
   void wait(int ms) {
     cmd("wait " + std::to_string(ms));
     noteAdverts("wait");
   }
-  Mainclass& main() { return dynamic_cast<Mainclass&>(*game->stage().root()); }
   level1& room() { return dynamic_cast<level1&>(*main().bgClip); }
 
   std::vector<int> held() {

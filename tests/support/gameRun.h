@@ -24,7 +24,8 @@ struct GameRun {
   std::unique_ptr<Runner> runner;
   std::vector<std::string> logged;
 
-  // `artFile` is relative to the source folder; `addClasses` runs after the game's own.
+  // `artFile` (relative to the source folder, or empty for none) adds art beside the game's;
+  // `addClasses` runs after the game's own classes are registered.
   GameRun(const std::string& artFile, const std::function<void(ClassRegistry&)>& addClasses,
           const std::string& storePath = "", const std::string& architecture = "x86") {
     GameOptions o;
@@ -33,7 +34,7 @@ struct GameRun {
     o.storePath = storePath;
     o.strict = true;
     o.log = [this](const std::string& m) { logged.push_back(m); };
-    o.extraArtFiles = {std::string(SNOWBOUND_SOURCE_DIR) + "/" + artFile};
+    if (!artFile.empty()) o.extraArtFiles = {std::string(SNOWBOUND_SOURCE_DIR) + "/" + artFile};
     game = std::make_unique<HeadlessGame>(o, [&addClasses](ClassRegistry& r, const ShellSettings& s) {
       registerGameClasses(r, s);
       if (addClasses) addClasses(r);
