@@ -164,8 +164,8 @@ PropSpec& PropSpec::twinIn(std::set<std::string> scenes) {
 
 // ---------------------------------------------------------------- Prop
 
-std::function<std::shared_ptr<Clip>()> Prop::factory(PropSpec spec) {
-  auto shared = std::make_shared<const PropSpec>(std::move(spec));
+std::function<std::shared_ptr<Clip>()> Prop::factory(PropSpec setup) {
+  auto shared = std::make_shared<const PropSpec>(std::move(setup));
   return [shared] { return std::make_shared<Prop>(shared); };
 }
 

@@ -90,8 +90,8 @@ class PropSpec {
 
 class Prop : public Clip {
  public:
-  explicit Prop(std::shared_ptr<const PropSpec> spec) : spec_(std::move(spec)) {}
-  static std::function<std::shared_ptr<Clip>()> factory(PropSpec spec);
+  explicit Prop(std::shared_ptr<const PropSpec> setup) : spec_(std::move(setup)) {}
+  static std::function<std::shared_ptr<Clip>()> factory(PropSpec setup);
   void construct() override;
 
   RoomLevel* level() { return RoomLevel::levelOf(*this); }

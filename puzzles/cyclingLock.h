@@ -29,10 +29,10 @@ struct LockSpec {
 
 class CyclingLock : public Clip {
  public:
-  explicit CyclingLock(const LockSpec& spec) : spec_(spec) {}
+  explicit CyclingLock(const LockSpec& rules) : spec_(rules) {}
   void construct() override;
 
-  const LockSpec& spec() const { return spec_; }
+  const LockSpec& rules() const { return spec_; }
   bool opened() const { return opened_; }
   int cells() const { return static_cast<int>(spec_.target.size()); }
 

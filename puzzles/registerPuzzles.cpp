@@ -6,8 +6,8 @@
 namespace sb {
 
 void registerPuzzleClasses(ClassRegistry& registry) {
-  for (const auto& [name, spec] : lockMembers()) {
-    const LockSpec* s = &spec;
+  for (const auto& [name, rules] : lockMembers()) {
+    const LockSpec* s = &rules;
     registry.add(name, [s] { return std::make_shared<CyclingLock>(*s); });
   }
   registry.add<puzzle3>("puzzle3");

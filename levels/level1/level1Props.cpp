@@ -291,7 +291,7 @@ std::vector<std::pair<std::string, PropSpec>> level1Props() {
 
 void registerLevel1(ClassRegistry& registry) {
   registry.add<level1>("level1");
-  for (auto& [symbol, spec] : level1Props()) registry.add(symbol, Prop::factory(std::move(spec)));
+  for (auto& [symbol, setup] : level1Props()) registry.add(symbol, Prop::factory(std::move(setup)));
 }
 
 }  // namespace sb

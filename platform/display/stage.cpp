@@ -197,17 +197,17 @@ std::int64_t tweenLength(const TweenSpec& s) {
 }
 }  // namespace
 
-void Stage::addTween(Clip& target, TweenSpec spec) {
+void Stage::addTween(Clip& target, TweenSpec motion) {
   // A new tween takes over the properties it animates from older tweens of the same clip.
   for (auto& t : tweens_) {
     if (t.target.lock().get() != &target) continue;
     for (int k = 0; k < 5; ++k)
-      if (targetOf(spec, k)) t.has[k] = false;
+      if (targetOf(motion, k)) t.has[k] = false;
   }
   std::erase_if(tweens_, [](const Tween& t) { return std::none_of(t.has, t.has + 5, [](bool b) { return b; }); });
-  Tween t{target.weak_from_this(), target.displayEpoch(), std::move(spec), static_cast<double>(now_), {}, {}, ++seq_};
+  Tween t{target.weak_from_this(), target.displayEpoch(), std::move(motion), static_cast<double>(now_), {}, {}, ++seq_};
   for (int k = 0; k < 5; ++k) {
-    t.has[k] = targetOf(t.spec, k).has_value();
+    t.has[k] = targetOf(t.motion, k).has_value();
     t.from[k] = propertyOf(target, k);
   }
   tweens_.push_back(std::move(t));
@@ -220,7 +220,7 @@ void Stage::killTweensOf(const Clip& target) {
 std::int64_t Stage::nextTweenEnd() const {
   std::int64_t best = never;
   for (const auto& t : tweens_) {
-    std::int64_t len = tweenLength(t.spec);
+    std::int64_t len = tweenLength(t.motion);
     if (len != never) best = std::min(best, static_cast<std::int64_t>(t.startMs) + len);
   }
   return best;
@@ -235,7 +235,7 @@ void Stage::updateTweens(bool fireCompletions) {
       tweens_.erase(tweens_.begin() + static_cast<long>(i));
       continue;
     }
-    const TweenSpec& s = t.spec;
+    const TweenSpec& s = t.motion;
     double elapsed = static_cast<double>(now_) - t.startMs;
     std::int64_t len = tweenLength(s);
     bool finished = len != never && elapsed >= static_cast<double>(len);

@@ -20,9 +20,9 @@ TEST(Level1Clues, EveryLockOfTheLevelHasOneClueShowingTheCodeTheLockWants) {
   const std::vector<std::string> locks{"puzzle", "puzzle1", "puzzle2", "puzzle4"};
   for (const auto& lock : locks) {
     ASSERT_TRUE(shown.count(lock)) << lock;
-    const LockSpec& spec = lockSpec(lock);
-    EXPECT_EQ(shown[lock], spec.target) << lock;
-    for (int f : shown[lock]) EXPECT_TRUE(f >= 1 && f <= spec.frames) << lock;
+    const LockSpec& rules = lockSpec(lock);
+    EXPECT_EQ(shown[lock], rules.target) << lock;
+    for (int f : shown[lock]) EXPECT_TRUE(f >= 1 && f <= rules.frames) << lock;
   }
   ASSERT_TRUE(shown.count("puzzle3"));
   EXPECT_EQ(shown["puzzle3"], std::vector<int>(puzzle3::target.begin(), puzzle3::target.end()));

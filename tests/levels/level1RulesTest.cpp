@@ -188,21 +188,21 @@ class Level1EarlyLock : public ::testing::TestWithParam<EarlyLock> {};
 TEST_P(Level1EarlyLock, SolvedBeforeItIsArmedAsksForItsAdvertButOpensOnlyWhenSolvedAfreshAfterwards) {
   const EarlyLock& c = GetParam();
   if (Level1Run::choices().lockScene.at(c.lock) == c.armingScene) GTEST_SKIP() << c.lock << " lies where it is armed";
-  const LockSpec& spec = lockSpec(c.lock);
+  const LockSpec& rules = lockSpec(c.lock);
   Level1Run r;
   r.enterLevel();
   Level1Walk w{r};
   r.go(r.lockScene(c.lock));
   r.events();
   r.recordAdverts = true;
-  r.enterCode(c.lock, spec.cellPrefix, spec.target);
+  r.enterCode(c.lock, rules.cellPrefix, rules.target);
   ASSERT_EQ(r.adverts.size(), 1u);
-  EXPECT_EQ(r.adverts[0].unit, spec.video ? "B" : "A");
+  EXPECT_EQ(r.adverts[0].unit, rules.video ? "B" : "A");
   r.wait(100);
   EXPECT_FALSE(r.flag(c.flag));
   EXPECT_NE(r.frameOf(c.opened), c.frame);
   // Solved, the lock takes no more taps.
-  std::string cell = r.lockPath(c.lock) + "." + spec.cellPrefix + "1";
+  std::string cell = r.lockPath(c.lock) + "." + rules.cellPrefix + "1";
   int before = r.frameOf(cell);
   r.tap(cell);
   EXPECT_EQ(r.frameOf(cell), before);
@@ -212,7 +212,7 @@ TEST_P(Level1EarlyLock, SolvedBeforeItIsArmedAsksForItsAdvertButOpensOnlyWhenSol
   EXPECT_EQ(r.frameOf(cell), 1);  // a fresh lock
   EXPECT_NE(r.frameOf(c.opened), c.frame);
   size_t asked = r.adverts.size();
-  r.enterCode(c.lock, spec.cellPrefix, spec.target);
+  r.enterCode(c.lock, rules.cellPrefix, rules.target);
   EXPECT_EQ(r.adverts.size(), asked + 1);
   r.wait(99);
   EXPECT_FALSE(r.flag(c.flag));
@@ -237,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
 // any order: the fourteenth opens the lock.
 void numberLockTaps(Level1Run& r, const std::vector<int>& order, bool armed) {
   std::string lock = r.lockPath("puzzle4");
-  const LockSpec& spec = lockSpec("puzzle4");
-  ASSERT_EQ(spec.target, (std::vector<int>{6, 3, 7, 2}));
+  const LockSpec& rules = lockSpec("puzzle4");
+  ASSERT_EQ(rules.target, (std::vector<int>{6, 3, 7, 2}));
   size_t before = r.adverts.size();
   for (size_t i = 0; i < order.size(); ++i) {
     r.tap(lock + ".num" + std::to_string(order[i]));

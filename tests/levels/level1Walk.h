@@ -13,8 +13,8 @@
 namespace sb::testing {
 
 inline const LockSpec& lockSpec(const std::string& name) {
-  for (const auto& [member, spec] : lockMembers())
-    if (member == name) return spec;
+  for (const auto& [member, rules] : lockMembers())
+    if (member == name) return rules;
   throw std::runtime_error("no lock " + name);
 }
 
@@ -80,9 +80,9 @@ struct Level1Walk {
 
   // ---- locks
   void solve(const std::string& lock) {
-    const LockSpec& spec = lockSpec(lock);
+    const LockSpec& rules = lockSpec(lock);
     r.go(r.lockScene(lock));
-    r.enterCode(lock, spec.cellPrefix, spec.target);
+    r.enterCode(lock, rules.cellPrefix, rules.target);
     r.wait(100);
   }
   void solveGrid() {

@@ -11,9 +11,9 @@ using testing::PuzzleRun;
 
 // Taps (or presses) cell k until it shows `frame`.
 void setCell(PuzzleRun& run, CyclingLock& lock, int k, int frame) {
-  Clip& cell = lock.child(lock.spec().cellPrefix, k);
+  Clip& cell = lock.child(lock.rules().cellPrefix, k);
   for (int guard = 0; cell.currentFrame() != frame && guard < 40; ++guard) {
-    if (lock.spec().variant == LockSpec::A) run.tap(cell);
+    if (lock.rules().variant == LockSpec::A) run.tap(cell);
     else run.press(cell);
   }
 }
@@ -21,35 +21,35 @@ void setCell(PuzzleRun& run, CyclingLock& lock, int k, int frame) {
 void enterCode(PuzzleRun& run, CyclingLock& lock) {
   // Variants B and C wire their cells after a delay.
   run.stage->advance(300);
-  for (int k = 1; k <= lock.cells(); ++k) setCell(run, lock, k, lock.spec().target[k - 1]);
+  for (int k = 1; k <= lock.cells(); ++k) setCell(run, lock, k, lock.rules().target[k - 1]);
 }
 
 TEST(CyclingLocks, EveryMemberOpensOnItsCodeWithItsAdvertAndEffect) {
-  for (const auto& [name, spec] : lockMembers()) {
+  for (const auto& [name, rules] : lockMembers()) {
     PuzzleRun run;
-    run.level->flags[spec.precondition] = true;
+    run.level->flags[rules.precondition] = true;
     auto& lock = dynamic_cast<CyclingLock&>(run.place(name));
     enterCode(run, lock);
     EXPECT_TRUE(lock.opened()) << name;
-    EXPECT_EQ(run.shell->adverts, std::vector<std::string>{spec.video ? "video" : "inter"}) << name;
-    EXPECT_FALSE(run.level->levelFlag(spec.flag)) << name << ": the effect waits";
-    run.stage->advance(spec.variant == LockSpec::B ? 300 : 100);
-    EXPECT_TRUE(run.level->levelFlag(spec.flag)) << name;
-    std::vector<std::string> expected = {"flag:" + spec.flag};
-    if (!spec.operation.empty()) expected.push_back("op:" + spec.operation);
-    if (!spec.scene.empty()) expected.push_back("scene:" + spec.scene);
+    EXPECT_EQ(run.shell->adverts, std::vector<std::string>{rules.video ? "video" : "inter"}) << name;
+    EXPECT_FALSE(run.level->levelFlag(rules.flag)) << name << ": the effect waits";
+    run.stage->advance(rules.variant == LockSpec::B ? 300 : 100);
+    EXPECT_TRUE(run.level->levelFlag(rules.flag)) << name;
+    std::vector<std::string> expected = {"flag:" + rules.flag};
+    if (!rules.operation.empty()) expected.push_back("op:" + rules.operation);
+    if (!rules.scene.empty()) expected.push_back("scene:" + rules.scene);
     EXPECT_EQ(run.level->calls, expected) << name;
-    if (!spec.child.empty()) {
+    if (!rules.child.empty()) {
       Clip* c = &run.level->levelClip();
-      for (size_t from = 0, dot; from <= spec.child.size(); from = dot + 1) {
-        dot = spec.child.find('.', from);
-        if (dot == std::string::npos) dot = spec.child.size();
-        c = &c->child(spec.child.substr(from, dot - from));
+      for (size_t from = 0, dot; from <= rules.child.size(); from = dot + 1) {
+        dot = rules.child.find('.', from);
+        if (dot == std::string::npos) dot = rules.child.size();
+        c = &c->child(rules.child.substr(from, dot - from));
       }
-      EXPECT_EQ(c->currentFrame(), spec.frame) << name;
+      EXPECT_EQ(c->currentFrame(), rules.frame) << name;
     }
     // Opened: the cells no longer react.
-    Clip& first = lock.child(spec.cellPrefix, 1);
+    Clip& first = lock.child(rules.cellPrefix, 1);
     int before = first.currentFrame();
     run.tap(first);
     run.press(first);
@@ -62,15 +62,15 @@ TEST(CyclingLocks, CellsWrapAfterTheirLastFrame) {
     PuzzleRun run;
     auto& lock = dynamic_cast<CyclingLock&>(run.place(name));
     run.stage->advance(1);
-    Clip& cell = lock.child(lock.spec().cellPrefix, 1);
+    Clip& cell = lock.child(lock.rules().cellPrefix, 1);
     std::vector<int> seen;
-    for (int i = 0; i < lock.spec().frames; ++i) {
-      if (lock.spec().variant == LockSpec::A) run.tap(cell);
+    for (int i = 0; i < lock.rules().frames; ++i) {
+      if (lock.rules().variant == LockSpec::A) run.tap(cell);
       else run.press(cell);
       seen.push_back(cell.currentFrame());
     }
     EXPECT_EQ(seen.back(), 1) << name;
-    EXPECT_EQ(seen[lock.spec().frames - 2], lock.spec().frames) << name;
+    EXPECT_EQ(seen[lock.rules().frames - 2], lock.rules().frames) << name;
   }
 }
 

@@ -11,11 +11,11 @@ std::string puzzleArt() {
   auto frames = [&](const std::string& name, int n) {
     a << '"' << name << R"(":{"frames":)" << n << R"(,"stops":"all","shapes":[)" << square(60) << "]},";
   };
-  for (const auto& [name, spec] : lockMembers()) {
-    frames(name + "Cell", spec.frames);
+  for (const auto& [name, rules] : lockMembers()) {
+    frames(name + "Cell", rules.frames);
     a << '"' << name << R"(":{"children":[)";
-    for (size_t k = 1; k <= spec.target.size(); ++k)
-      a << (k > 1 ? "," : "") << R"({"name":")" << spec.cellPrefix << k << R"(","symbol":")" << name
+    for (size_t k = 1; k <= rules.target.size(); ++k)
+      a << (k > 1 ? "," : "") << R"({"name":")" << rules.cellPrefix << k << R"(","symbol":")" << name
         << R"(Cell","x":)" << 80 * k << R"(,"y":100})";
     a << "]},";
   }
