@@ -17,6 +17,7 @@
 
 #include "platform/desktop/desktopServices.h"
 #include "tests/app/runProgram.h"
+#include "tests/app/windowFixture.h"
 
 namespace sb {
 namespace {
@@ -167,21 +168,6 @@ void writeToneWav(const std::string& path, int ms) {
   for (std::uint32_t i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t(800 * std::sin(i * 0.06))));
 }
 
-class EnvVar {
- public:
-  EnvVar(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value, 1);
-  }
-  ~EnvVar() {
-    if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-    else ::unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
 
 // Whether the sound is still playing after `ms` of real time (or stops earlier).
 bool stillPlayingAfter(DesktopSound& sound, int ms) {
@@ -194,7 +180,7 @@ bool stillPlayingAfter(DesktopSound& sound, int ms) {
 }
 
 TEST(DesktopMusic, TheLargestLoopCountRepeatsForEverAndSmallOnesEnd) {
-  EnvVar audio("SDL_AUDIODRIVER", "dummy");
+  testing::EnvVar audio("SDL_AUDIODRIVER", "dummy");
   fs::path dir = testing::tempPath("music-loops-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   writeToneWav((dir / "short.wav").string(), 120);

@@ -26,6 +26,7 @@
 #include "platform/desktop/desktopServices.h"
 #include "platform/desktop/desktopWindow.h"
 #include "tests/app/runProgram.h"
+#include "tests/app/windowFixture.h"
 
 namespace sb {
 namespace {
@@ -34,25 +35,7 @@ using namespace sb::testing;
 namespace fs = std::filesystem;
 using Card = DesktopOverlay::Card;
 
-const std::string fixtureDir = std::string(SNOWBOUND_SOURCE_DIR) + "/tests/fixture";
 const std::string assetsDir = std::string(SNOWBOUND_SOURCE_DIR) + "/assets";
-
-class EnvVar {
- public:
-  EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value->c_str(), 1);
-    else ::unsetenv(name);
-  }
-  ~EnvVar() {
-    if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-    else ::unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
 
 std::string freshDir(const std::string& name) {
   fs::path dir = tempPath("standins-" + name + "-" + std::to_string(::getpid()));
@@ -431,10 +414,6 @@ TEST(DesktopLinks, ABrowserThatFailsIsReported) {
 
 // ---------------------------------------------------------------- drawn above the game
 
-struct Seen {
-  PointerKind kind;
-  Point at;
-};
 
 // 0xRRGGBB of one pixel of an ARGB32 image.
 std::uint32_t pixelOf(cairo_surface_t* s, int x, int y) {
@@ -446,40 +425,13 @@ std::uint32_t pixelOf(cairo_surface_t* s, int x, int y) {
 
 // The fixture scene in SDL's window-less dummy driver, driven by the desktop loop with the
 // stand-ins above it.
-class DesktopStandInsLoop : public ::testing::Test {
+class DesktopStandInsLoop : public FixtureWindowTest {
  protected:
   void SetUp() override {
-    try {
-      video_ = std::make_unique<SdlVideo>();
-      window_ = std::make_unique<DesktopWindow>("Snowbound", false);
-    } catch (const std::exception& e) {
-      GTEST_SKIP() << "SDL's dummy video driver is not available: " << e.what();
-    }
-    GameOptions o;
-    o.assetsDir = fixtureDir;
-    o.rootSymbol = "fixtureRoot";
-    o.log = [](const std::string&) {};
-    game_ = std::make_unique<HeadlessGame>(o, nullptr);
-    Clip& root = *game_->stage().root();
-    auto record = [this](PointerEvent& e) { seen_.push_back({e.kind, e.stagePos}); };
-    game_->stage().stagePress.subscribe(root, "probe", record);
-    game_->stage().stageMove.subscribe(root, "probe", record);
-    game_->stage().stageRelease.subscribe(root, "probe", record);
-    lifecycle_.keyDown().subscribe("probe", [this](const std::string& k) {
-      keys_.push_back(k);
-      return false;
-    });
     desk_ = std::make_unique<Desk>(freshDir("loop"));
     LoopOptions lo;
-    lo.clock = [this] { return clockMs_; };
     lo.overlay = &desk_->overlay();
-    loop_ = std::make_unique<DesktopLoop>(game_->stage(), game_->renderer(), *window_, lifecycle_, lo);
-    loop_->turn(0);
-  }
-  void TearDown() override {
-    loop_.reset();
-    window_.reset();
-    video_.reset();
+    open(lo);
   }
 
   SDL_Event mouse(Uint32 type, Point p) {
@@ -531,18 +483,7 @@ class DesktopStandInsLoop : public ::testing::Test {
     return ((static_cast<int>(r.w) + step - 1) / step) * ((static_cast<int>(r.h) + step - 1) / step);
   }
 
-  std::unique_ptr<SdlVideo> video_;
-  std::unique_ptr<DesktopWindow> window_;
-  std::unique_ptr<HeadlessGame> game_;
-  DesktopLifecycle lifecycle_;
   std::unique_ptr<Desk> desk_;
-  std::unique_ptr<DesktopLoop> loop_;
-  std::uint64_t clockMs_ = 5000;
-  std::vector<Seen> seen_;
-  std::vector<std::string> keys_;
-
- private:
-  EnvVar videoDriver_{"SDL_VIDEODRIVER", "dummy"};
 };
 
 TEST_F(DesktopStandInsLoop, TheBannerIsDrawnAboveTheGameAndTakesOnlyTheTapsOnIt) {

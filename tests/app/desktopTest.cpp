@@ -30,6 +30,7 @@
 #include "platform/desktop/desktopServices.h"
 #include "platform/desktop/desktopWindow.h"
 #include "tests/app/runProgram.h"
+#include "tests/app/windowFixture.h"
 // Last: it brings in Xlib, whose macros (None, Bool, Status...) would clash with names above.
 #include "tests/app/desktopHarness.h"
 
@@ -40,26 +41,8 @@ using namespace sb::testing;
 using namespace sb::desktopHarness;
 namespace fs = std::filesystem;
 
-const std::string fixtureDir = std::string(SNOWBOUND_SOURCE_DIR) + "/tests/fixture";
 
 // Sets an environment variable (or removes it, for nullopt) for the life of the object.
-class EnvVar {
- public:
-  EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value->c_str(), 1);
-    else ::unsetenv(name);
-  }
-  ~EnvVar() {
-    if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-    else ::unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
-
 std::string freshDir(const std::string& name) {
   fs::path dir = tempPath(name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -96,45 +79,15 @@ TEST(DesktopScale, CoversTheWindowInQuarterSteps) {
 
 // ---------------------------------------------------------------- the loop, in-process
 
-struct Seen {
-  PointerKind kind;
-  Point at;
-};
 
-class DesktopLoopTest : public ::testing::Test {
+class DesktopLoopTest : public FixtureWindowTest {
  protected:
   void SetUp() override {
-    try {
-      video_ = std::make_unique<SdlVideo>();
-      window_ = std::make_unique<DesktopWindow>("Snowbound", false);
-    } catch (const std::exception& e) {
-      GTEST_SKIP() << "SDL's dummy video driver is not available: " << e.what();
-    }
-    GameOptions o;
-    o.assetsDir = fixtureDir;
-    o.rootSymbol = "fixtureRoot";
-    o.log = [](const std::string&) {};
-    game_ = std::make_unique<HeadlessGame>(o, nullptr);
-    Clip& root = *game_->stage().root();
-    auto record = [this](PointerEvent& e) { seen_.push_back({e.kind, e.stagePos}); };
-    game_->stage().stagePress.subscribe(root, "probe", record);
-    game_->stage().stageMove.subscribe(root, "probe", record);
-    game_->stage().stageRelease.subscribe(root, "probe", record);
-    lifecycle_.keyDown().subscribe("probe", [this](const std::string& k) {
-      keys_.push_back(k);
-      return false;
-    });
+    open({});
+    if (IsSkipped()) return;
     lifecycle_.activated().subscribe("probe", [this] { focus_ += "+"; });
     lifecycle_.deactivated().subscribe("probe", [this] { focus_ += "-"; });
-    LoopOptions lo;
-    lo.clock = [this] { return clockMs_; };
-    loop_ = std::make_unique<DesktopLoop>(game_->stage(), game_->renderer(), *window_, lifecycle_, lo);
     flush();
-  }
-  void TearDown() override {
-    loop_.reset();
-    window_.reset();
-    video_.reset();
   }
 
   // Handles what SDL has queued (window events from a resize, for instance).
@@ -189,18 +142,7 @@ class DesktopLoopTest : public ::testing::Test {
     return e;
   }
 
-  std::unique_ptr<SdlVideo> video_;
-  std::unique_ptr<DesktopWindow> window_;
-  std::unique_ptr<HeadlessGame> game_;
-  DesktopLifecycle lifecycle_;
-  std::unique_ptr<DesktopLoop> loop_;
-  std::uint64_t clockMs_ = 5000;
-  std::vector<Seen> seen_;
-  std::vector<std::string> keys_;
   std::string focus_;
-
- private:
-  EnvVar videoDriver_{"SDL_VIDEODRIVER", "dummy"};
 };
 
 TEST_F(DesktopLoopTest, MouseAndTouchReachTheStageInStageCoordinates) {
