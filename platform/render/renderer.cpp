@@ -132,7 +132,11 @@ struct LayerEntry {
 
 class LayerCache {
  public:
-  using Item = std::pair<LayerKey, LayerEntry>;
+  struct Item {
+    LayerKey key;
+    LayerEntry entry;
+    std::uint64_t usedIn = 0;  // the frame that last drew it
+  };
 
   // The entry for a key, made by `make` when missing; the most recently used afterwards.
   template <class Make>
@@ -141,16 +145,22 @@ class LayerCache {
     if (it != index_.end()) {
       ++stats_.hits;
       items_.splice(items_.begin(), items_, it->second);
-      return it->second->second;
+      it->second->usedIn = frame_;
+      return it->second->entry;
     }
     ++stats_.misses;
     LayerEntry e = make();
-    items_.emplace_front(key, std::move(e));
+    items_.push_front({key, std::move(e), frame_});
     index_.emplace(key, items_.begin());
-    bytes_ += bytesOf(items_.front().second);
+    bytes_ += bytesOf(items_.front().entry);
     trim();
-    return items_.front().second;
+    return items_.front().entry;
   }
+  // Layers used in the frame being drawn are never dropped while it is drawn: a scene whose
+  // layers exceed the limit keeps them (and reuses them next frame) instead of redrawing them
+  // all every frame. Older layers go first, at the end of the frame at the latest.
+  void beginFrame() { ++frame_; }
+  void endFrame() { trim(); }
   void setLimit(std::size_t bytes) {
     limit_ = bytes;
     trim();
@@ -171,12 +181,12 @@ class LayerCache {
 
  private:
   static std::size_t bytesOf(const LayerEntry& e) { return e.layer ? e.layer->bytes() : 0; }
-  // Drops least recently used entries, never the newest one.
+  // Drops least recently used entries, never one that the frame being drawn uses.
   void trim() {
-    while (items_.size() > 1 && (bytes_ > limit_ || items_.size() > maxEntries)) {
+    while (!items_.empty() && items_.back().usedIn != frame_ && (bytes_ > limit_ || items_.size() > maxEntries)) {
       auto& last = items_.back();
-      bytes_ -= bytesOf(last.second);
-      index_.erase(last.first);
+      bytes_ -= bytesOf(last.entry);
+      index_.erase(last.key);
       items_.pop_back();
       ++stats_.evictions;
     }
@@ -186,6 +196,7 @@ class LayerCache {
   std::unordered_map<LayerKey, std::list<Item>::iterator, LayerKeyHash> index_;
   std::size_t bytes_ = 0;
   std::size_t limit_ = Renderer::defaultCacheLimit;
+  std::uint64_t frame_ = 0;
   RenderCacheStats stats_;
 };
 
@@ -426,7 +437,9 @@ bool Renderer::render(Stage& stage) {
   try {
     d.painter->setTransform({});
     d.painter->clear({0, 0, 0, 1});
+    d.cache.beginFrame();
     if (Clip* root = stage.root()) d.drawClip(*root, {d.scale, 0, 0, d.scale, 0, 0}, 1, nullptr);
+    d.cache.endFrame();
   } catch (...) {
     d.painter.reset();  // a group may still be open
     d.forced = true;

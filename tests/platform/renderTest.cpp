@@ -512,6 +512,37 @@ TEST(RenderCache, TheCacheStaysWithinItsLimit) {
   EXPECT_EQ(r.cacheStats().limitBytes, limit);
 }
 
+TEST(RenderCache, AFrameKeepsItsLayersPastTheLimitAndLaterFramesReuseThem) {
+  // Six layers of about 7.7 kB each: each one is small enough to cache under a 32 kB limit,
+  // but together they are more than it holds.
+  std::string art = R"({"symbols": {"root": {"children": [)";
+  for (int i = 0; i < 7; ++i)
+    art += std::string(i ? "," : "") + R"({"name": "c)" + std::to_string(i) + R"(", "symbol": "s)" + std::to_string(i) +
+           R"(", "x": )" + std::to_string(10 + 60 * i) + R"(, "y": 10)" + (i == 6 ? R"(, "visible": false)" : "") + "}";
+  art += "]}";
+  for (int i = 0; i < 7; ++i)
+    art += R"(, "s)" + std::to_string(i) + R"(": {"shapes": [{"kind": "rect", "x": 0, "y": 0, "w": 40, "h": 40, "fill": "#)" +
+           (i == 6 ? std::string("888888") : "ff00" + std::string(1, "0123456789"[i]) + "0") + R"("}]})";
+  art += "}}";
+  Scene s(art);
+  Renderer r;
+  r.setCacheLimit(32 * 1024);
+  ASSERT_TRUE(r.render(*s.stage));
+  auto first = r.cacheStats();
+  EXPECT_EQ(first.misses, 6u);
+  EXPECT_EQ(first.entries, 6u) << "the frame's own layers stay while it is drawn";
+  EXPECT_GT(first.bytes, first.limitBytes);
+  s.stage->markDirty();
+  ASSERT_TRUE(r.render(*s.stage));
+  EXPECT_EQ(r.cacheStats().misses, first.misses) << "the next frame reuses them instead of redrawing them";
+  // Another picture: the layers it no longer uses go, down to the limit.
+  for (int i = 0; i < 6; ++i) s.root->child("c" + std::to_string(i)).hide();
+  s.root->child("c6").show();
+  ASSERT_TRUE(r.render(*s.stage));
+  EXPECT_LE(r.cacheStats().bytes, first.limitBytes);
+  EXPECT_TRUE(near(at(r, 10 + 360 + 20, 30), {136, 136, 136, 255}));
+}
+
 TEST(RenderCache, ShapesTooLargeToCacheAreDrawnDirectly) {
   Scene s(R"({"symbols": {
     "wall": {"shapes": [{"kind": "rect", "x": 0, "y": 0, "w": 1096, "h": 658, "fill": "#ff0000"},
