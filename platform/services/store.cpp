@@ -183,6 +183,19 @@ FileStore::FileStore(std::string path, MessageSink messages, EventLog* events)
   load();
 }
 
+// A file that cannot be used is moved aside, never lost; if it cannot be moved, it is left
+// untouched and later flushes refuse to replace it.
+void FileStore::startEmpty(const std::string& reason, const std::string* bytes) {
+  std::string why;
+  if (auto aside = setAside(bytes, false, why)) {
+    report("store file '" + path_ + "' " + reason + "; moved it to '" + *aside + "' and started with an empty store");
+  } else {
+    protectFile_ = true;
+    report("store file '" + path_ + "' " + reason + " and could not be moved aside (" + why +
+           "); starting with an empty store and leaving the file untouched");
+  }
+}
+
 void FileStore::load() {
   // A temp file left by a write that never finished holds nothing the target lacks.
   ::unlink((path_ + ".tmp").c_str());
@@ -190,16 +203,7 @@ void FileStore::load() {
   auto bytes = readWhole(path_);
   if (!bytes) {
     if (errno == ENOENT) return;  // no file yet: an empty store
-    std::string reason = "could not be read (" + errnoText(errno) + ")";
-    std::string why;
-    if (auto aside = setAside(nullptr, false, why)) {
-      report("store file '" + path_ + "' " + reason + "; moved it to '" + *aside +
-             "' and started with an empty store");
-    } else {
-      protectFile_ = true;
-      report("store file '" + path_ + "' " + reason + " and could not be moved aside (" + why +
-             "); starting with an empty store and leaving the file untouched");
-    }
+    startEmpty("could not be read (" + errnoText(errno) + ")", nullptr);
     return;
   }
 
@@ -217,15 +221,7 @@ void FileStore::load() {
     reason = bytes->empty() ? "is empty, not a JSON object" : "is not valid JSON: " + withoutTag(e.what());
   }
   if (!reason.empty()) {
-    std::string why;
-    if (auto aside = setAside(&*bytes, false, why)) {
-      report("store file '" + path_ + "' " + reason + "; moved it to '" + *aside +
-             "' and started with an empty store");
-    } else {
-      protectFile_ = true;
-      report("store file '" + path_ + "' " + reason + " and could not be moved aside (" + why +
-             "); starting with an empty store and leaving the file untouched");
-    }
+    startEmpty(reason, &*bytes);
     return;
   }
 

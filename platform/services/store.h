@@ -89,6 +89,7 @@ class FileStore : public MemoryStore {
   // Gives the file at path_ a PATH.damaged-N name; with keepOriginal the file also stays at
   // path_. Returns the new name, or nullopt (with the reason in `why`).
   std::optional<std::string> setAside(const std::string* bytes, bool keepOriginal, std::string& why);
+  void startEmpty(const std::string& reason, const std::string* bytes);
   bool write(const std::string& text, std::string& why);
 
   std::string path_;
