@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/roomLevel.h"
-#include "shell/mainclass.h"
+#include "host/levelHost.h"
 
 namespace sb {
 
@@ -123,7 +123,7 @@ void RoomLevel::movePanel(Clip& panel, double x, double y) {
 }
 
 void RoomLevel::openPanel(const PanelSpec& p) {
-  if (Mainclass* s = shell()) s->child("ophide").show();
+  if (LevelHost* h = host()) h->setCover(true);
   panelFlag_ = true;
   openPanel_ = p.name;
   child(table_.panelBlocker).show();
@@ -151,7 +151,7 @@ void RoomLevel::closeFun(PointerEvent& ev) {
 
 void RoomLevel::closePanel(const PanelSpec& p) {
   if (openPanel_ != p.name) return;
-  if (Mainclass* s = shell()) s->child("ophide").hide();
+  if (LevelHost* h = host()) h->setCover(false);
   movePanel(child(p.name), table_.panelRestX, table_.panelRestY);
   if (table_.clearsSelection) clearSelection();
   panelFlag_ = false;
@@ -233,7 +233,7 @@ void RoomLevel::partDone(const MultiPart& t) {
 }
 
 void RoomLevel::askAdvert() {
-  if (Mainclass* s = shell()) s->interAdFun();
+  if (LevelHost* h = host()) h->interAdFun();
 }
 
 }  // namespace sb

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/display/stage.h"
-#include "shell/mainclass.h"
+#include "host/levelHost.h"
 
 namespace sb {
 
@@ -47,12 +47,12 @@ void RoomLevel::construct() {
   }
 }
 
-Mainclass* RoomLevel::shell() const { return dynamic_cast<Mainclass*>(&root()); }
+LevelHost* RoomLevel::host() const { return levelHost(const_cast<RoomLevel&>(*this)); }
 
 RoomLevel* RoomLevel::levelOf(Clip& c) {
   for (Clip* p = &c; p; p = p->parent())
     if (auto* level = dynamic_cast<RoomLevel*>(p)) return level;
-  if (auto* main = dynamic_cast<Mainclass*>(&c.root())) return dynamic_cast<RoomLevel*>(main->bgClip.get());
+  if (LevelHost* h = levelHost(c)) return dynamic_cast<RoomLevel*>(h->runningLevel());
   return nullptr;
 }
 

@@ -47,7 +47,7 @@
 
 namespace sb {
 
-class Mainclass;
+class LevelHost;
 
 // One use of an item on a target: what must hold and what follows.
 struct UseRule {
@@ -90,7 +90,7 @@ class RoomLevel : public Clip, public PuzzleLevel {
   // The runner's view of the shell's bgClip: null unless it is a level on the display.
   static nlohmann::ordered_json stateOf(const Clip* bgClip);
   nlohmann::ordered_json stateJson() const;
-  Mainclass* shell() const;  // the root, when it is the shell
+  LevelHost* host() const;  // the root, when it hosts levels
 
   // ---- flags, by the names the level declared
   bool flag(const std::string& name) const;

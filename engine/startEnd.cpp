@@ -1,19 +1,19 @@
 // The two ends of a level: its start, run by its first scene on every entry, and its completion,
 // from the exit prop's last frame to the shell's next screen.
 #include "engine/roomLevel.h"
-#include "shell/mainclass.h"
+#include "host/levelHost.h"
 
 namespace sb {
 
 void RoomLevel::start() {
   if (table_.everyStartClearsHighlights) fillnull();
-  Mainclass* s = shell();
-  if (s) s->child("ophide").hide();
+  LevelHost* h = host();
+  if (h) h->setCover(false);
   for (const auto& name : table_.everyStartHides) child(name).hide();
   everyStart();
   if (started_) return;  // the clock and the strip start once per level
   started_ = true;
-  if (s) s->startClock(table_.number);
+  if (h) h->startClock(table_.number);
   if (table_.firstStartClearsHighlights) fillnull();
   if (table_.clearsSelection) clearSelection();
   for (const auto& name : table_.firstStartHides) child(name).hide();
@@ -36,7 +36,7 @@ void RoomLevel::exitReached(Clip& exitProp) {
     if (table_.exitBackTransparent) backButton.setAlpha(0);
   }
   for (const auto& name : table_.exitShows) child(name).show();
-  if (Mainclass* s = shell()) s->child("options").hide();
+  if (LevelHost* h = host()) h->setOptionsVisible(false);
   std::weak_ptr<Clip> self = weak_from_this();
   exitProp.setTimeout(table_.exitDelayMs, [self] {
     if (auto level = std::dynamic_pointer_cast<RoomLevel>(self.lock())) level->completion();
@@ -45,10 +45,7 @@ void RoomLevel::exitReached(Clip& exitProp) {
 
 void RoomLevel::completion() {
   tweeningFunc();
-  Mainclass* s = shell();
-  if (!s) return;
-  s->scoreFunc(table_.number);
-  if (table_.saves) s->incFunc();
+  if (LevelHost* h = host()) h->finishLevel(table_.number, table_.saves);
 }
 
 void RoomLevel::tweeningFunc() {
@@ -62,7 +59,7 @@ void RoomLevel::finalTweeingFn33() {
 }
 
 void RoomLevel::finish2ndLevel() {
-  if (Mainclass* s = shell()) s->gotoAndStop(table_.handOver);
+  if (LevelHost* h = host()) h->showScreen(table_.handOver);
 }
 
 }  // namespace sb

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "host/levelHost.h"
 #include "platform/display/stage.h"
 
 namespace sb {
@@ -56,7 +57,7 @@ void CyclingLock::cellHit(PointerEvent& ev) {
     cell(n).removeMember(PointerKind::Tap, this, &CyclingLock::cellHit);
     cell(n).removeMember(PointerKind::Press, this, &CyclingLock::cellHit);
   }
-  if (PuzzleShell* shell = puzzleShell(*this)) spec_.video ? shell->videoAdFun() : shell->interAdFun();
+  if (LevelHost* host = levelHost(*this)) spec_.video ? host->videoAdFun() : host->interAdFun();
   // Owned by the lock: if its holder is left before the delay ends, the effect is dropped.
   setTimeout(spec_.variant == LockSpec::B ? 300 : 100, [this] { effect(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What a puzzle reaches outside itself: the shell (for adverts, and for the running level it
-// holds) and the running level (its flags, its children, its scenes and its operations).
+// What a puzzle reaches outside itself: the host (host/levelHost.h: adverts, and the running
+// level it holds) and the running level (its flags, its children, its scenes and its
+// operations).
 #include <string>
 
 namespace sb {
@@ -18,16 +19,7 @@ class PuzzleLevel {
   virtual void runOperation(const std::string& name) = 0;
 };
 
-class PuzzleShell {
- public:
-  virtual ~PuzzleShell() = default;
-  virtual void interAdFun() = 0;
-  virtual void videoAdFun() = 0;
-  virtual Clip* runningLevel() = 0;  // the shell's bgClip
-};
-
-// The shell at the stage root and the level it runs, or null when either is missing.
-PuzzleShell* puzzleShell(Clip& puzzle);
+// The level the host at the stage root runs, or null when either is missing.
 PuzzleLevel* puzzleLevel(Clip& puzzle);
 
 }  // namespace sb

@@ -155,6 +155,9 @@ void Mainclass::levelHostScreen() {
   });
 }
 
+void Mainclass::setCover(bool shown) { child("ophide").setVisible(shown); }
+void Mainclass::setOptionsVisible(bool shown) { child("options").setVisible(shown); }
+
 void Mainclass::optionsFun(PointerEvent&) {
   std::string label = currentLabel();
   interAdFun();

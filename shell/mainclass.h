@@ -11,14 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/display/clip.h"
-#include "puzzles/puzzleHost.h"
+#include "host/levelHost.h"
 #include "shell/settings.h"
 
 namespace sb {
 
 struct Services;
 
-class Mainclass : public Clip, public PuzzleShell {
+class Mainclass : public Clip, public LevelHost {
  public:
   static constexpr int slots = 7;  // clock and score slots; levels 1 to 4 use the first four
   static constexpr std::int32_t loopForever = 2147483647;
@@ -55,8 +55,8 @@ class Mainclass : public Clip, public PuzzleShell {
   Services& services() const;
 
   // Clocks: one repeating 1000 ms timer per level slot, counting seconds.
-  void startClock(int n);
-  void stopClock(int n);
+  void startClock(int n) override;
+  void stopClock(int n) override;
   bool clockRuns(int n) const;
   void timerFunc(int n);
   void scoreFunc(int n);
@@ -78,6 +78,12 @@ class Mainclass : public Clip, public PuzzleShell {
   void interAdFun() override;
   void videoAdFun() override;
   Clip* runningLevel() override { return bgClip.get(); }
+
+  // What a running level asks of its host besides the clock and the adverts.
+  void finishLevel(int n, bool save) override;
+  void showScreen(const std::string& label) override { gotoAndStop(label); }
+  void setCover(bool shown) override;
+  void setOptionsVisible(bool shown) override;
   void rateFun();
   void adCallFun();
   void checkClickFun();

@@ -69,6 +69,11 @@ void Mainclass::scoreFunc(int n) {
   gameScore[n] = timeCount[n] > 0 ? static_cast<std::int32_t>(50000.0 / timeCount[n] * 100) : 0;
 }
 
+void Mainclass::finishLevel(int n, bool save) {
+  scoreFunc(n);
+  if (save) incFunc();
+}
+
 void Mainclass::incFunc() {
   Store& store = services().store;
   if (selectCnt < slots) {

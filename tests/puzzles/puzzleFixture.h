@@ -7,19 +7,26 @@
 #include <vector>
 
 #include "platform/display/stage.h"
+#include "host/levelHost.h"
 #include "puzzles/puzzleHost.h"
 #include "puzzles/registerPuzzles.h"
 #include "tests/platform/stageFixture.h"
 
 namespace sb::testing {
 
-class FakeShell : public Clip, public PuzzleShell {
+class FakeShell : public Clip, public LevelHost {
  public:
   std::vector<std::string> adverts;
   ClipPtr level;
   void interAdFun() override { adverts.push_back("inter"); }
   void videoAdFun() override { adverts.push_back("video"); }
   Clip* runningLevel() override { return level.get(); }
+  void startClock(int) override {}
+  void stopClock(int) override {}
+  void finishLevel(int, bool) override {}
+  void showScreen(const std::string&) override {}
+  void setCover(bool) override {}
+  void setOptionsVisible(bool) override {}
 };
 
 class FakeLevel : public Clip, public PuzzleLevel {

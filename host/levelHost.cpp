@@ -1,0 +1,9 @@
+#include "host/levelHost.h"
+
+#include "platform/display/clip.h"
+
+namespace sb {
+
+LevelHost* levelHost(Clip& any) { return dynamic_cast<LevelHost*>(&any.root()); }
+
+}  // namespace sb
