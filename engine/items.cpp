@@ -162,9 +162,12 @@ void RoomLevel::closePanel(const PanelSpec& p) {
 }
 
 void RoomLevel::panelClosed(const PanelSpec& p) {
-  // Its items come back into view, those still in hand.
-  for (int item : p.items)
-    if (item >= 1 && item <= table_.items && slotOf(item)) iconClip(item).show();
+  // Its items come back into view, those still in hand, showing what was done inside.
+  for (int item : p.items) {
+    if (item < 1 || item > table_.items || !slotOf(item)) continue;
+    iconClip(item).show();
+    applyCloseRules(item);
+  }
 }
 
 // ---------------------------------------------------------------- use

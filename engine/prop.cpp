@@ -24,31 +24,49 @@ PropSpec& PropSpec::add(int frame, Action action, bool input) {
   return *this;
 }
 
+PropSpec& PropSpec::note(PropNames n) {
+  names_.push_back(std::move(n));
+  return *this;
+}
+
+namespace {
+std::vector<std::string> flagNamesOf(const std::vector<std::string>& conditions) {
+  std::vector<std::string> out;
+  for (const auto& c : conditions) out.push_back(!c.empty() && c[0] == '!' ? c.substr(1) : c);
+  return out;
+}
+}  // namespace
+
 PropSpec& PropSpec::hideIf(int frame, std::vector<std::string> flags, std::string child) {
+  note({.frame = frame, .children = {child}, .flags = flagNamesOf(flags)});
   return add(frame, [flags, child](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.child(child).hide();
   }, false);
 }
 
 PropSpec& PropSpec::showIf(int frame, std::vector<std::string> flags, std::string child) {
+  note({.frame = frame, .children = {child}, .flags = flagNamesOf(flags)});
   return add(frame, [flags, child](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.child(child).show();
   }, false);
 }
 
 PropSpec& PropSpec::frameIf(int frame, std::vector<std::string> flags, int toFrame) {
+  note({.frame = frame, .toFrames = {toFrame}, .flags = flagNamesOf(flags)});
   return add(frame, [flags, toFrame](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.gotoAndStop(toFrame);
   }, false);
 }
 
 PropSpec& PropSpec::childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame) {
+  note({.frame = frame, .children = {child}, .childFrames = {{child, childFrame}}, .flags = flagNamesOf(flags)});
   return add(frame, [flags, child, childFrame](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.child(child).gotoAndStop(childFrame);
   }, false);
 }
 
 PropSpec& PropSpec::pickup(int frame, std::string child) {
+  note({.frame = frame, .children = {child}, .pickup = true});
   // A twin shows the pickup as a picture: hidden once taken, never taken from here.
   return add(frame, [child](Prop& p, RoomLevel* l) {
     if (!l) return;
@@ -58,6 +76,7 @@ PropSpec& PropSpec::pickup(int frame, std::string child) {
 }
 
 PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int openFrame) {
+  note({.frame = frame, .children = {child}, .toFrames = {openFrame}, .flags = flag.empty() ? std::vector<std::string>{} : std::vector<std::string>{flag}});
   std::string key = "propOpener" + std::to_string(nextKey_++);
   return add(frame, [child, flag, openFrame, key](Prop& p, RoomLevel*) {
     wire(p.child(child), Input::Press, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
@@ -68,6 +87,7 @@ PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int o
 }
 
 PropSpec& PropSpec::advanceOn(int frame, std::string child) {
+  note({.frame = frame, .children = {child}, .toFrames = {frame + 1}});
   std::string key = "propAdvance" + std::to_string(nextKey_++);
   return add(frame, [child, frame, key](Prop& p, RoomLevel*) {
     wire(p.child(child), Input::Press, key, onProp(p, [frame](Prop& prop, RoomLevel&, PointerEvent&) { prop.gotoAndStop(frame + 1); }));
@@ -86,6 +106,7 @@ PropSpec& PropSpec::after(int frame, int ms, Action action) {
 
 PropSpec& PropSpec::step(int frame, int ms, int toFrame) {
   int to = toFrame ? toFrame : frame + 1;
+  note({.frame = frame, .toFrames = {to}});
   return after(frame, ms, [to](Prop& p, RoomLevel*) { p.gotoAndStop(to); });
 }
 
@@ -103,30 +124,45 @@ PropSpec& PropSpec::blocker(int frame, bool shown) {
 }
 
 PropSpec& PropSpec::setFlag(int frame, std::string flag) {
+  note({.frame = frame, .flags = {flag}});
   return add(frame, [flag](Prop&, RoomLevel* l) {
     if (l) l->setFlag(flag);
   }, false);
 }
 
 PropSpec& PropSpec::showScene(int frame, std::string label) {
+  note({.frame = frame, .scene = label});
   return add(frame, [label](Prop&, RoomLevel* l) {
     if (l) l->showScene(label);
   }, false);
 }
 
 PropSpec& PropSpec::link(int frame, std::string child, std::string scene, Input input) {
+  note({.frame = frame, .children = {child}, .scene = scene});
   return add(frame, [child, scene, input](Prop& p, RoomLevel* l) {
     if (l) l->wireLink(p.child(child), scene, input);
   }, true);
 }
 
 PropSpec& PropSpec::target(int frame, std::string child) {
+  note({.frame = frame, .children = {child}});
   return add(frame, [child](Prop& p, RoomLevel* l) {
     if (l) l->wireTarget(p.child(child));
   }, true);
 }
 
+PropSpec& PropSpec::call(int frame, std::string child, Input input, std::string operation) {
+  note({.frame = frame, .children = {child}, .operation = operation});
+  std::string key = "propCall:" + operation;
+  return add(frame, [child, input, operation, key](Prop& p, RoomLevel*) {
+    wire(p.child(child), input, key, onProp(p, [operation](Prop&, RoomLevel& level, PointerEvent& ev) {
+      level.runOperation(operation, &ev);
+    }));
+  }, true);
+}
+
 PropSpec& PropSpec::call(int frame, std::string child, Input input, LevelOperation operation) {
+  note({.frame = frame, .children = {child}});
   std::string key = "propCall" + std::to_string(nextKey_++);
   return add(frame, [child, input, operation, key](Prop& p, RoomLevel*) {
     wire(p.child(child), input, key, onProp(p, [operation](Prop& prop, RoomLevel& level, PointerEvent& ev) { operation(level, prop, ev); }));
@@ -134,6 +170,12 @@ PropSpec& PropSpec::call(int frame, std::string child, Input input, LevelOperati
 }
 
 PropSpec& PropSpec::mirror(int frame, std::string childPrefix, int count, std::string numberPrefix) {
+  PropNames n{.frame = frame};
+  for (int i = 1; i <= count; ++i) {
+    n.children.push_back(childPrefix + std::to_string(i));
+    n.numbers.push_back(numberPrefix + std::to_string(i));
+  }
+  note(std::move(n));
   return add(frame, [childPrefix, count, numberPrefix](Prop& p, RoomLevel* l) {
     if (!l) return;
     for (int i = 1; i <= count; ++i) p.child(childPrefix, i).gotoAndStop(l->number(numberPrefix + std::to_string(i)));
@@ -141,12 +183,20 @@ PropSpec& PropSpec::mirror(int frame, std::string childPrefix, int count, std::s
 }
 
 PropSpec& PropSpec::fixedPicture(int frame, std::string childPrefix, std::vector<int> frames) {
+  PropNames n{.frame = frame};
+  for (size_t i = 0; i < frames.size(); ++i) {
+    std::string c = childPrefix + std::to_string(i + 1);
+    n.children.push_back(c);
+    n.childFrames.emplace_back(c, frames[i]);
+  }
+  note(std::move(n));
   return add(frame, [childPrefix, frames](Prop& p, RoomLevel*) {
     for (size_t i = 0; i < frames.size(); ++i) p.child(childPrefix, static_cast<int>(i) + 1).gotoAndStop(frames[i]);
   }, false);
 }
 
 PropSpec& PropSpec::exit(int frame) {
+  note({.frame = frame});
   return add(frame, [](Prop& p, RoomLevel* l) {
     if (l) l->exitReached(p);
   }, false);
@@ -162,6 +212,17 @@ PropSpec& PropSpec::twinIn(std::set<std::string> scenes) {
   return *this;
 }
 
+PropSpec& PropSpec::holdsItems() {
+  holdsItems_ = true;
+  return *this;
+}
+
+PropSpec& PropSpec::neverTwin() {
+  neverTwin_ = true;
+  twinScenes_.clear();
+  return *this;
+}
+
 // ---------------------------------------------------------------- Prop
 
 std::function<std::shared_ptr<Clip>()> Prop::factory(PropSpec setup) {
@@ -174,7 +235,7 @@ void Prop::construct() {
 }
 
 bool Prop::twin() {
-  if (spec_->twinScenes_.empty()) return false;
+  if (spec_->neverTwin_ || spec_->twinScenes_.empty()) return false;
   RoomLevel* l = level();
   return l && spec_->twinScenes_.count(l->frameLabel()) > 0;
 }
@@ -184,15 +245,19 @@ void Prop::arrive(int frame) {
   const std::uint64_t mine = ++arrivals_;
   auto it = spec_->frames_.find(frame);
   bool hasActions = it != spec_->frames_.end();
-  if ((frame == 1 || hasActions) && !spec_->playing_.count(frame)) stop();
-  if (!hasActions) return;
+  if ((frame == 1 || hasActions || spec_->holdsItems_) && !spec_->playing_.count(frame)) stop();
+  if (!hasActions && !spec_->holdsItems_) return;
   RoomLevel* l = level();
   bool asTwin = twin();
-  for (const auto& entry : it->second) {
-    if (arrivals_ != mine || currentFrame() != frame) break;  // an action moved the prop on
-    if (entry.input && asTwin) continue;
-    entry.action(*this, l);
+  auto movedOn = [&] { return arrivals_ != mine || currentFrame() != frame; };
+  if (hasActions) {
+    for (const auto& entry : it->second) {
+      if (movedOn()) return;  // an action moved the prop on: the frame it arrived on did the rest
+      if (entry.input && asTwin) continue;
+      entry.action(*this, l);
+    }
   }
+  if (spec_->holdsItems_ && !movedOn() && l) l->holdItems(*this, asTwin);
 }
 
 }  // namespace sb

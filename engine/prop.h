@@ -31,6 +31,21 @@ namespace sb {
 
 class Prop;
 
+// What one builder call of a prop names, so that a level can be checked against its art
+// before it runs: the prop's children on that frame, the frames it sends itself or a child to,
+// the flags it reads or sets, the scenes it shows and the level operations it calls.
+struct PropNames {
+  int frame = 1;
+  std::vector<std::string> children{};
+  std::vector<int> toFrames{};
+  std::vector<std::pair<std::string, int>> childFrames{};
+  std::vector<std::string> flags{};
+  std::vector<std::string> numbers{};
+  std::string scene{};
+  std::string operation{};
+  bool pickup = false;  // children are pickups
+};
+
 class PropSpec {
  public:
   using Action = std::function<void(Prop&, RoomLevel*)>;
@@ -63,6 +78,8 @@ class PropSpec {
   // Target holder.
   PropSpec& target(int frame, std::string child);
   PropSpec& call(int frame, std::string child, Input input, LevelOperation operation);
+  // The same, to one of the level's named operations.
+  PropSpec& call(int frame, std::string child, Input input, std::string operation);
   // State mirror: children prefix1..prefixN stop on the frames the level's numbers
   // numberPrefix1..numberPrefixN hold.
   PropSpec& mirror(int frame, std::string childPrefix, int count, std::string numberPrefix);
@@ -74,6 +91,17 @@ class PropSpec {
   // Frames on which the prop plays on instead of stopping.
   PropSpec& playsOn(int frame);
   PropSpec& twinIn(std::set<std::string> scenes);
+  // On every frame it shows, after its own actions: its pickups (children named with the
+  // level's pickup prefix) react, or only hide once taken where it is a twin, and the pictures
+  // of taken items within it hide. Such a prop stops on every frame.
+  PropSpec& holdsItems();
+  // Never a display twin, whatever the level's twin scenes.
+  PropSpec& neverTwin();
+  bool holdsItemsOnEveryFrame() const { return holdsItems_; }
+  bool isNeverTwin() const { return neverTwin_; }
+  bool twinScenesGiven() const { return !twinScenes_.empty(); }
+
+  const std::vector<PropNames>& names() const { return names_; }
 
  private:
   friend class Prop;
@@ -82,9 +110,13 @@ class PropSpec {
     bool input;  // left out in a display twin
   };
   PropSpec& add(int frame, Action action, bool input);
+  PropSpec& note(PropNames n);
   std::map<int, std::vector<Entry>> frames_;
   std::set<int> playing_;
   std::set<std::string> twinScenes_;
+  std::vector<PropNames> names_;
+  bool holdsItems_ = false;
+  bool neverTwin_ = false;
   int nextKey_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/display/stage.h"
+#include "engine/levelData.h"
 #include "host/levelHost.h"
 
 namespace sb {
@@ -30,6 +31,7 @@ void RoomLevel::define() {
     declare(c.counter, counter_);
     declare(c.fullFlag, full_);
   }
+  if (data_) defineFromData();
   defineRoom();
 }
 
@@ -67,7 +69,12 @@ void RoomLevel::declare(const std::string& name, std::int32_t& field) {
 }
 
 void RoomLevel::flagProblem(const std::string& name, const char* what) const {
-  std::string msg = "level '" + table_.className + "': flag '" + name + "' " + what;
+  problem("flag '" + name + "' " + what);
+}
+
+// A fault of the level's own code or data: thrown in tests and strict runs, logged once otherwise.
+void RoomLevel::problem(const std::string& what) const {
+  std::string msg = "level '" + table_.className + "': " + what;
   if (!hasStage()) throw std::logic_error(msg);
   if (stage().strict) throw std::runtime_error(msg);
   stage().reportOnce(msg, msg);
@@ -220,6 +227,9 @@ void RoomLevel::hitFun(PointerEvent& ev) {
   int n = ev.current ? ev.current->nameNumber(table_.hitPrefix) : -1;
   if (n < 0) return;
   beforeHitZone(n);
+  if (data_)
+    for (const auto& h : data_->hitFlags)
+      if (h.zone == n) setFlag(h.flag);
   if (static_cast<size_t>(n) < table_.hitTargets.size() && !table_.hitTargets[static_cast<size_t>(n)].empty())
     showScene(table_.hitTargets[static_cast<size_t>(n)]);
 }

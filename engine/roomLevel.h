@@ -31,6 +31,7 @@
 //   icon and its marker share one coordinate space;
 // - a panel holds its close button.
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -48,6 +49,13 @@
 namespace sb {
 
 class LevelHost;
+struct LevelData;
+struct SceneSpec;
+struct UseGroup;
+struct UseSpec;
+struct Later;
+struct SlottedTarget;
+struct Opener;
 
 // One use of an item on a target: what must hold and what follows.
 struct UseRule {
@@ -82,8 +90,11 @@ class RoomLevel : public Clip, public PuzzleLevel {
   static constexpr int pageSize = 5;
 
   explicit RoomLevel(RoomTable table);
+  // A level described as data (engine/levelData.h); the data must outlive the level.
+  explicit RoomLevel(const LevelData& data);
   void construct() final;
   const RoomTable& table() const { return table_; }
+  const LevelData* data() const { return data_; }
 
   // The running level that holds a clip (its nearest level ancestor), else the shell's bgClip.
   static RoomLevel* levelOf(Clip& c);
@@ -105,7 +116,12 @@ class RoomLevel : public Clip, public PuzzleLevel {
   Clip& levelClip() override { return *this; }
   bool levelFlag(const std::string& name) const override { return flag(name); }
   void setLevelFlag(const std::string& name, bool value) override { setFlag(name, value); }
-  void runOperation(const std::string& name) override;
+  void runOperation(const std::string& name) override { runOperation(name, nullptr); }
+  // A named operation of the level: a use, an opener, a multi-part target, a release
+  // (freefunK) or a one-off; `ev` is the touch that asked for it, null when code did.
+  void runOperation(const std::string& name, PointerEvent* ev);
+  bool hasOperation(const std::string& name) const;
+  void wireOperation(Clip& c, Input input, const std::string& name);
 
   // A clip by dotted path from the level: strict, or null when absent.
   Clip& at(const std::string& path);
@@ -168,6 +184,10 @@ class RoomLevel : public Clip, public PuzzleLevel {
 
   // ---- pickup
   void offerPickup(Clip& pickup);   // wires it to the pickup operation and hides it when taken
+  // The pickups among a holder's own children react (or only hide once taken, in a picture of
+  // them), and the pictures of taken items anywhere within it hide.
+  void holdItems(Clip& holder, bool asPicture);
+  void hideTakenPictures(Clip& holder);  // children named table.picture* + N, under the holder
   void hideIfTaken(Clip& pickup);
   bool pickupTaken(const Clip& pickup) const;
   void pickupFun(PointerEvent&);
@@ -248,10 +268,19 @@ class RoomLevel : public Clip, public PuzzleLevel {
       declare(prefix + std::to_string(n), fields[static_cast<size_t>(n)]);
   }
   void scene(const std::string& label, std::function<void()> setUp);
+  void operation(const std::string& name, std::function<void(PointerEvent*)> run);
   void useRule(UseRule rule) { useRules_.push_back(std::move(rule)); }
 
  private:
   void define();
+  void defineFromData();
+  void setUpScene(const SceneSpec& scene);
+  void useGroup(const UseGroup& group, PointerEvent* ev);
+  UseRule withFollowUps(const UseSpec& use);
+  void schedule(const Later& later);
+  void fillSlot(const SlottedTarget& target, PointerEvent* ev);
+  void openerTapped(const Opener& opener, PointerEvent* ev);
+  void applyCloseRules(int item);
   void enterScene();
   void showTopOf(std::vector<std::string>& stack);
   void react(Clip& c, Input input, void (RoomLevel::*member)(PointerEvent&));
@@ -261,9 +290,14 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void movePanel(Clip& panel, double x, double y);
   bool holdsItem(int k) const { return k >= 1 && k <= slotCount && slots_[static_cast<size_t>(k)].objId != 0; }
   void flagProblem(const std::string& name, const char* what) const;
+  void problem(const std::string& what) const;
 
   RoomTable table_;
+  const LevelData* data_ = nullptr;
   FlagTable flags_;
+  std::deque<bool> dataFlags_;            // the data's flags; a deque keeps their addresses
+  std::deque<std::int32_t> dataNumbers_;
+  std::map<std::string, std::function<void(PointerEvent*)>> operations_;
   std::map<std::string, std::function<void()>> setUps_;
   std::vector<UseRule> useRules_{};
   std::array<Slot, slotCount + 1> slots_{};

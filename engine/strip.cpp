@@ -173,15 +173,6 @@ bool RoomLevel::releaseOnce(const std::string& guard, const std::vector<int>& it
   return true;
 }
 
-void RoomLevel::runOperation(const std::string& name) {
-  const std::string prefix = "freefun";
-  if (name.compare(0, prefix.size(), prefix) == 0 && name.size() > prefix.size()) {
-    freefun(std::atoi(name.c_str() + prefix.size()));
-    return;
-  }
-  stage().report("level '" + table_.className + "' has no operation '" + name + "'");
-}
-
 bool RoomLevel::freefun(int k) {
   if (k < 1 || static_cast<size_t>(k) > table_.releaseOps.size()) return false;
   const ReleaseOp& op = table_.releaseOps[static_cast<size_t>(k) - 1];

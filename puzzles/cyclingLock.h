@@ -1,7 +1,7 @@
 #pragma once
 // Cycling-cell combination locks: a row of cells, each tap or press shows a cell's next
 // symbol (wrapping), and when every cell shows its target the lock opens something in the
-// running level. The ten members differ only in the table in cyclingLocks.cpp.
+// running level. The members differ only in their settings, which each level gives.
 #include <string>
 #include <vector>
 
@@ -48,9 +48,5 @@ class CyclingLock : public Clip {
   const LockSpec& spec_;
   bool opened_ = false;
 };
-
-// The ten members by class name: "puzzle", "puzzle1", "puzzle2", "puzzle4", "puzzleb1",
-// "puzzleb2", "puzzleb3", "puzzled1", "joy2", "joy3".
-const std::vector<std::pair<std::string, LockSpec>>& lockMembers();
 
 }  // namespace sb

@@ -5,12 +5,14 @@
 
 namespace sb {
 
-void registerPuzzleClasses(ClassRegistry& registry) {
-  for (const auto& [name, rules] : lockMembers()) {
-    const LockSpec* s = &rules;
-    registry.add(name, [s] { return std::make_shared<CyclingLock>(*s); });
-  }
-  registry.add<puzzle3>("puzzle3");
+void registerLock(ClassRegistry& registry, const std::string& name, const LockSpec& rules) {
+  const LockSpec* s = &rules;
+  registry.add(name, [s] { return std::make_shared<CyclingLock>(*s); });
+}
+
+void registerGrid(ClassRegistry& registry, const std::string& name, const GridSpec& rules) {
+  const GridSpec* s = &rules;
+  registry.add(name, [s] { return std::make_shared<puzzle3>(*s); });
 }
 
 }  // namespace sb

@@ -1,7 +1,13 @@
 #pragma once
+// Puzzle classes are registered by the levels that place them, each under the name of its art
+// symbol and with its level's settings; the settings must outlive the registry's instances.
+#include <string>
+
 #include "platform/display/registry.h"
 
 namespace sb {
-// Registers every puzzle class under the name of its art symbol.
-void registerPuzzleClasses(ClassRegistry& registry);
-}
+struct LockSpec;
+struct GridSpec;
+void registerLock(ClassRegistry& registry, const std::string& name, const LockSpec& rules);
+void registerGrid(ClassRegistry& registry, const std::string& name, const GridSpec& rules);
+}  // namespace sb

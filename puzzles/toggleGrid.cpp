@@ -5,27 +5,33 @@
 namespace sb {
 
 void puzzle3::construct() {
-  for (int k = 1; k <= cellCount; ++k) {
-    u[k] = 1;
-    child("z", k).onPress(this, &puzzle3::moufun);
-  }
+  u.assign(static_cast<size_t>(cells()) + 1, 1);
+  for (int k = 1; k <= cells(); ++k) child(spec_.cellPrefix, k).onPress(this, &puzzle3::moufun);
 }
 
 void puzzle3::moufun(PointerEvent& ev) {
-  int k = ev.current->nameNumber("z");
-  if (k < 1 || k > cellCount) return;
+  int k = ev.current->nameNumber(spec_.cellPrefix);
+  if (k < 1 || k > cells()) return;
   u[k] = u[k] == 2 ? 1 : 2;
-  child("z", k).gotoAndStop(u[k]);
+  child(spec_.cellPrefix, k).gotoAndStop(u[k]);
   checkfuns();
 }
 
 void puzzle3::checkfuns() {
-  for (int k = 1; k <= cellCount; ++k)
-    if (u[k] != target[k - 1]) return;
+  for (int k = 1; k <= cells(); ++k)
+    if (u[k] != spec_.target[k - 1]) return;
   PuzzleLevel* level = puzzleLevel(*this);
-  if (!level || !level->levelFlag("a36")) return;
-  level->setLevelFlag("a37", true);
-  level->levelClip().child("btab_mc").child("dor_mc").gotoAndStop(2);
+  if (!level || !level->levelFlag(spec_.precondition)) return;
+  level->setLevelFlag(spec_.flag, true);
+  Clip* c = &level->levelClip();
+  size_t from = 0;
+  while (true) {
+    size_t dot = spec_.child.find('.', from);
+    c = &c->child(spec_.child.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+    if (dot == std::string::npos) break;
+    from = dot + 1;
+  }
+  c->gotoAndStop(spec_.frame);
 }
 
 }  // namespace sb

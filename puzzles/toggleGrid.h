@@ -1,22 +1,35 @@
 #pragma once
-// The toggle-grid lock: 25 two-state cells; when they show the target pattern and the level's
-// candle is lit, the door behind the grid opens. It stays responsive after opening.
-#include <array>
+// The toggle-grid lock: a square of two-state cells; each press flips one cell. When the cells
+// show the target pattern and the level's precondition holds, the grid sets its flag and opens
+// a clip of the level. It stays responsive after opening.
+#include <string>
+#include <vector>
 
 #include "platform/display/clip.h"
 
 namespace sb {
 
+struct GridSpec {
+  std::string cellPrefix = "z";  // cells prefix1..prefixN, N = target.size()
+  std::vector<int> target;       // state (1 or 2) per cell, in cell order
+  std::string precondition;      // a level flag
+  std::string flag;              // set on opening
+  std::string child;             // a level child (dotted path) sent to `frame`
+  int frame = 2;
+};
+
 class puzzle3 : public Clip {
  public:
-  static constexpr int cellCount = 25;
-  // Target states by cell: the state-2 cells read as an S in five rows of five.
-  static constexpr std::array<int, cellCount> target = {2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2,
-                                                        2, 2, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2};
+  explicit puzzle3(const GridSpec& rules) : spec_(rules) {}
   void construct() override;
   void moufun(PointerEvent& ev);
   void checkfuns();
-  std::array<int, cellCount + 1> u{};  // u[1..25]: each cell's state, 1 or 2
+  const GridSpec& rules() const { return spec_; }
+  int cells() const { return static_cast<int>(spec_.target.size()); }
+  std::vector<int> u;  // u[1..N]: each cell's state, 1 or 2
+
+ private:
+  const GridSpec& spec_;
 };
 
 }  // namespace sb

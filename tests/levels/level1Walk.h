@@ -13,8 +13,8 @@
 namespace sb::testing {
 
 inline const LockSpec& lockSpec(const std::string& name) {
-  for (const auto& [member, rules] : lockMembers())
-    if (member == name) return rules;
+  for (const auto& l : level1Data().locks)
+    if (l.className == name) return l.spec;
   throw std::runtime_error("no lock " + name);
 }
 
@@ -88,8 +88,9 @@ struct Level1Walk {
   void solveGrid() {
     r.go(r.lockScene("puzzle3"));
     std::string path = r.lockPath("puzzle3");
-    for (int k = 1; k <= puzzle3::cellCount; ++k)
-      if (puzzle3::target[static_cast<size_t>(k - 1)] == 2) r.press(path + ".z" + std::to_string(k));
+    const std::vector<int>& target = level1Data().grids.front().spec.target;
+    for (size_t k = 1; k <= target.size(); ++k)
+      if (target[k - 1] == 2) r.press(path + ".z" + std::to_string(k));
   }
 
   // ---- uses, in the order the chain allows

@@ -8,6 +8,7 @@ namespace sb {
 namespace {
 
 using testing::PuzzleRun;
+using testing::lockMembers;
 
 // Taps (or presses) cell k until it shows `frame`.
 void setCell(PuzzleRun& run, CyclingLock& lock, int k, int frame) {

@@ -10,6 +10,7 @@
 #include "host/levelHost.h"
 #include "puzzles/puzzleHost.h"
 #include "puzzles/registerPuzzles.h"
+#include "tests/puzzles/lockFixtures.h"
 #include "tests/platform/stageFixture.h"
 
 namespace sb::testing {
@@ -54,7 +55,8 @@ struct PuzzleRun : StageFixture {
   FakeLevel* level = nullptr;
 
   PuzzleRun() : StageFixture(puzzleArt()) {
-    registerPuzzleClasses(registry);
+    for (const auto& [name, rules] : lockMembers()) registerLock(registry, name, rules);
+    registerGrid(registry, "puzzle3", gridFixture());
     registry.add<FakeShell>("fakeShell");
     registry.add<FakeLevel>("fakeLevel");
     stage = std::make_unique<Stage>(art, registry);

@@ -11,7 +11,7 @@ using testing::PuzzleRun;
 
 void enterPattern(PuzzleRun& run, puzzle3& grid) {
   for (int k = 1; k <= 25; ++k)
-    if (puzzle3::target[k - 1] == 2) run.press(grid.child("z", k));
+    if (grid.rules().target[static_cast<size_t>(k - 1)] == 2) run.press(grid.child("z", k));
 }
 
 TEST(ToggleGrid, ThePatternWithTheCandleOpensTheDoorAtOnce) {

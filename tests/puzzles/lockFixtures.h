@@ -1,9 +1,17 @@
-// The ten cycling-cell locks of the game.
+#pragma once
+// Settings the puzzle components are tested with: one row per lock member of the game, with
+// its variant, cells, code, precondition, advert and effect, and the light grid's S pattern.
+// The levels give the same kinds of rows in their own data.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "puzzles/cyclingLock.h"
+#include "puzzles/toggleGrid.h"
 
-namespace sb {
+namespace sb::testing {
 
-const std::vector<std::pair<std::string, LockSpec>>& lockMembers() {
+inline const std::vector<std::pair<std::string, LockSpec>>& lockMembers() {
   using V = LockSpec;
   static const std::vector<std::pair<std::string, LockSpec>> members = {
       //           variant prefix  frames target          precondition video  flag          child               frame operation   scene
@@ -21,4 +29,10 @@ const std::vector<std::pair<std::string, LockSpec>>& lockMembers() {
   return members;
 }
 
-}  // namespace sb
+inline const GridSpec& gridFixture() {
+  static const GridSpec grid{"z", {2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2},
+                             "a36", "a37", "btab_mc.dor_mc", 2};
+  return grid;
+}
+
+}  // namespace sb::testing

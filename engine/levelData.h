@@ -1,0 +1,200 @@
+#pragma once
+// A level as data: everything a level of the room engine declares, in one place. A level's
+// folder fills one LevelData (its names and variants, its flags, its scenes with what each
+// wires and restores, its uses, its multi-part targets, its openers, its panels' closing rules,
+// its props by kind and its puzzles' settings) and adds C++ only for true one-offs, as small
+// named operations.
+//
+// The data is tables in code rather than a sheet read at run time: the compiler checks its
+// shape, designated initialisers keep each row readable, and the one-off handlers it names sit
+// beside it. What only the art can confirm (that every name is placed where the data says) is
+// checked against the art when the program starts (engine/levelCheck.h), and the art
+// generators read the same names from `snowbound --level-sheet` (engine/levelSheet.h).
+//
+// Paths are dotted instance names from the level clip ("lbox_mc.cand_mc"). Conditions are flag
+// names, "!name" negated; an empty list always holds.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/prop.h"
+#include "engine/roomTable.h"
+#include "puzzles/cyclingLock.h"
+#include "puzzles/toggleGrid.h"
+
+namespace sb {
+
+// ---------------------------------------------------------------- flags
+
+// Level flags, declared by name in the order the runner lists them.
+struct FlagDecl {
+  enum Kind { Boolean, Number } kind = Boolean;
+  std::string name;
+};
+
+// prefix + first..last, leaving out the numbers in `skip`.
+std::vector<FlagDecl> flagFamily(const std::string& prefix, int first, int last, std::vector<int> skip = {},
+                                 FlagDecl::Kind kind = FlagDecl::Boolean);
+std::vector<FlagDecl> flagNames(std::initializer_list<const char*> names, FlagDecl::Kind kind = FlagDecl::Boolean);
+
+// ---------------------------------------------------------------- scenes
+
+// A scene child's look restored from the flags on every entry.
+struct Restore {
+  enum Kind { Frame, Hide, Show } kind = Frame;
+  std::vector<std::string> when;
+  std::string child;  // a path from the level
+  int frame = 0;      // Frame
+};
+inline Restore frameIf(std::vector<std::string> when, std::string child, int frame) {
+  return {Restore::Frame, std::move(when), std::move(child), frame};
+}
+inline Restore hideIf(std::vector<std::string> when, std::string child) {
+  return {Restore::Hide, std::move(when), std::move(child), 0};
+}
+inline Restore showIf(std::vector<std::string> when, std::string child) {
+  return {Restore::Show, std::move(when), std::move(child), 0};
+}
+
+// A child wired to one of the level's named operations (a use, an opener, a one-off).
+struct Wire {
+  std::string child;  // a path from the level
+  Input input = Input::Tap;
+  std::string operation;
+};
+
+// A child that shows another scene.
+struct SceneLink {
+  std::string child;
+  std::string scene;
+  Input input = Input::Tap;
+};
+
+// What a scene's set-up does after the engine's own steps (back stack, buttons, hit zones and
+// the start), in this order: links, wires, shared use targets, restores, the one-off, then the
+// pickups lying in the scene and the pictures of items already taken.
+struct SceneSpec {
+  std::string label;
+  std::vector<SceneLink> links{};
+  std::vector<Wire> wires{};
+  std::vector<std::string> targets{};  // shared use targets (table.targetPrefix + M), on press
+  std::vector<Restore> restores{};
+  std::string operation{};             // a one-off of the level, run last
+};
+
+// ---------------------------------------------------------------- uses and operations
+
+// One step the level schedules itself: it runs whatever scene is on view.
+struct Later {
+  int ms = 0;
+  std::string scene{};                 // shown
+  std::vector<int> release{};          // released (when `releaseWhen` holds)
+  std::vector<std::string> releaseWhen{};
+  std::string operation{};             // run
+};
+
+// A use of an item on a target: what must hold and what follows (the engine's UseRule, plus
+// what the level then does, named).
+struct UseSpec {
+  UseRule rule;
+  bool hidesBack = false;      // the way back closes (an exit)
+  std::vector<Later> later{};  // scheduled by the level after the use
+};
+
+// A target of the level's own: a child wired in its scene to an operation of this name, which
+// tries each use in order and applies the first that is ready.
+struct UseGroup {
+  std::string operation;
+  std::vector<UseSpec> uses;
+};
+
+// A tap that needs no item: it may hide what was tapped, sets a flag and sends a clip to a frame.
+struct Opener {
+  std::string operation;
+  std::string flag{};
+  std::string send{};  // a path from the level; nothing when it is not on view
+  int frame = 2;
+  bool hidesTapped = false;
+};
+
+// A target that several items fill slot by slot and that completes once, after a delay.
+struct SlottedTarget {
+  std::string operation;           // the handler its slots are wired to
+  std::string slotPrefix;          // slots prefix1..prefixN, children of the touched target's parent
+  std::vector<int> items;          // slot k takes items[k-1]
+  std::vector<std::string> flags;  // and sets flags[k-1]
+  int advertSlot = 0;              // the slot whose use asks for an advert, 0 for none
+  UseRule base{};                  // what every slot's use also needs (scene, conditions, input)
+  std::string done{};              // the completion flag, set once
+  int delayMs = 100;
+  std::string send{};              // sent to sendFrame on completion (nothing when not on view)
+  int sendFrame = 2;
+  bool advert = false;             // asks for an advert on completion
+  std::vector<Later> later{};      // scheduled on completion
+};
+
+// What an item's icon shows when its panel closes (the item still in hand): the first rule
+// whose conditions hold applies.
+struct CloseRule {
+  int item = 0;
+  std::vector<std::string> when{};
+  int iconFrame = 0;                   // 0: the icon keeps its frame
+  std::string iconChild{};             // a child of the icon sent to frame 2
+  std::vector<std::string> releaseWhen{};  // the item is let go when these hold (empty: never)
+};
+
+// A hit zone that records a flag before it leads on (a close-up seen arms a lock elsewhere).
+struct HitFlag {
+  int zone = 0;
+  std::string flag;
+};
+
+// ---------------------------------------------------------------- props and puzzles
+
+// A prop: the art symbol (without the level's prefix) and its behaviour.
+struct PropEntry {
+  std::string symbol;
+  PropSpec spec;
+};
+
+struct LockEntry {
+  std::string className;  // also its art symbol
+  LockSpec spec;
+};
+
+struct GridEntry {
+  std::string className;
+  GridSpec spec;
+};
+
+// ---------------------------------------------------------------- the level
+
+class RoomLevel;
+
+struct LevelData {
+  RoomTable room;
+  std::string symbolPrefix;  // every prop symbol of the level carries it ("l1_")
+  std::vector<FlagDecl> flags;
+  std::vector<SceneSpec> scenes;
+  std::vector<HitFlag> hitFlags{};
+  std::vector<UseGroup> useGroups{};
+  std::vector<UseSpec> sharedUses{};  // uses on shared targets (rule.target = M)
+  std::vector<SlottedTarget> slotted{};
+  std::vector<Opener> openers{};
+  std::vector<CloseRule> closeRules{};
+  // Every prop offers the pickups and hides the pictures of taken items on each frame it shows,
+  // and repeats its look without input in these scenes (display twins), unless its spec says
+  // otherwise.
+  bool propsHoldItems = false;
+  std::vector<std::string> twinScenes{};
+  // Pictures of items: children named prefix + N + suffix hide once item N is taken.
+  std::string picturePrefix{}, pictureSuffix{};
+  std::vector<PropEntry> props{};
+  std::vector<LockEntry> locks{};
+  std::vector<GridEntry> grids{};
+  // The level's one-offs by name, for what no table above can say.
+  std::vector<std::pair<std::string, std::function<void(RoomLevel&, PointerEvent*)>>> oneOffs{};
+};
+
+}  // namespace sb

@@ -1,0 +1,24 @@
+#include "engine/levelRegistry.h"
+
+#include <set>
+
+#include "puzzles/registerPuzzles.h"
+
+namespace sb {
+
+PropSpec levelProp(const LevelData& data, const PropEntry& prop) {
+  PropSpec s = prop.spec;
+  if (data.propsHoldItems) s.holdsItems();
+  if (!s.isNeverTwin() && !s.twinScenesGiven() && !data.twinScenes.empty())
+    s.twinIn(std::set<std::string>(data.twinScenes.begin(), data.twinScenes.end()));
+  return s;
+}
+
+void registerLevel(ClassRegistry& registry, const LevelData& data, ClassRegistry::Factory makeLevel) {
+  registry.add(data.room.className, std::move(makeLevel));
+  for (const auto& p : data.props) registry.add(propSymbol(data, p), Prop::factory(levelProp(data, p)));
+  for (const auto& l : data.locks) registerLock(registry, l.className, l.spec);
+  for (const auto& g : data.grids) registerGrid(registry, g.className, g.spec);
+}
+
+}  // namespace sb
