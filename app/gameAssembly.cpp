@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "levels/gameLevels.h"
+
 namespace sb {
 
 ArtLibrary loadGameArt(const GameOptions& o) {
@@ -9,6 +11,7 @@ ArtLibrary loadGameArt(const GameOptions& o) {
   for (const auto& file : o.extraArtFiles) art.loadFile(file);
   art.validate();
   if (!art.find(o.rootSymbol)) throw ArtError(o.assetsDir, o.rootSymbol, "no such root symbol in the art");
+  checkGameLevels(art);
   return art;
 }
 

@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/classes.h"
+#include "levels/gameLevels.h"
 
 int main(int argc, char** argv) {
   sb::ProgramOptions options;
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
     return runner.run(std::cin, std::cout);
   } catch (const sb::ArtError& e) {
     std::cerr << "snowbound: art error: " << e.what() << "\n";
+    return 2;
+  } catch (const sb::LevelDataError& e) {
+    std::cerr << "snowbound: level error: " << e.what() << "\n";
     return 2;
   } catch (const sb::SettingsError& e) {
     std::cerr << "snowbound: settings error: " << e.what() << "\n";

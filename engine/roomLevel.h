@@ -95,6 +95,8 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void construct() final;
   const RoomTable& table() const { return table_; }
   const LevelData* data() const { return data_; }
+  // Declares the level's flags and operations without showing it (for checks against the art).
+  void describe() { define(); }
 
   // The running level that holds a clip (its nearest level ancestor), else the shell's bgClip.
   static RoomLevel* levelOf(Clip& c);

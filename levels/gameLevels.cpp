@@ -1,6 +1,8 @@
 #include "levels/gameLevels.h"
 
+#include "engine/levelCheck.h"
 #include "engine/levelRegistry.h"
+#include "engine/roomLevel.h"
 #include "levels/level1/level1.h"
 
 namespace sb {
@@ -14,6 +16,16 @@ const std::vector<GameLevel>& gameLevels() {
 
 void registerGameLevels(ClassRegistry& registry) {
   for (const auto& l : gameLevels()) registerLevel(registry, *l.data, l.make);
+}
+
+void checkGameLevels(const ArtLibrary& art) {
+  for (const auto& l : gameLevels()) {
+    if (!art.find(l.data->room.className)) continue;  // not in this art: it cannot be hosted
+    auto level = std::dynamic_pointer_cast<RoomLevel>(l.make());
+    if (!level) throw LevelDataError("level '" + l.data->room.className + "': its class is no room level");
+    std::vector<std::string> faults = checkLevel(*l.data, *level, art);
+    if (!faults.empty()) throw LevelDataError(faults.front());
+  }
 }
 
 }  // namespace sb

@@ -1,6 +1,9 @@
 #pragma once
 // Every level of the game: its data and how to make its class.
+#include <stdexcept>
 #include <vector>
+
+#include "platform/art/artLibrary.h"
 
 #include "engine/levelData.h"
 #include "platform/display/registry.h"
@@ -14,5 +17,16 @@ struct GameLevel {
 
 const std::vector<GameLevel>& gameLevels();
 void registerGameLevels(ClassRegistry& registry);
+
+// A level whose data does not match its art: one line naming the level, where, the name and
+// the fault.
+class LevelDataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Every level whose symbol the art holds, checked against it; throws LevelDataError on the
+// first fault.
+void checkGameLevels(const ArtLibrary& art);
 
 }  // namespace sb

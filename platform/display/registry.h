@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace sb {
@@ -12,9 +13,18 @@ class Clip;
 class ClassRegistry {
  public:
   using Factory = std::function<std::shared_ptr<Clip>()>;
-  void add(const std::string& name, Factory f) { factories_[name] = {std::move(f), name}; }
+  // Each name holds one class: a second class under a taken name is a programming error (two
+  // levels' props drawn under one symbol name), refused with std::logic_error.
+  void add(const std::string& name, Factory f) { add(name, std::move(f), name); }
   // A class whose instances made by name (createClass) show another symbol's art.
-  void add(const std::string& name, Factory f, const std::string& symbol) { factories_[name] = {std::move(f), symbol}; }
+  void add(const std::string& name, Factory f, const std::string& symbol) {
+    if (!factories_.emplace(name, Entry{std::move(f), symbol}).second)
+      throw std::logic_error("class registry: the name '" + name + "' is taken by another class");
+  }
+  // Puts a class in the place of whatever the name held (a test's stand-in for a real class).
+  void replace(const std::string& name, Factory f, const std::string& symbol) {
+    factories_.insert_or_assign(name, Entry{std::move(f), symbol});
+  }
   template <class T>
   void add(const std::string& name) {
     add(name, [] { return std::make_shared<T>(); });

@@ -36,7 +36,7 @@ struct ShellRun : GameRun {
 
   static void registerStandIns(ClassRegistry& r) {
     for (int n = 1; n <= 4; ++n)
-      r.add("level" + std::to_string(n), [n] { return std::make_shared<StandInLevel>(n); }, "testLevel" + std::to_string(n));
+      r.replace("level" + std::to_string(n), [n] { return std::make_shared<StandInLevel>(n); }, "testLevel" + std::to_string(n));
   }
 
   void toTitle() { cmd("wait 4400"); }
