@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     std::cout << sb::usageText();
     return 0;
   }
+  if (options.levelSheet) {
+    std::cout << sb::gameLevelSheet().dump(2) << "\n";
+    return 0;
+  }
   sb::GameOptions game;
   game.assetsDir = options.assetsDir;
   game.rootSymbol = options.rootSymbol;

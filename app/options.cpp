@@ -21,6 +21,8 @@ std::string usageText() {
          "                    without DIR/music/bgSound.ogg or .wav the track the build made plays\n"
          "  --root SYMBOL     the root symbol of the display (default Mainclass)\n"
          "  --windowed        start in a 1096x658 window instead of full screen (desktop)\n"
+         "  --level-sheet     print every level's names (scenes, children, props, locks) as JSON, for\n"
+         "                    the art generators, and exit\n"
          "  --help, -h        show this list\n"
          "keys (desktop): Escape is the back key, F11 switches between window and full screen\n";
 }
@@ -38,6 +40,7 @@ ProgramOptions parseOptions(int argc, char** argv) {
     else if (a == "--windowed") o.windowed = true;
     else if (a == "--strict") o.strict = true;
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--level-sheet") o.levelSheet = true;
     else if (a == "--store") o.storePath = value();
     else if (a == "--assets") o.assetsDir = value();
     else if (a == "--script") o.scriptPath = value();

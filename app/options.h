@@ -11,6 +11,7 @@ struct ProgramOptions {
   bool windowed = false;
   bool strict = false;
   bool help = false;
+  bool levelSheet = false;
   std::uint64_t seed = 1;
   std::string storePath;
   std::string assetsDir;

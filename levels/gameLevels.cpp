@@ -2,6 +2,7 @@
 
 #include "engine/levelCheck.h"
 #include "engine/levelRegistry.h"
+#include "engine/levelSheet.h"
 #include "engine/roomLevel.h"
 #include "levels/level1/level1.h"
 
@@ -16,6 +17,12 @@ const std::vector<GameLevel>& gameLevels() {
 
 void registerGameLevels(ClassRegistry& registry) {
   for (const auto& l : gameLevels()) registerLevel(registry, *l.data, l.make);
+}
+
+nlohmann::ordered_json gameLevelSheet() {
+  nlohmann::ordered_json sheet = nlohmann::ordered_json::object();
+  for (const auto& l : gameLevels()) sheet[l.data->room.className] = levelSheet(*l.data);
+  return sheet;
 }
 
 void checkGameLevels(const ArtLibrary& art) {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/art/artLibrary.h"
 
 #include "engine/levelData.h"
@@ -28,5 +30,8 @@ class LevelDataError : public std::runtime_error {
 // Every level whose symbol the art holds, checked against it; throws LevelDataError on the
 // first fault.
 void checkGameLevels(const ArtLibrary& art);
+
+// Every level's names, keyed by class name (`snowbound --level-sheet`).
+nlohmann::ordered_json gameLevelSheet();
 
 }  // namespace sb

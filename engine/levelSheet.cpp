@@ -1,0 +1,112 @@
+#include "engine/levelSheet.h"
+
+#include <map>
+#include <set>
+
+#include "engine/levelRegistry.h"
+
+namespace sb {
+
+namespace {
+using json = nlohmann::ordered_json;
+
+const char* inputName(Input i) { return i == Input::Press ? "press" : "tap"; }
+
+json propJson(const LevelData& data, const PropEntry& p) {
+  // Per frame: the children it names and the frames it sends itself to.
+  std::map<int, std::set<std::string>> children;
+  std::set<int> frames{1};
+  std::set<std::string> pickups;
+  for (const auto& n : p.spec.names()) {
+    frames.insert(n.frame);
+    for (int f : n.toFrames) frames.insert(f);
+    for (const auto& c : n.children) {
+      children[n.frame].insert(c);
+      if (n.pickup) pickups.insert(c);
+    }
+  }
+  json byFrame = json::object();
+  for (const auto& [f, names] : children) byFrame[std::to_string(f)] = std::vector<std::string>(names.begin(), names.end());
+  PropSpec s = levelProp(data, p);
+  return {{"name", p.symbol},
+          {"symbol", propSymbol(data, p)},
+          {"frames", std::vector<int>(frames.begin(), frames.end())},
+          {"children", byFrame},
+          {"holdsItems", s.holdsItemsOnEveryFrame()},
+          {"neverTwin", s.isNeverTwin()}};
+}
+}  // namespace
+
+json levelSheet(const LevelData& d) {
+  const RoomTable& t = d.room;
+  json views = json::array();
+  for (const auto& v : t.mainViews)
+    views.push_back({{"label", v.label}, {"firstHit", v.firstHit}, {"lastHit", v.lastHit}, {"button", v.button}});
+  json parents = json::object();
+  for (const auto& [zoom, parent] : t.parents) parents[zoom] = parent;
+  json panels = json::array();
+  for (const auto& p : t.panels) panels.push_back({{"name", p.name}, {"closeButton", p.closeButton}, {"items", p.items}});
+  json scenes = json::array();
+  for (const auto& s : d.scenes) {
+    json links = json::array(), wires = json::array(), restores = json::array();
+    for (const auto& l : s.links) links.push_back({{"child", l.child}, {"scene", l.scene}, {"input", inputName(l.input)}});
+    for (const auto& w : s.wires) wires.push_back({{"child", w.child}, {"input", inputName(w.input)}, {"operation", w.operation}});
+    for (const auto& r : s.restores) {
+      const char* kind = r.kind == Restore::Frame ? "frame" : r.kind == Restore::Hide ? "hide" : "show";
+      restores.push_back({{"child", r.child}, {"kind", kind}, {"frame", r.frame}, {"when", r.when}});
+    }
+    scenes.push_back({{"label", s.label}, {"links", links}, {"wires", wires}, {"targets", s.targets}, {"restores", restores}});
+  }
+  json props = json::array();
+  for (const auto& p : d.props) props.push_back(propJson(d, p));
+  json locks = json::array();
+  for (const auto& l : d.locks)
+    locks.push_back({{"className", l.className},
+                     {"cellPrefix", l.spec.cellPrefix},
+                     {"frames", l.spec.frames},
+                     {"target", l.spec.target},
+                     {"precondition", l.spec.precondition}});
+  json grids = json::array();
+  for (const auto& g : d.grids)
+    grids.push_back({{"className", g.className}, {"cellPrefix", g.spec.cellPrefix}, {"target", g.spec.target},
+                     {"precondition", g.spec.precondition}, {"child", g.spec.child}});
+  return {{"className", t.className},
+          {"number", t.number},
+          {"symbolPrefix", d.symbolPrefix},
+          {"firstScene", t.firstScene},
+          {"mainViews", views},
+          {"hitPrefix", t.hitPrefix},
+          {"hitTargets", t.hitTargets},
+          {"parents", parents},
+          {"backButton", t.backButton.name},
+          {"blocker", t.blocker},
+          {"panelBlocker", t.panelBlocker},
+          {"strip",
+           {{"name", t.strip},
+            {"markerPrefix", t.markerPrefix},
+            {"iconPrefix", t.iconPrefix},
+            {"items", t.items},
+            {"nextArrow", t.nextArrow},
+            {"prevArrow", t.prevArrow},
+            {"nextCover", t.nextCover},
+            {"prevCover", t.prevCover},
+            {"countedItem", t.counted.item},
+            {"countText", t.counted.textField}}},
+          {"pickupPrefix", t.pickupPrefix},
+          {"countedPickupPrefix", t.counted.pickupPrefix},
+          {"targetPrefix", t.targetPrefix},
+          {"picture", {{"prefix", d.picturePrefix}, {"suffix", d.pictureSuffix}}},
+          {"twinScenes", d.twinScenes},
+          {"panels", panels},
+          {"panelOpen", {t.panelOpenX, t.panelOpenY}},
+          {"panelRest", {t.panelRestX, t.panelRestY}},
+          {"banner", t.banner},
+          {"bannerRest", {t.bannerX, t.bannerOutY}},
+          {"parkAt", {t.parkX, t.parkY}},
+          {"scenes", scenes},
+          {"props", props},
+          {"locks", locks},
+          {"grids", grids}};
+}
+
+}  // namespace sb
