@@ -76,7 +76,7 @@ PropSpec& PropSpec::pickup(int frame, std::string child) {
 }
 
 PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int openFrame) {
-  note({.frame = frame, .children = {child}, .toFrames = {openFrame}, .flags = flag.empty() ? std::vector<std::string>{} : std::vector<std::string>{flag}});
+  note({.frame = frame, .children = {child}, .toFrames = {openFrame}, .flags = flag.empty() ? std::vector<std::string>{} : std::vector<std::string>{flag}, .input = Input::Press});
   std::string key = "propOpener" + std::to_string(nextKey_++);
   return add(frame, [child, flag, openFrame, key](Prop& p, RoomLevel*) {
     wire(p.child(child), Input::Press, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
@@ -87,7 +87,7 @@ PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int o
 }
 
 PropSpec& PropSpec::advanceOn(int frame, std::string child) {
-  note({.frame = frame, .children = {child}, .toFrames = {frame + 1}});
+  note({.frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = Input::Press});
   std::string key = "propAdvance" + std::to_string(nextKey_++);
   return add(frame, [child, frame, key](Prop& p, RoomLevel*) {
     wire(p.child(child), Input::Press, key, onProp(p, [frame](Prop& prop, RoomLevel&, PointerEvent&) { prop.gotoAndStop(frame + 1); }));
@@ -138,21 +138,21 @@ PropSpec& PropSpec::showScene(int frame, std::string label) {
 }
 
 PropSpec& PropSpec::link(int frame, std::string child, std::string scene, Input input) {
-  note({.frame = frame, .children = {child}, .scene = scene});
+  note({.frame = frame, .children = {child}, .scene = scene, .input = input});
   return add(frame, [child, scene, input](Prop& p, RoomLevel* l) {
     if (l) l->wireLink(p.child(child), scene, input);
   }, true);
 }
 
 PropSpec& PropSpec::target(int frame, std::string child) {
-  note({.frame = frame, .children = {child}});
+  note({.frame = frame, .children = {child}, .input = Input::Press});
   return add(frame, [child](Prop& p, RoomLevel* l) {
     if (l) l->wireTarget(p.child(child));
   }, true);
 }
 
 PropSpec& PropSpec::call(int frame, std::string child, Input input, std::string operation) {
-  note({.frame = frame, .children = {child}, .operation = operation});
+  note({.frame = frame, .children = {child}, .operation = operation, .input = input});
   std::string key = "propCall:" + operation;
   return add(frame, [child, input, operation, key](Prop& p, RoomLevel*) {
     wire(p.child(child), input, key, onProp(p, [operation](Prop&, RoomLevel& level, PointerEvent& ev) {
@@ -162,7 +162,7 @@ PropSpec& PropSpec::call(int frame, std::string child, Input input, std::string 
 }
 
 PropSpec& PropSpec::call(int frame, std::string child, Input input, LevelOperation operation) {
-  note({.frame = frame, .children = {child}});
+  note({.frame = frame, .children = {child}, .input = input});
   std::string key = "propCall" + std::to_string(nextKey_++);
   return add(frame, [child, input, operation, key](Prop& p, RoomLevel*) {
     wire(p.child(child), input, key, onProp(p, [operation](Prop& prop, RoomLevel& level, PointerEvent& ev) { operation(level, prop, ev); }));

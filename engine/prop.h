@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ struct PropNames {
   std::string scene{};
   std::string operation{};
   bool pickup = false;  // children are pickups
+  std::optional<Input> input{};  // how its child reacts, when it takes touches
 };
 
 class PropSpec {
@@ -100,6 +102,7 @@ class PropSpec {
   bool holdsItemsOnEveryFrame() const { return holdsItems_; }
   bool isNeverTwin() const { return neverTwin_; }
   bool twinScenesGiven() const { return !twinScenes_.empty(); }
+  const std::set<std::string>& twinScenes() const { return twinScenes_; }
 
   const std::vector<PropNames>& names() const { return names_; }
 

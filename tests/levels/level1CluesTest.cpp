@@ -35,15 +35,14 @@ TEST(Level1Clues, EachClueLiesWhereItsLockIsArmedAndEachLockWhereTheArtSays) {
   const std::map<std::string, std::string> armedIn{
       {"puzzle", "s10"}, {"puzzle1", "s4"}, {"puzzle2", "s14"}, {"puzzle3", "s28"}, {"puzzle4", "s22"}};
   nlohmann::json c = clues();
+  Level1Run r;
+  r.enterLevel();
   for (const auto& clue : c["clues"]) {
     std::string lock = clue["puzzle"];
     EXPECT_EQ(clue["shownIn"], armedIn.at(lock)) << lock;
-    EXPECT_EQ(clue["lockIn"], c["choices"]["lockScene"][lock]) << lock;
-  }
-  // Each lock is on view in the close-up the table names, once.
-  Level1Run r;
-  r.enterLevel();
-  for (const auto& [lock, scene] : Level1Run::choices().lockScene) {
+    // Each lock is on view, once, in the close-up the table names.
+    std::string scene = clue["lockIn"];
+    EXPECT_EQ(r.lockScene(lock), scene) << lock;
     r.go(scene);
     EXPECT_EQ(r.cmd("find " + lock)["paths"].size(), 1u) << lock << " in " << scene;
   }

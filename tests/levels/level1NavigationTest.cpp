@@ -52,7 +52,7 @@ TEST(Level1Navigation, EveryHitZoneLeadsToItsCloseUpAndBackReturnsToItsMainView)
 TEST(Level1Navigation, OnlyTheTwoSeenCloseUpsArmTheirLocks) {
   Level1Run r;
   r.enterLevel();
-  for (const auto& [scene, way] : Level1Run::ways()) {
+  for (const auto& scene : r.scenes()) {
     if (scene == "s4" || scene == "s14" || scene == "ss27") continue;
     r.go(scene);
   }

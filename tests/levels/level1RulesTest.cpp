@@ -187,15 +187,15 @@ class Level1EarlyLock : public ::testing::TestWithParam<EarlyLock> {};
 
 TEST_P(Level1EarlyLock, SolvedBeforeItIsArmedAsksForItsAdvertButOpensOnlyWhenSolvedAfreshAfterwards) {
   const EarlyLock& c = GetParam();
-  if (Level1Run::choices().lockScene.at(c.lock) == c.armingScene) GTEST_SKIP() << c.lock << " lies where it is armed";
   const LockSpec& rules = lockSpec(c.lock);
   Level1Run r;
+  if (r.lockScene(c.lock) == c.armingScene) GTEST_SKIP() << c.lock << " lies where it is armed";
   r.enterLevel();
   Level1Walk w{r};
   r.go(r.lockScene(c.lock));
   r.events();
   r.recordAdverts = true;
-  r.enterCode(c.lock, rules.cellPrefix, rules.target);
+  r.enterCode(c.lock, rules.target);
   ASSERT_EQ(r.adverts.size(), 1u);
   EXPECT_EQ(r.adverts[0].unit, rules.video ? "B" : "A");
   r.wait(100);
@@ -212,7 +212,7 @@ TEST_P(Level1EarlyLock, SolvedBeforeItIsArmedAsksForItsAdvertButOpensOnlyWhenSol
   EXPECT_EQ(r.frameOf(cell), 1);  // a fresh lock
   EXPECT_NE(r.frameOf(c.opened), c.frame);
   size_t asked = r.adverts.size();
-  r.enterCode(c.lock, rules.cellPrefix, rules.target);
+  r.enterCode(c.lock, rules.target);
   EXPECT_EQ(r.adverts.size(), asked + 1);
   r.wait(99);
   EXPECT_FALSE(r.flag(c.flag));

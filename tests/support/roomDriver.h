@@ -1,0 +1,498 @@
+#pragma once
+// A level played in-process with the game's real art and code, through the headless runner's
+// commands, the way a player's finger plays it: every tap and press goes through hit-testing,
+// and each one checks that it landed on what it aimed at (a blocker, a cover or a hidden part
+// would take it instead). Everything the driver knows of the room comes from the level's data
+// and its art: the ways between scenes, where each pickup, target and lock is drawn, how each
+// control reacts and what each lock wants.
+//
+// A walkthrough is data on top of it: one step a line (see run()).
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/levelData.h"
+#include "engine/levelRegistry.h"
+#include "engine/roomLevel.h"
+#include "shell/mainclass.h"
+#include "tests/support/gameRun.h"
+
+namespace sb::testing {
+
+inline std::string sourcePath(const std::string& relative) { return std::string(SNOWBOUND_SOURCE_DIR) + "/" + relative; }
+
+inline nlohmann::json readJson(const std::string& path) {
+  std::ifstream in(path);
+  EXPECT_TRUE(in.good()) << path;
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+inline std::string numberedName(const std::string& prefix, int n, const std::string& suffix = "") {
+  return prefix + std::to_string(n) + suffix;
+}
+
+// One interstitial advert asked for: what the player had just done (the instance name of the
+// touched clip, or "wait" when it came due while time passed), the item selected then, and the
+// unit asked for ("A" from interAdFun, "B" from videoAdFun).
+struct AdvertMoment {
+  std::string after;
+  int selected = 0;
+  std::string unit;
+  bool operator==(const AdvertMoment&) const = default;
+};
+inline void PrintTo(const AdvertMoment& m, std::ostream* os) { *os << "{" << m.after << ", " << m.selected << ", " << m.unit << "}"; }
+
+// Where the art draws a clip: the scene whose frame holds it ("" when it is on every scene, as
+// the panels are) and its dotted path from the level; a picture is inside a display twin there.
+struct Place {
+  std::string scene;
+  std::string path;
+  bool picture = false;
+};
+
+class RoomDriver : public GameRun {
+ public:
+  const LevelData& data;
+
+  explicit RoomDriver(const LevelData& levelData, const std::string& storePath = "")
+      : GameRun("", nullptr, storePath), data(levelData) {}
+
+  // ---- state
+  json level() { return state()["level"]; }
+  json flags() { return level()["flags"]; }
+  bool flag(const std::string& name) {
+    json f = flags()[name];
+    return f.is_boolean() ? f.get<bool>() : f.get<int>() != 0;
+  }
+  std::string scene() {
+    json l = level();
+    return l.is_null() ? std::string() : l["label"].get<std::string>();
+  }
+  int frameOf(const std::string& t) { return clip(t)["frame"]; }
+  bool visible(const std::string& t) { return clip(t)["visible"]; }
+  void wait(int ms) {
+    cmd("wait " + std::to_string(ms));
+    noteAdverts("wait");
+  }
+  RoomLevel& room() { return dynamic_cast<RoomLevel&>(*main().bgClip); }
+  const RoomTable& table() const { return data.room; }
+
+  std::vector<int> held() {
+    std::vector<int> items;
+    const json slots = level()["strip"]["slots"];  // a copy: the answer is a temporary
+    for (const auto& s : slots)
+      if (s.get<int>() != 0) items.push_back(s.get<int>());
+    return items;
+  }
+  bool inHand(int item) {
+    for (int n : held())
+      if (n == item) return true;
+    return false;
+  }
+
+  // ---- adverts: once recording, every touch and wait notes the interstitials it caused
+  bool recordAdverts = false;
+  std::vector<AdvertMoment> adverts;
+  void noteAdverts(const std::string& after) {
+    if (!recordAdverts) return;
+    json evs = cmd("events")["events"];
+    json sel = level()["selected"];
+    for (size_t i = 0; i < evs.size(); ++i) {
+      if (evs[i]["kind"] != "ads.units") continue;
+      // An interstitial request: the units, then whether one is ready, then load or show.
+      ASSERT_LT(i + 2, evs.size()) << evs.dump();
+      EXPECT_EQ(evs[i + 1]["kind"], "ads.interstitial.ready?");
+      EXPECT_TRUE(evs[i + 2]["kind"] == "ads.interstitial.load" || evs[i + 2]["kind"] == "ads.interstitial.show") << evs.dump();
+      std::string unit = evs[i]["arg"]["interstitial"];
+      const ShellSettings& set = game->settings();
+      adverts.push_back({after, sel.is_number() ? sel.get<int>() : 0,
+                         unit == set.interstitialA ? "A" : unit == set.interstitialB ? "B" : unit});
+    }
+  }
+
+  // ---- a finger
+  // Touches the centre of a target and checks that the touch landed on it.
+  json touch(const std::string& verb, const std::string& target) {
+    std::string aimed;
+    try {
+      aimed = runner->resolve(target).path();
+    } catch (const std::exception&) {
+    }
+    json a = cmd(verb + " " + target);
+    if (!a.value("ok", false)) return a;
+    noteAdverts(target.substr(target.rfind('.') + 1));
+    std::string hit = a["hit"].is_string() ? a["hit"].get<std::string>() : std::string();
+    EXPECT_TRUE(hit == aimed || hit.rfind(aimed + ".", 0) == 0) << verb << " " << target << " landed on " << hit;
+    return a;
+  }
+  // Taps a point of a target given as fractions of its box on the stage.
+  void tapAt(const std::string& target, double fx, double fy) {
+    std::string aimed = runner->resolve(target).path();
+    json box = clip(target)["box"];
+    std::string x = std::to_string(box[0].get<double>() + fx * box[2].get<double>());
+    std::string y = std::to_string(box[1].get<double>() + fy * box[3].get<double>());
+    json a = cmd("down " + x + " " + y);
+    cmd("up " + x + " " + y);
+    std::string hit = a["hit"].is_string() ? a["hit"].get<std::string>() : std::string();
+    EXPECT_TRUE(hit == aimed || hit.rfind(aimed + ".", 0) == 0) << "tap " << target << " landed on " << hit;
+    noteAdverts(target.substr(target.rfind('.') + 1));
+  }
+  void tap(const std::string& t) { touch("tap", t); }
+  void press(const std::string& t) { touch("press", t); }
+  static std::string verbOf(Input i) { return i == Input::Press ? "press" : "tap"; }
+
+  // ---- the level select to the room
+  void enterLevel() {
+    cmd("wait 4400");
+    tap("play_btn");
+    const int n = table().number;
+    const int page = n <= 2 ? 1 : n <= 4 ? 2 : 3;
+    for (int i = 0; i < 3; ++i) {
+      double x = clip("comlevel")["x"];
+      int now = x == 60 ? 1 : x == -1000 ? 2 : 3;
+      if (now == page) break;
+      press(now > page ? "nextlevel" : "prevlevel");
+      cmd("wait 1000");
+    }
+    press("levl" + std::to_string(n));
+    cmd("wait 100");
+    ASSERT_EQ(scene(), table().firstScene);
+  }
+
+  // ---- where the art draws things
+  std::vector<Place> locate(const std::string& name) {
+    std::vector<Place> found;
+    const Symbol* levelSymbol = game->art().find(table().className);
+    if (!levelSymbol) return found;
+    std::vector<std::pair<std::string, int>> scenes;  // label, frame
+    for (const auto& [label, frame] : levelSymbol->labels) scenes.emplace_back(label, frame);
+    for (const auto& p : levelSymbol->placements) {
+      bool everywhere = true;
+      for (const auto& s : scenes) everywhere = everywhere && p.frames.holds(s.second);
+      for (const auto& [label, frame] : scenes) {
+        if (!everywhere && !p.frames.holds(frame)) continue;
+        std::string where = everywhere ? std::string() : label;
+        search(p, p.name, where, false, name, found, 0);
+        if (everywhere) break;
+      }
+    }
+    return found;
+  }
+  // The place to reach a clip by: the scene on view, else the first non-picture place.
+  Place placeOf(const std::string& name) {
+    std::vector<Place> all = locate(name);
+    EXPECT_FALSE(all.empty()) << name << " is drawn nowhere in " << table().className;
+    const std::string here = scene();
+    for (const auto& p : all)
+      if (!p.picture && (p.scene.empty() || p.scene == here)) return p;
+    for (const auto& p : all)
+      if (!p.picture) return p;
+    return all.empty() ? Place{} : all.front();
+  }
+
+  // ---- walking: the shortest way by hit zones, main-view buttons, links and the back button
+  struct Edge {
+    std::string to, verb, control;
+  };
+  const std::map<std::string, std::vector<Edge>>& ways() {
+    if (ways_.empty()) buildWays();
+    return ways_;
+  }
+  std::vector<std::string> scenes() {
+    std::vector<std::string> out;
+    for (const auto& s : data.scenes) out.push_back(s.label);
+    return out;
+  }
+  bool isMainView(const std::string& label) const {
+    for (const auto& v : table().mainViews)
+      if (v.label == label) return true;
+    return false;
+  }
+  void toMainView(const std::string& view) { go(view); }
+  void go(const std::string& target) {
+    for (int step = 0; step < 12 && scene() != target; ++step) {
+      std::vector<Edge> path = route(scene(), target);
+      ASSERT_FALSE(path.empty()) << "no way from " << scene() << " to " << target;
+      const Edge& e = path.front();
+      touch(e.verb, e.control);
+      ASSERT_EQ(scene(), e.to) << e.verb << " " << e.control << " on the way to " << target;
+    }
+    ASSERT_EQ(scene(), target);
+  }
+  // Goes where a clip is drawn (staying put for the level-wide ones).
+  void goTo(const Place& p) {
+    if (!p.scene.empty() && p.scene != scene()) go(p.scene);
+  }
+
+  // ---- the strip
+  int slotOf(int item) {
+    json slots = level()["strip"]["slots"];
+    for (size_t k = 0; k < slots.size(); ++k)
+      if (slots[k].get<int>() == item) return static_cast<int>(k) + 1;
+    return 0;
+  }
+  // Pages the strip until the item's slot is on view.
+  void showSlot(int item) {
+    int k = slotOf(item);
+    ASSERT_NE(k, 0) << "item " << item << " is not in hand";
+    int page = (k - 1) / 5;
+    for (int i = 0; i < 7; ++i) {
+      int now = level()["strip"]["page"];
+      if (now == page) return;
+      press(now < page ? table().nextArrow : table().prevArrow);
+    }
+    FAIL() << "could not page to item " << item;
+  }
+  void select(int item) {
+    showSlot(item);
+    touch(verbOf(table().iconInput), numberedName(table().iconPrefix, item));
+    EXPECT_EQ(level()["selected"], item);
+  }
+  // Selects the item and touches the target with it.
+  void use(int item, const std::string& verb, const std::string& target) {
+    select(item);
+    touch(verb, target);
+  }
+  // The same, walking to the target and touching it the way its wiring reacts.
+  void use(int item, const std::string& target) {
+    std::string wiredIn = sceneWiring(target);
+    if (!wiredIn.empty()) go(wiredIn);
+    else if (!onDisplay(target)) goTo(placeOf(tail(target)));
+    use(item, verbFor(target), target);
+  }
+  // The scene whose set-up wires a target, or "" when a prop or panel wires it.
+  std::string sceneWiring(const std::string& target) const {
+    const std::string name = tail(target);
+    for (const auto& s : data.scenes) {
+      for (const auto& w : s.wires)
+        if (tail(w.child) == name) return s.label;
+      for (const auto& t : s.targets)
+        if (tail(t) == name) return s.label;
+    }
+    return "";
+  }
+  // Whether a target names one clip a player can see now.
+  bool onDisplay(const std::string& target) {
+    json a = runner->execute("clip " + target);
+    return a.value("ok", false) && a.value("shown", false);
+  }
+  // How a control reacts, from the data: its wiring in a scene or a prop, a shared use target.
+  std::string verbFor(const std::string& target) {
+    const std::string name = tail(target);
+    for (const auto& s : data.scenes) {
+      for (const auto& w : s.wires)
+        if (tail(w.child) == name) return verbOf(w.input);
+      for (const auto& l : s.links)
+        if (tail(l.child) == name) return verbOf(l.input);
+      for (const auto& t : s.targets)
+        if (tail(t) == name) return "press";
+    }
+    for (const auto& p : data.props)
+      for (const auto& n : p.spec.names())
+        for (const auto& c : n.children)
+          if (c == name && n.input) return verbOf(*n.input);
+    if (!table().targetPrefix.empty() && name.rfind(table().targetPrefix, 0) == 0) return "press";
+    return "tap";
+  }
+
+  // ---- items
+  std::string pickupName(int item) const { return numberedName(table().pickupPrefix, item); }
+  // Takes an item that is on view here.
+  void take(int item) {
+    touch(verbOf(table().pickupInput), pickupName(item));
+    if (!table().takenPrefix.empty()) {
+      EXPECT_TRUE(flag(numberedName(table().takenPrefix, item))) << "item " << item;
+    }
+    EXPECT_TRUE(inHand(item)) << "item " << item;
+  }
+  // Walks to where the art puts an item and takes it.
+  void fetch(int item) {
+    goTo(placeOf(pickupName(item)));
+    take(item);
+  }
+
+  // ---- puzzles, solved from their settings
+  const LockEntry* lockNamed(const std::string& name) const {
+    for (const auto& l : data.locks)
+      if (l.className == name) return &l;
+    return nullptr;
+  }
+  const GridEntry* gridNamed(const std::string& name) const {
+    for (const auto& g : data.grids)
+      if (g.className == name) return &g;
+    return nullptr;
+  }
+  std::string lockScene(const std::string& name) { return placeOf(name).scene; }
+  std::string lockPath(const std::string& lock) {
+    json paths = cmd("find " + lock)["paths"];
+    EXPECT_EQ(paths.size(), 1u) << lock << " in " << scene();
+    return paths.empty() ? lock : paths[0].get<std::string>();
+  }
+  // Touches each cell on from the frame it shows to the frame the code wants.
+  void enterCode(const std::string& lock, const std::vector<int>& code) {
+    const LockEntry* l = lockNamed(lock);
+    ASSERT_TRUE(l) << lock;
+    const LockSpec& s = l->spec;
+    std::string path = lockPath(lock);
+    std::string verb = s.variant == LockSpec::A ? "tap" : "press";
+    for (size_t k = 0; k < code.size(); ++k) {
+      std::string cell = path + "." + s.cellPrefix + std::to_string(k + 1);
+      for (int guard = 0; guard < s.frames && frameOf(cell) != code[k]; ++guard) touch(verb, cell);
+    }
+  }
+  void solve(const std::string& name) {
+    goTo(placeOf(name));
+    if (const LockEntry* l = lockNamed(name)) {
+      if (l->spec.variant != LockSpec::A) wait(300);  // their cells react after a moment
+      enterCode(name, l->spec.target);
+      wait(l->spec.variant == LockSpec::B ? 300 : 100);
+      return;
+    }
+    const GridEntry* g = gridNamed(name);
+    ASSERT_TRUE(g) << name << " is no puzzle of " << table().className;
+    std::string path = lockPath(name);
+    for (size_t k = 1; k <= g->spec.target.size(); ++k) {
+      std::string cell = path + "." + g->spec.cellPrefix + std::to_string(k);
+      if (frameOf(cell) != g->spec.target[k - 1]) press(cell);
+    }
+  }
+
+  // ---- a walkthrough as data: one step a line
+  //   go SCENE | take N (here) | fetch N (wherever the art puts it) | select N
+  //   use N TARGET | use N TARGET tap|press | tap T | press T | tapAt T FX FY
+  //   solve PUZZLE | wait MS
+  //   expect scene S | expect frame T N | expect flag F | expect !flag F | expect held N
+  //   expect !held N | expect panel NAME|none | expect shown T | expect !shown T
+  void run(const std::vector<std::string>& steps) {
+    for (const auto& line : steps) {
+      SCOPED_TRACE(line);
+      step(line);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+  void step(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    if (w.empty()) return;
+    auto n = [&](size_t i) { return std::stoi(w.at(i)); };
+    const std::string& v = w[0];
+    if (v == "go") go(w.at(1));
+    else if (v == "take") take(n(1));
+    else if (v == "fetch") fetch(n(1));
+    else if (v == "select") select(n(1));
+    else if (v == "use" && w.size() == 3) use(n(1), w[2]);
+    else if (v == "use" && w.size() == 4) use(n(1), w[3], w[2]);
+    else if (v == "tap") tap(w.at(1));
+    else if (v == "press") press(w.at(1));
+    else if (v == "tapAt") tapAt(w.at(1), std::stod(w.at(2)), std::stod(w.at(3)));
+    else if (v == "solve") solve(w.at(1));
+    else if (v == "wait") wait(n(1));
+    else if (v == "expect") expect(w);
+    else FAIL() << "unknown walkthrough step: " << line;
+  }
+
+ private:
+  std::map<std::string, std::vector<Edge>> ways_;
+
+  static std::string tail(const std::string& path) {
+    size_t dot = path.rfind('.');
+    return dot == std::string::npos ? path : path.substr(dot + 1);
+  }
+
+  void expect(const std::vector<std::string>& w) {
+    const std::string& what = w.at(1);
+    if (what == "scene") {
+      EXPECT_EQ(scene(), w.at(2));
+    } else if (what == "frame") {
+      EXPECT_EQ(frameOf(w.at(2)), std::stoi(w.at(3))) << w.at(2);
+    } else if (what == "flag" || what == "!flag") {
+      EXPECT_EQ(flag(w.at(2)), what == "flag") << w.at(2);
+    } else if (what == "held" || what == "!held") {
+      EXPECT_EQ(inHand(std::stoi(w.at(2))), what == "held") << w.at(2);
+    } else if (what == "shown" || what == "!shown") {
+      EXPECT_EQ(clip(w.at(2))["shown"].get<bool>(), what == "shown") << w.at(2);
+    } else if (what == "panel") {
+      json p = level()["panel"];
+      if (w.at(2) == "none") {
+        EXPECT_TRUE(p.is_null()) << p.dump();
+      } else {
+        EXPECT_EQ(p, w.at(2));
+      }
+    } else {
+      FAIL() << "unknown expectation: " << what;
+    }
+  }
+
+  // Depth-first through the art below one placement of the level.
+  void search(const Placement& p, const std::string& path, const std::string& scene, bool picture, const std::string& name,
+              std::vector<Place>& found, int depth) {
+    if (depth > 8) return;
+    bool twin = picture || isTwinIn(p.symbol, scene);
+    if (p.name == name || p.symbol == name) found.push_back({scene, path, twin});
+    const Symbol* s = game->art().find(p.symbol);
+    if (!s) return;
+    for (const auto& c : s->placements)
+      if (!c.name.empty()) search(c, path + "." + c.name, scene, twin, name, found, depth + 1);
+  }
+  bool isTwinIn(const std::string& symbol, const std::string& scene) const {
+    if (scene.empty()) return false;
+    for (const auto& p : data.props) {
+      if (propSymbol(data, p) != symbol) continue;
+      PropSpec s = levelProp(data, p);
+      return !s.isNeverTwin() && s.twinScenes().count(scene) > 0;
+    }
+    return false;
+  }
+
+  void buildWays() {
+    const RoomTable& t = table();
+    for (const auto& v : t.mainViews) {
+      for (int n = v.firstHit; n <= v.lastHit; ++n)
+        if (static_cast<size_t>(n) < t.hitTargets.size() && !t.hitTargets[static_cast<size_t>(n)].empty())
+          ways_[v.label].push_back({t.hitTargets[static_cast<size_t>(n)], "press", numberedName(t.hitPrefix, n)});
+      if (!v.button.empty() && !v.pushesNext.empty())
+        ways_[v.label].push_back({v.pushesNext, verbOf(t.mainViewButtonInput), v.button});
+    }
+    for (const auto& [zoom, parent] : t.parents) ways_[zoom].push_back({parent, verbOf(t.backButton.input), t.backButton.name});
+    for (const auto& s : data.scenes)
+      for (const auto& l : s.links) ways_[s.label].push_back({l.scene, verbOf(l.input), tail(l.child)});
+    // Links inside props, from each scene that shows the prop.
+    for (const auto& p : data.props)
+      for (const auto& n : p.spec.names()) {
+        if (n.scene.empty() || n.children.empty() || !n.input) continue;
+        for (const auto& place : locate(propSymbol(data, p)))
+          if (!place.scene.empty() && !place.picture) ways_[place.scene].push_back({n.scene, verbOf(*n.input), n.children.front()});
+      }
+  }
+  std::vector<Edge> route(const std::string& from, const std::string& to) {
+    const auto& w = ways();
+    std::map<std::string, std::pair<std::string, Edge>> came;  // scene -> (previous scene, edge)
+    std::deque<std::string> todo{from};
+    std::set<std::string> seen{from};
+    while (!todo.empty()) {
+      std::string at = todo.front();
+      todo.pop_front();
+      if (at == to) break;
+      auto it = w.find(at);
+      if (it == w.end()) continue;
+      for (const auto& e : it->second)
+        if (seen.insert(e.to).second) {
+          came[e.to] = {at, e};
+          todo.push_back(e.to);
+        }
+    }
+    std::vector<Edge> path;
+    for (std::string at = to; came.count(at); at = came[at].first) path.insert(path.begin(), came[at].second);
+    return path;
+  }
+};
+
+}  // namespace sb::testing
