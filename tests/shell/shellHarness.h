@@ -46,14 +46,7 @@ struct ShellRun : GameRun {
   }
   // From the level select: slide to the page of level n, press it, wait until it is hosted.
   void enterLevel(int n) {
-    int target = n <= 2 ? 1 : n <= 4 ? 2 : 3;
-    for (int i = 0; i < 3; ++i) {
-      double x = clip("comlevel")["x"];
-      int page = x == 60 ? 1 : x == -1000 ? 2 : 3;
-      if (page == target) break;
-      cmd(page > target ? "press nextlevel" : "press prevlevel");
-      cmd("wait 1000");
-    }
+    toLevelPage(n);
     cmd("press levl" + std::to_string(n));
     cmd("wait 20");
   }

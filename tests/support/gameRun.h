@@ -62,6 +62,18 @@ struct GameRun {
   json clip(const std::string& t) { return cmd("clip " + t); }
   json events() { return cmd("events")["events"]; }
   Mainclass& main() { return dynamic_cast<Mainclass&>(*game->stage().root()); }
+
+  // On the level select: slides the strip to the page that holds level n's button.
+  void toLevelPage(int n) {
+    int target = n <= 2 ? 1 : n <= 4 ? 2 : 3;
+    for (int i = 0; i < 3; ++i) {
+      double x = clip("comlevel")["x"];
+      int page = x == 60 ? 1 : x == -1000 ? 2 : 3;
+      if (page == target) break;
+      cmd(page > target ? "press nextlevel" : "press prevlevel");
+      cmd("wait 1000");
+    }
+  }
 };
 
 }  // namespace sb::testing

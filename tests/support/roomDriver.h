@@ -153,14 +153,7 @@ class RoomDriver : public GameRun {
     cmd("wait 4400");
     tap("play_btn");
     const int n = table().number;
-    const int page = n <= 2 ? 1 : n <= 4 ? 2 : 3;
-    for (int i = 0; i < 3; ++i) {
-      double x = clip("comlevel")["x"];
-      int now = x == 60 ? 1 : x == -1000 ? 2 : 3;
-      if (now == page) break;
-      press(now > page ? "nextlevel" : "prevlevel");
-      cmd("wait 1000");
-    }
+    toLevelPage(n);
     press("levl" + std::to_string(n));
     cmd("wait 100");
     ASSERT_EQ(scene(), table().firstScene);
