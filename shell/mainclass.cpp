@@ -113,18 +113,25 @@ void Mainclass::levelSelectScreen() {
       slideStrip(pageX[3]);
     }
   });
-  // The counter was range-checked when it was read, so this loop is short.
+  // The counter was range-checked when it was read, so this loop is short. A level the game
+  // does not hold yet stays locked, whatever the counter says.
   for (int n = 1; n <= selectCnt && n <= slots; ++n) {
     Clip* button = strip.findChild("levl" + std::to_string(n));
     if (!button) continue;  // levels beyond the strip's buttons have nothing to unlock
+    if (!levelExists(n)) continue;
     button->gotoAndStop(2);
     button->onPress(this, &Mainclass::levelFun);
   }
 }
 
+bool Mainclass::levelExists(int n) const {
+  const std::string name = "level" + std::to_string(n);
+  return stage().registry().has(name) && stage().art().find(stage().registry().symbolOf(name));
+}
+
 void Mainclass::levelFun(PointerEvent& ev) {
   int n = ev.current->nameNumber("levl");
-  if (n < 1) return;
+  if (n < 1 || !levelExists(n)) return;
   lev = n;
   hfj1 = n == 1 || n == 2;
   hfj2 = n == 3 || n == 4;
@@ -144,10 +151,19 @@ void Mainclass::levelHostScreen() {
   int visit = ++hostVisits_;
   setTimeout(10, [this, visit] {
     if (visit != hostVisits_ || frameLabel() != "addlevel") return;
-    bgClip = stage().createClass("level" + std::to_string(lev));
+    const std::string name = "level" + std::to_string(lev);
+    try {
+      bgClip = stage().createClass(name);
+    } catch (const std::exception& e) {
+      if (stage().strict) throw;
+      bgClip = nullptr;
+      stage().report("the level '" + name + "' could not be made: " + e.what());
+    }
     child("stopPanel").hide();
     if (!bgClip) {
-      stage().report("no level class 'level" + std::to_string(lev) + "': the level host stays empty");
+      // Nothing to host: back to the level select rather than an empty screen.
+      stage().report("no level class '" + name + "': back to the level select");
+      gotoAndStop("levelpage");
       return;
     }
     bgClip->setPosition(0, 0);
@@ -239,8 +255,15 @@ void Mainclass::scorePage() {
 
 // ---------------------------------------------------------------- exit dialog
 
+// The exit dialog is modal: while it shows, the veil under it takes every touch outside it, so
+// nothing behind it (a level's buttons, the options) reacts. The veil is the options panel's
+// too; it is left as the dialog found it.
 bool Mainclass::backKey() {
   Clip& dialog = child("gamesClose_mc");
+  Clip& veil = child("stopPanel");
+  if (!exitDialogUp_) veiledBeforeDialog_ = veil.visible();
+  exitDialogUp_ = true;
+  veil.show();
   dialog.killTweens();
   dialog.setAlpha(1);
   dialog.setPosition(548.5, 329);
@@ -250,9 +273,11 @@ bool Mainclass::backKey() {
     services().lifecycle.exit();
   });
   dialog.child("no_btn").onPress("shellNo", [this, &dialog](PointerEvent&) {
-    dialog.tween(TweenSpec().to(700).toAlpha(0).then([&dialog] {
+    dialog.tween(TweenSpec().to(700).toAlpha(0).then([this, &dialog] {
       dialog.hide();
       dialog.setY(offStageY);
+      exitDialogUp_ = false;
+      child("stopPanel").setVisible(veiledBeforeDialog_);
     }));
   });
   return true;  // the system does not close the game

@@ -118,8 +118,12 @@ class Mainclass : public Clip, public LevelHost {
   void levelFun(PointerEvent&);
   void playFun(PointerEvent&);
 
+  bool levelExists(int n) const;
+
   const ShellSettings& settings_;
   int hostVisits_ = 0;
+  bool exitDialogUp_ = false;
+  bool veiledBeforeDialog_ = false;
 };
 
 }  // namespace sb

@@ -201,3 +201,43 @@ TEST(Level1Navigation, AUseWaitsForItsItemAndKeepsTheSelectionOtherwiseAndAfterw
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+using namespace sb::testing;
+
+// The exit dialog of the back key is modal: the level's buttons and the options behind it take
+// nothing until it is answered; then everything reacts again as before.
+TEST(Level1Navigation, TheExitDialogTakesEveryTouchOutsideItUntilItIsAnswered) {
+  Level1Run r;
+  r.enterLevel();
+  r.cmd("key back");
+  const std::string veil = r.clip("stopPanel")["path"];
+  for (const char* behind : {"next_btn", "options", "hit3"}) {
+    EXPECT_EQ(r.cmd(std::string("tap ") + behind)["hit"], veil) << behind;
+    EXPECT_EQ(r.cmd(std::string("press ") + behind)["hit"], veil) << behind;
+  }
+  EXPECT_EQ(r.scene(), "s1");
+  EXPECT_EQ(r.shell()["clocks"], json::array({1}));  // the options panel did not open
+  r.press("no_btn");
+  r.wait(700);
+  EXPECT_FALSE(r.visible("stopPanel"));
+  r.tap("next_btn");
+  EXPECT_EQ(r.scene(), "s2");
+}
+
+// With the options panel open, the dialog leaves the panel's veil up when it is answered.
+TEST(Level1Navigation, TheExitDialogOverTheOptionsPanelLeavesItsVeil) {
+  Level1Run r;
+  r.enterLevel();
+  r.tap("options");
+  r.cmd("key back");
+  r.press("no_btn");
+  r.wait(700);
+  EXPECT_TRUE(r.visible("stopPanel"));
+  EXPECT_EQ(r.cmd("tap next_btn")["hit"], r.clip("stopPanel")["path"]);
+}
+
+}  // namespace
+}  // namespace sb

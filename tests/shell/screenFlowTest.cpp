@@ -88,16 +88,37 @@ TEST(ScreenFlow, LeavingAndReenteringTheHostAtOnceMakesOneLevel) {
   EXPECT_EQ(run.shell()["clocks"], json::array({3}));
 }
 
-TEST(ScreenFlow, ALevelWithoutAClassLeavesTheHostEmptyAndSaysSo) {
+TEST(ScreenFlow, ALevelWithoutAClassGoesBackToTheLevelSelectAndSaysSo) {
   ShellRun run;
   run.toLevelSelect();
   run.main().lev = 9;
   run.main().gotoAndStop("addlevel");
   run.cmd("wait 20");
   EXPECT_EQ(run.main().bgClip, nullptr);
-  EXPECT_TRUE(run.clip("cont_mc")["children"].empty());
+  EXPECT_EQ(run.screen(), "levelpage");
   ASSERT_FALSE(run.logged.empty());
   EXPECT_NE(run.logged.back().find("level9"), std::string::npos);
+}
+
+// A level the game does not hold yet keeps its button locked, whatever the unlock counter says.
+TEST(ScreenFlow, ALevelWithoutItsClassKeepsItsButtonLocked) {
+  GameRun run("tests/shell/testLevel.art.json", [](ClassRegistry& r) {
+    r.replace("level1", [] { return std::make_shared<StandInLevel>(1); }, "testLevel1");
+    r.replace("level3", [] { return std::make_shared<StandInLevel>(3); }, "testLevel3");
+    r.replace("level2", [] { return std::make_shared<StandInLevel>(2); }, "noSuchSymbol");
+  });
+  run.cmd("wait 4400");
+  run.cmd("tap play_btn");
+  EXPECT_EQ(run.clip("levl3")["frame"], 2);
+  EXPECT_EQ(run.clip("levl2")["frame"], 1);  // its class shows no art: it cannot be hosted
+  run.cmd("press nextlevel");
+  run.cmd("wait 1000");
+  run.cmd("press levl2");
+  run.cmd("wait 20");
+  EXPECT_EQ(run.screen(), "levelpage");
+  run.cmd("press levl1");
+  run.cmd("wait 20");
+  EXPECT_EQ(run.screen(), "addlevel");
 }
 
 TEST(OptionsPanel, StopsTheClockAndClosingRestartsItWithOneTimer) {
