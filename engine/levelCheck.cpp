@@ -213,8 +213,12 @@ class Checker {
     for (const auto& t : s.targets) needPath(where, s.label, t);
     for (const auto& r : s.restores) {
       needFlags(where, r.when);
+      if (r.kind == Restore::Set) {
+        needFlag(where, r.child);
+        continue;
+      }
       const Symbol* c = needPath(where, s.label, r.child);
-      if (r.kind == Restore::Frame) needFrame(where, r.child, c, r.frame);
+      if (r.kind == Restore::Frame || r.kind == Restore::Play) needFrame(where, r.child, c, r.frame);
     }
     needOperation(where, s.operation);
   }

@@ -40,12 +40,13 @@ std::vector<FlagDecl> flagNames(std::initializer_list<const char*> names, FlagDe
 
 // ---------------------------------------------------------------- scenes
 
-// A scene child's look restored from the flags on every entry.
+// A scene child's look restored from the flags on every entry; or a flag a scene sets by being
+// seen (Set: `child` names the flag).
 struct Restore {
-  enum Kind { Frame, Hide, Show } kind = Frame;
+  enum Kind { Frame, Hide, Show, Play, Set } kind = Frame;
   std::vector<std::string> when;
-  std::string child;  // a path from the level
-  int frame = 0;      // Frame
+  std::string child;  // a path from the level (Set: the flag)
+  int frame = 0;      // Frame, Play (plays on from there)
 };
 inline Restore frameIf(std::vector<std::string> when, std::string child, int frame) {
   return {Restore::Frame, std::move(when), std::move(child), frame};
@@ -55,6 +56,12 @@ inline Restore hideIf(std::vector<std::string> when, std::string child) {
 }
 inline Restore showIf(std::vector<std::string> when, std::string child) {
   return {Restore::Show, std::move(when), std::move(child), 0};
+}
+inline Restore playIf(std::vector<std::string> when, std::string child, int frame) {
+  return {Restore::Play, std::move(when), std::move(child), frame};
+}
+inline Restore setIf(std::vector<std::string> when, std::string flag) {
+  return {Restore::Set, std::move(when), std::move(flag), 0};
 }
 
 // A child wired to one of the level's named operations (a use, an opener, a one-off).

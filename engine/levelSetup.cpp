@@ -110,15 +110,24 @@ void RoomLevel::setUpScene(const SceneSpec& s) {
   for (const auto& l : s.links) wireLink(at(l.child), l.scene, l.input);
   for (const auto& w : s.wires) wireOperation(at(w.child), w.input, w.operation);
   for (const auto& t : s.targets) wireTarget(at(t));
+  const std::uint64_t entry = entries_;
   for (const auto& r : s.restores) {
+    if (entries_ != entry) return;  // a restore showed another scene, which did its own set-up
     if (!holds(r.when)) continue;
+    if (r.kind == Restore::Set) {
+      setFlag(r.child);
+      continue;
+    }
     Clip& c = at(r.child);
     switch (r.kind) {
       case Restore::Frame: c.gotoAndStop(r.frame); break;
       case Restore::Hide: c.hide(); break;
       case Restore::Show: c.show(); break;
+      case Restore::Play: c.gotoAndPlay(r.frame); break;
+      case Restore::Set: break;
     }
   }
+  if (entries_ != entry) return;
   if (!s.operation.empty()) runOperation(s.operation, nullptr);
   // The pickups that lie in the scene itself, outside its props.
   if (!table_.pickupPrefix.empty()) {

@@ -52,7 +52,8 @@ json levelSheet(const LevelData& d) {
     for (const auto& l : s.links) links.push_back({{"child", l.child}, {"scene", l.scene}, {"input", inputName(l.input)}});
     for (const auto& w : s.wires) wires.push_back({{"child", w.child}, {"input", inputName(w.input)}, {"operation", w.operation}});
     for (const auto& r : s.restores) {
-      const char* kind = r.kind == Restore::Frame ? "frame" : r.kind == Restore::Hide ? "hide" : "show";
+      static const char* const kinds[] = {"frame", "hide", "show", "play", "set"};
+      const char* kind = kinds[r.kind];
       restores.push_back({{"child", r.child}, {"kind", kind}, {"frame", r.frame}, {"when", r.when}});
     }
     scenes.push_back({{"label", s.label}, {"links", links}, {"wires", wires}, {"targets", s.targets}, {"restores", restores}});
