@@ -14,6 +14,7 @@ from .decor import garland, holly_sprig                                 # noqa: 
 from .room import (bare_room, baseboard, crown_molding, floor_planks, night_view, oval_rug,  # noqa: F401
                    picture_frame, wallpaper)
 from .closeup import closeup_bg, cull, shape_box, vignette             # noqa: F401
+from .outdoors import drift, scatter, sky                               # noqa: F401
 from .twins import ghost, rest_layer                                    # noqa: F401
 from .preview import Preview                                            # noqa: F401
 from .clues import write_clues                                          # noqa: F401

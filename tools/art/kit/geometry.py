@@ -67,15 +67,22 @@ def heart_d(cx, cy, s):
             f'C {P(cx + s, cy + s * 0.2)} {P(cx + s * 0.3, cy + s * 0.65)} {P(cx, cy + s * 0.95)} Z')
 
 
+FLAKE_TWIGS = ((0.5, 0.3), (0.75, 0.2))
+
+
 def flake_d(R, twigs=True):
-    """A six-armed snowflake of radius R about the origin, each arm with two pairs of twigs."""
+    """A six-armed snowflake of radius R about the origin. twigs: True for a pair of twigs half
+    and three quarters along each arm, False for bare arms, or (where along the arm, twig length)
+    pairs, both as fractions of R."""
+    if twigs is True:
+        twigs = FLAKE_TWIGS
     d = ''
     for i in range(6):
         a = -90 + i * 60
         x, y = pt_on(0, 0, R, a)
         d += f'M 0 0 L {P(x, y)} '
         if twigs:
-            for f, tw in ((0.5, 0.3), (0.75, 0.2)):
+            for f, tw in twigs:
                 bx, by = pt_on(0, 0, R * f, a)
                 for s in (-1, 1):
                     tx, ty = pt_on(bx, by, R * tw, a + s * 45)
