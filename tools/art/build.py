@@ -20,8 +20,9 @@ import sys
 sys.dont_write_bytecode = True      # leave no caches in the source tree
 
 import level1  # noqa: E402
+import shell  # noqa: E402
 
-MODULES = {'level1': level1}
+MODULES = {'level1': level1, 'shell': shell}
 
 
 def main(argv):
