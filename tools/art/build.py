@@ -34,6 +34,8 @@ def main(argv):
     ap.add_argument('--list', action='store_true', help='print the names of the files written, write nothing')
     args = ap.parse_args(argv)
     chosen = {name: m for name, m in MODULES.items() if args.only in (None, name)}
+    if (args.preview or args.hits) and 'level1' not in chosen:
+        ap.error('--preview and --hits are for level 1')
     if args.list:
         for m in chosen.values():
             print('\n'.join(m.FILES))
