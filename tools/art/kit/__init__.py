@@ -1,0 +1,24 @@
+"""The drawing kit every art generator shares: palette, transforms, shape builders, geometry,
+symbols and their placements, room pieces, close-ups, previews and the file writers.
+
+A generator module says `from kit import *` and draws with these names."""
+from .palette import *                                                  # noqa: F401,F403
+from .numbers import P, r2                                              # noqa: F401
+from .transform import I, T, TZ, tpath, zoomT                           # noqa: F401
+from .shapes import (bulge, ell, hitbox, outlined, path, poly, rawpath,  # noqa: F401
+                     rect, rrect, shadow, text)
+from .geometry import (arc_c, arc_d, circle_d, flake_d, heart_d, leaf_d,  # noqa: F401
+                       pt_on, ring_d, star_pts)
+from .symbols import LevelArt, SymbolTable, child, fr, frames_of, held, place  # noqa: F401
+from .decor import garland, holly_sprig                                 # noqa: F401
+from .room import (bare_room, baseboard, crown_molding, floor_planks, night_view, oval_rug,  # noqa: F401
+                   picture_frame, wallpaper)
+from .closeup import closeup_bg, cull, shape_box, vignette             # noqa: F401
+from .outdoors import drift, scatter, sky                               # noqa: F401
+from .twins import ghost, rest_layer                                    # noqa: F401
+from .preview import Preview                                            # noqa: F401
+from .clues import write_clues                                          # noqa: F401
+from .save import save                                                  # noqa: F401
+
+import types as _types
+__all__ = [_n for _n, _v in list(globals().items()) if not _n.startswith('_') and not isinstance(_v, _types.ModuleType)]

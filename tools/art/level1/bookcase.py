@@ -1,0 +1,187 @@
+"""Wall A: the bookcase and what stands on its shelves."""
+import random
+
+from kit import *
+
+from .glyphs import glyph_shapes
+
+
+# ---------------------------------------------------------------- bookcase (room anchor 457, 505)
+def book_spines(t, x0, x1, ybot, seed):
+    rnd = random.Random(seed)
+    cols = [BERRY, HOLLY, NAVY, GOLDD, '#6a1b9a', '#1e88e5', WOODD]
+    out = []
+    x = x0
+    while x < x1 - 6:
+        w = 6 + rnd.random() * 6
+        h = 40 + rnd.random() * 22
+        c = cols[int(rnd.random() * len(cols))]
+        out.append(rect(t, x, ybot - h, w, h, fill=c, stroke=OUT, width=1.2))
+        out.append(rect(t, x + 1, ybot - h + 6, w - 2, 2, fill=GOLDL, opacity=0.7))
+        x += w + 1
+    return out
+
+
+def toy_block(t, x, y, s, glyph, color):
+    """A wooden cube, its front face showing one of the lock glyphs."""
+    out = [poly(t, [x, y, x + s, y, x + s + s * 0.25, y - s * 0.25, x + s * 0.25, y - s * 0.25], fill=WOODL, stroke=OUT, width=1.5),
+           poly(t, [x + s, y, x + s + s * 0.25, y - s * 0.25, x + s + s * 0.25, y + s * 0.75, x + s, y + s], fill=WOOD, stroke=OUT, width=1.5),
+           rect(t, x, y, s, s, fill=CREAM, stroke=OUT, width=1.5)]
+    out += glyph_shapes(t.sub(x + s / 2, y + s / 2, s / 80.0), glyph, color)
+    return out
+
+
+def closed_book_shapes(t):
+    """The red story book lying on the shelf (room anchor 404, 270)."""
+    return [shadow(t, 0, 0, 38, 3),
+            rect(t, -36, -12, 72, 12, fill=CREAM, stroke=OUT, width=1.5),
+            path(t, 'M -34 -8 L 34 -8 M -34 -4 L 34 -4', stroke=CREAMD, width=1),
+            rrect(t, -38, -18, 76, 8, 2, fill=BERRY, stroke=OUT, width=2),
+            rrect(t, -38, -2, 76, 4, 1.5, fill=BERRYD, stroke=OUT, width=1.5),
+            poly(t, star_pts(0, -14, 4, 1.8), fill=GOLDL)]
+
+
+def cookie_jar_shapes(t, state):
+    """Glass cookie jar (room anchor 505, 270): 1 lid on, 2 lid off beside it."""
+    out = [shadow(t, 0, 0, 22, 3),
+           path(t, 'M -18 -44 L 18 -44 Q 24 -40 24 -30 L 24 -6 Q 24 0 16 0 L -16 0 Q -24 0 -24 -6 L -24 -30 Q -24 -40 -18 -44 Z',
+                fill='#d6eef5', stroke=OUT, width=2)]
+    for (x, y) in ((-12, -10), (4, -12), (14, -8), (-4, -22), (10, -26), (-14, -30)):
+        out.append(ell(t, x, y, 7, 5.5, fill=WOOD2, stroke=OUT, width=1))
+        out.append(ell(t, x - 2, y - 1, 1.2, fill=WOODD))
+        out.append(ell(t, x + 2, y + 1, 1.2, fill=WOODD))
+    out.append(path(t, 'M -18 -40 L -18 -8', stroke=WHITE, width=3, opacity=0.5))
+    out.append(rect(t, -24, -20, 48, 6, fill=BERRY, opacity=0.85))
+    lid = [rrect(t, -20, -52, 40, 9, 3, fill=BERRY, stroke=OUT, width=2), ell(t, 0, -55, 6, 4, fill=BERRYD, stroke=OUT, width=1.5)]
+    if state == 1:
+        out += lid
+    else:
+        out.append(ell(t, 0, -44, 18, 3, fill=WOODD, opacity=0.6))
+        out += [poly(t, [-22, -58, 16, -70, 19, -62, -19, -50], fill=BERRY, stroke=OUT, width=2),
+                ell(t, -2, -66, 6, 4, fill=BERRYD, stroke=OUT, width=1.5)]
+    return out
+
+
+def toy_shop_shapes(t, state):
+    """A wooden toy shop (room anchor 418, 357): 1 shutter down, 2 shutter up showing its shelves."""
+    out = [shadow(t, 0, 0, 46, 4),
+           poly(t, [-48, -52, 0, -76, 48, -52], fill=BERRY, stroke=OUT, width=2),
+           path(t, 'M -44 -54 Q 0 -80 44 -54', stroke=SNOW, width=4),
+           rect(t, -42, -52, 84, 52, fill=CREAM, stroke=OUT, width=2),
+           rect(t, -34, -44, 68, 34, fill='#3e2723', stroke=OUT, width=1.5)]
+    # striped awning
+    for i in range(6):
+        x = -42 + i * 14
+        out.append(path(t, f'M {P(x, -52)} L {P(x + 14, -52)} L {P(x + 14, -44)} Q {P(x + 7, -38)} {P(x, -44)} Z',
+                        fill=BERRY if i % 2 == 0 else SNOW, stroke=OUT, width=1))
+    if state == 1:
+        out.append(rect(t, -34, -40, 68, 30, fill=HOLLY, stroke=OUT, width=1.5))
+        for y in (-34, -28, -22, -16):
+            out.append(path(t, f'M -34 {y} L 34 {y}', stroke=HOLLYD, width=1.5))
+        out.append(rrect(t, -6, -15, 12, 4, 2, fill=GOLD, stroke=OUT, width=1))
+    else:
+        out.append(rect(t, -34, -44, 68, 6, fill=HOLLY, stroke=OUT, width=1.5))
+        out.append(rect(t, -34, -24, 68, 3, fill=WOOD2))
+        for (x, c) in ((-26, '#1e88e5'), (-16, GOLD), (20, '#ab47bc'), (28, HOLLY)):
+            out.append(rrect(t, x - 4, -34, 8, 10, 2, fill=c, stroke=OUT, width=0.8))
+        out.append(ell(t, -22, -16, 5, fill=BERRY, stroke=OUT, width=0.8))
+        out.append(rect(t, 18, -20, 10, 10, fill=GOLDL, stroke=OUT, width=0.8))
+    out += [rect(t, -42, -10, 84, 10, fill=WOOD2, stroke=OUT, width=1.5)]
+    return out
+
+
+def tea_tray_shapes(t):
+    """Tray with a teapot (room anchor 510, 357); the sugar pot stands on it separately."""
+    out = [shadow(t, 0, 0, 38, 3), rrect(t, -36, -5, 72, 6, 2, fill=SILVER, stroke=OUT, width=1.5)]
+    tx = -20
+    out += [ell(t, tx, -20, 14, 12, fill='#1e88e5', stroke=OUT, width=2),
+            path(t, f'M {tx - 13} -22 Q {tx - 20} -30 {tx - 22} -36 L {tx - 18} -38 Q {tx - 15} -28 {tx - 11} -26 Z', fill='#1e88e5', stroke=OUT, width=1.5),
+            path(t, ring_d(tx + 14, -20, 7, 3.5), fill='#1e88e5', stroke=OUT, width=1.5),
+            ell(t, tx, -32, 7, 3, fill='#1565c0', stroke=OUT, width=1.5), ell(t, tx, -36, 2.5, fill=GOLD, stroke=OUT, width=1),
+            path(t, f'M {tx - 8} -24 Q {tx} -18 {tx + 8} -24', stroke=SNOW, width=2)]
+    return out
+
+
+def sugar_pot_shapes(t, state):
+    """A little lidded pot (room anchor 530, 352): 1 lid on, 2 lid off and the button showing."""
+    W_ = '#fff3e0'
+    out = [path(t, 'M -12 -20 L 12 -20 Q 15 -10 11 0 L -11 0 Q -15 -10 -12 -20 Z', fill=W_, stroke=OUT, width=1.8),
+           path(t, 'M -13 -12 Q 0 -8 13 -12', stroke=BERRY, width=2)]
+    if t.k > 2:
+        out += [ell(t, -6, -5, 1.5, fill=HOLLY), ell(t, 0, -4, 1.5, fill=BERRY), ell(t, 6, -5, 1.5, fill=HOLLY)]
+    if state == 1:
+        out += [ell(t, 0, -21, 13, 3.5, fill=W_, stroke=OUT, width=1.8), ell(t, 0, -25, 3, fill=BERRY, stroke=OUT, width=1.2)]
+    else:
+        out += [ell(t, 0, -20, 11, 3, fill='#5d4037')]
+    return out
+
+
+def toy_chest_shapes(t, state):
+    """The toy chest in the bookcase's bottom niche (room anchor 458, 497): 1 shut, 2 lid lifting, 3 open."""
+    B, BD, BL = '#1565c0', '#0d47a1', '#42a5f5'
+    out = [shadow(t, 0, 0, 86, 4)]
+    body = [rrect(t, -84, -62, 168, 62, 5, fill=B, stroke=OUT, width=2.5),
+            rect(t, -82, -22, 164, 20, fill=BD, opacity=0.5),
+            rect(t, -84, -62, 168, 6, fill=GOLD, stroke=OUT, width=1.2),
+            rect(t, -70, -62, 8, 62, fill=GOLD, stroke=OUT, width=1.2),
+            rect(t, 62, -62, 8, 62, fill=GOLD, stroke=OUT, width=1.2)]
+    # the lock plate on the front, where the shape cells sit in the close-up
+    plate = [rrect(t, -40, -52, 80, 26, 4, fill=GOLDD, stroke=OUT, width=1.5), rrect(t, -38, -50, 76, 22, 3, fill=GOLDL, opacity=0.6)]
+    for i in range(3):
+        plate.append(rrect(t, -33 + i * 24, -47, 18, 16, 2, fill=NAVY, stroke=OUT, width=0.8))
+    stars = [poly(t, star_pts(-48, -36, 6, 2.6), fill=GOLDL), poly(t, star_pts(48, -36, 6, 2.6), fill=GOLDL)]
+    if state == 1:
+        out += [rrect(t, -88, -94, 176, 34, 8, fill=B, stroke=OUT, width=2.5),
+                rect(t, -86, -70, 172, 8, fill=BD, opacity=0.5),
+                rect(t, -88, -66, 176, 4, fill=GOLD)]
+        out += body + plate + stars
+    elif state == 2:
+        out += [path(t, 'M -88 -66 L -84 -104 Q 0 -114 84 -104 L 88 -66 Z', fill=BD, stroke=OUT, width=2.5),
+                rect(t, -84, -70, 168, 8, fill='#0b1d3a'),
+                poly(t, [-70, -70, 70, -70, 60, -64, -60, -64], fill=GOLDL, opacity=0.5)]
+        out += body + plate + stars
+    else:
+        out += [path(t, 'M -86 -84 L -80 -150 Q 0 -160 80 -150 L 86 -84 Z', fill=BD, stroke=OUT, width=2.5),
+                path(t, 'M -74 -88 L -70 -140 Q 0 -148 70 -140 L 74 -88 Z', fill=B, opacity=0.6),
+                path(t, 'M -84 -60 L -78 -92 L 78 -92 L 84 -60 Z', fill='#0b1d3a', stroke=OUT, width=2),
+                path(t, 'M -76 -64 L -72 -86 L 72 -86 L 76 -64 Z', fill='#14284a'),
+                # toys inside: a drum, a spinning top, a ball
+                rect(t, -50, -84, 30, 18, fill=BERRY, stroke=OUT, width=1.5), ell(t, -35, -84, 15, 4, fill=CREAM, stroke=OUT, width=1.5),
+                path(t, 'M -50 -80 L -20 -70 M -50 -70 L -20 -80', stroke=GOLDL, width=1.5),
+                path(t, 'M 0 -96 L 14 -80 L 0 -66 L -14 -80 Z', fill=GOLD, stroke=OUT, width=1.5), rect(t, -1.5, -102, 3, 8, fill=OUT),
+                ell(t, 38, -78, 12, fill='#1e88e5', stroke=OUT, width=1.5), path(t, 'M 27 -80 Q 38 -72 49 -80', stroke=SNOW, width=2)]
+        out += body + plate + stars
+    return out
+
+
+def bookcase_shapes(t, chest=True, book=True, jar=True, shop=True, tray=True):
+    W, WD, WL = WOOD, WOODD, WOOD2
+    out = [shadow(t, 0, 0, 104, 6),
+           rect(t, -95, -318, 190, 318, fill=W, stroke=OUT, width=2.5),
+           rect(t, -86, -310, 172, 302, fill='#5a3a20')]
+    out.append(rect(t, -86, -310, 172, 302, fill=BLACK, opacity=0.12))
+    # crown board hides whatever lies on top
+    out += [rect(t, -102, -336, 204, 20, fill=WL, stroke=OUT, width=2.5), rect(t, -102, -322, 204, 6, fill=WD, opacity=0.6)]
+    for y in (-233, -148):
+        out += [rect(t, -88, y, 176, 9, fill=WL, stroke=OUT, width=1.8), rect(t, -88, y + 6, 176, 3, fill=WD, opacity=0.5)]
+    out += [rect(t, -100, -12, 200, 12, fill=WD, stroke=OUT, width=2)]
+    # shelf 1: the book and the three blocks (left), books standing (right back)
+    out += book_spines(t, 30, 86, -233, 4)
+    if book:
+        out += closed_book_shapes(t.sub(-55, -235))
+    for i, g in enumerate(('B2', 'B3', 'B4')):
+        out += toy_block(t, -12 + i * 11.5, -245, 10, g, NAVY)
+    if jar:
+        out += cookie_jar_shapes(t.sub(60, -235), 1)
+    # shelf 2: toy shop (left), tea tray (right)
+    if shop:
+        out += toy_shop_shapes(t.sub(-39, -150), 1)
+    if tray:
+        out += tea_tray_shapes(t.sub(53, -150))
+    # bottom niche: the toy chest
+    if chest:
+        out += toy_chest_shapes(t.sub(1, -12), 1)
+    # side boards drawn last so contents sit inside
+    out += [rect(t, -95, -318, 9, 318, fill=W, stroke=OUT, width=2), rect(t, 86, -318, 9, 318, fill=W, stroke=OUT, width=2),
+            rect(t, -93, -316, 3, 314, fill=WOODL, opacity=0.5)]
+    return out

@@ -1,0 +1,98 @@
+"""Wall A: the tall lantern on the bookcase, its lock and its candle with the lattice of panes."""
+from kit import *
+
+from .items import draw_item
+
+
+# ---------------------------------------------------------------- the lantern (lantern units; 0.3 room per unit)
+def lantern_shapes(t, state):
+    """Tall lantern: glass chamber on top, a carved band, a locked cupboard below.
+    state 1 shut, 2 key turned, 3 door ajar, 4 door open (the pouch lies inside)."""
+    IRN, IRND = '#37474f', '#263238'
+    out = [shadow(t, 0, 0, 120, 10)]
+    out += [rrect(t, -112, -22, 224, 22, 6, fill=IRN, stroke=OUT, width=2.5)]
+    # lower cupboard
+    out += [rect(t, -100, -222, 200, 202, fill=IRN, stroke=OUT, width=2.5),
+            rect(t, -100, -222, 200, 36, fill=IRND, stroke=OUT, width=2)]
+    if state <= 2:
+        out += [rect(t, -84, -184, 168, 152, fill='#b23a2e', stroke=OUT, width=2.5),
+                rect(t, -72, -172, 144, 128, fill='#8e2b22', stroke=OUT, width=1.5),
+                path(t.sub(0, -108, 1.0), flake_d(34), stroke=GOLDL, width=5 if t.k > 1 else 3),
+                ell(t, 70, -108, 6, fill=GOLD, stroke=OUT, width=1.5)]
+    else:
+        out += [rect(t, -84, -184, 168, 152, fill='#1a1212', stroke=OUT, width=2.5),
+                rect(t, -84, -60, 168, 28, fill='#2a1c1c')]
+        if state == 3:
+            out += [poly(t, [-84, -184, -20, -176, -20, -40, -84, -32], fill='#b23a2e', stroke=OUT, width=2.5),
+                    path(t, 'M -70 -170 L -32 -166 L -32 -50 L -70 -46 Z', fill='#8e2b22', stroke=OUT, width=1.5)]
+        else:
+            out += [poly(t, [-84, -184, -118, -196, -118, -20, -84, -32], fill='#b23a2e', stroke=OUT, width=2.5)]
+    # the carved band
+    out += [path(t, 'M -92 -312 L 92 -312 L 100 -222 L -100 -222 Z', fill=WOOD2, stroke=OUT, width=2.5),
+            rect(t, -92, -312, 184, 14, fill=WOODD, opacity=0.6),
+            rect(t, -100, -236, 200, 14, fill=WOODD, opacity=0.6)]
+    for x in (-56, 0, 56):
+        out += holly_sprig(t, x, -268, 2.2 if t.k > 1 else 1.6)
+    # glass chamber (the candle and its lattice are the piece cand_mc, drawn over this)
+    out += [rect(t, -100, -532, 200, 222, fill=IRN, stroke=OUT, width=2.5),
+            rect(t, -86, -518, 172, 194, fill='#15233d')]
+    out += [rect(t, -100, -532, 14, 222, fill=IRND), rect(t, 86, -532, 14, 222, fill=IRND)]
+    # roof and ring
+    out += [poly(t, [-116, -530, 116, -530, 60, -580, -60, -580], fill=IRN, stroke=OUT, width=2.5),
+            poly(t, [-60, -580, 60, -580, 0, -604], fill=IRND, stroke=OUT, width=2.5),
+            path(t, ring_d(0, -618, 18, 9), fill=IRN, stroke=OUT, width=2),
+            path(t, 'M -110 -531 Q 0 -548 110 -531 Q 0 -560 -110 -531 Z', fill=SNOW, opacity=0.9)]
+    return out
+
+
+def lantern_keyplate_shapes(t):
+    """The lock on the lantern's top rail (lbox1_mc), lantern units about its centre."""
+    return [rrect(t, -26, -16, 52, 32, 5, fill=GOLD, stroke=OUT, width=2),
+            rrect(t, -22, -12, 44, 24, 4, fill=GOLDL, opacity=0.6),
+            ell(t, 0, -3, 4.5, fill=OUT), poly(t, [-2.5, -1, 2.5, -1, 3.5, 10, -3.5, 10], fill=OUT),
+            hitbox(t, -40, -34, 80, 68)]
+
+
+def candle_piece_shapes(t, state):
+    """cand_mc, lantern units about the chamber's centre: 1 empty holder, 2 candle stands in it,
+    3 the wick lit, 4 burning, the light showing the lattice pattern (5 rows of 5)."""
+    out = [hitbox(t, -86, -97, 172, 194)]
+    if state == 4:
+        out.append(ell(t, 0, 10, 90, 96, fill=GOLDL, opacity=0.25))
+    out += [ell(t, 0, 86, 46, 9, fill=GOLDD, stroke=OUT, width=2),
+            path(t, 'M -40 84 L -30 72 L 30 72 L 40 84 Z', fill=GOLD, stroke=OUT, width=2),
+            rect(t, -8, 58, 16, 16, fill=GOLDD, stroke=OUT, width=1.5)]
+    if state >= 2:
+        out += draw_item(26, t.sub(0, 20, 1.9))
+    if state >= 3:
+        fl = 'M 0 -62 Q 10 -48 8 -38 Q 6 -30 0 -28 Q -6 -30 -8 -38 Q -10 -48 0 -62 Z'
+        if state == 3:
+            fl = 'M 0 -50 Q 6 -42 5 -36 Q 4 -31 0 -30 Q -4 -31 -5 -36 Q -6 -42 0 -50 Z'
+        out += [path(t, fl, fill=FLAME, stroke=OUT, width=1.5), path(t, fl.replace('-62', '-52').replace('-50', '-44'), fill=GOLDL)]
+    # the lattice: five rows of five panes over the glass
+    pw, ph = 172 / 5.0, 194 / 5.0
+    for i in range(5):
+        for j in range(5):
+            k = i * 5 + j + 1
+            x0 = -86 + j * pw
+            y0 = -97 + i * ph
+            if state == 4:
+                lit = GRID_TARGET[k - 1] == 2
+                out.append(rect(t, x0 + 2, y0 + 2, pw - 4, ph - 4, fill=GOLDL if lit else '#0e1628', opacity=0.78 if lit else 0.92))
+                if lit:
+                    out.append(rect(t, x0 + 4, y0 + 4, pw - 8, 5, fill=WHITE, opacity=0.45))
+            else:
+                out.append(rect(t, x0 + 2, y0 + 2, pw - 4, ph - 4, fill=ICE, opacity=0.12))
+    lat = ''
+    for j in range(6):
+        x = -86 + j * pw
+        lat += f'M {P(x, -97)} L {P(x, 97)} '
+    for i in range(6):
+        y = -97 + i * ph
+        lat += f'M {P(-86, y)} L {P(86, y)} '
+    out.append(path(t, lat, stroke='#263238', width=5))
+    out.append(path(t, lat, stroke=SILVERD, width=2))
+    return out
+
+
+GRID_TARGET = [2] * 6 + [1] * 4 + [2] * 5 + [1] * 4 + [2] * 6

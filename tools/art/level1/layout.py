@@ -1,0 +1,52 @@
+"""Level 1's room: its own colours and where each piece stands, in room units (one unit is one
+stage pixel of the main views). Furniture is drawn about its anchor, usually the middle of its
+foot, so that a close-up is the very same drawing seen through a zoom."""
+
+# the room's own colours: teal wallpaper, honey floor
+WALL, WALLD, WALLL, WALLP = '#2a7f7c', '#1f6663', '#3a9894', '#2f8a86'
+FLOOR, FLOORD, FLOORL = '#a86b3c', '#8b5a2b', '#bd7f4b'
+TRIM = '#f4ead5'
+PAPER = dict(base=WALL, stripe=WALLP, diamond=WALLL)
+PLANKS = dict(base=FLOOR, seam=FLOORD)
+
+# wall A ("s1")
+BOOKCASE = (457, 505)
+DRESSER = (697, 505)
+ARMCHAIR = (915, 505)
+CUSHION = (920, 368)
+DOOR = (175, 505)
+PEGS = (302, 112)
+BOARD = (304, 255)
+FPOT = (306, 505)
+JAR = (BOOKCASE[0] + 60, BOOKCASE[1] - 235)
+SHOP = (BOOKCASE[0] - 39, BOOKCASE[1] - 150)
+TRAY = (BOOKCASE[0] + 53, BOOKCASE[1] - 150)
+SUGAR = (TRAY[0] + 9, TRAY[1] - 4)
+CHEST = (BOOKCASE[0] + 1, BOOKCASE[1] - 12)
+TBOX = (632, 290)
+VASE = (785, 290)
+LANT_ROOM = (445, 187, 0.3)                # the lantern's anchor, and room units per lantern unit
+ZHIT = (410, 10, 70, 90)                   # room box of the lantern's glass chamber
+KKK = (488, 8, 88, 142)                    # room box of the balloon when it floats under the ceiling
+
+# wall B ("s2")
+TREE = (207, 470)
+GIF = (161, 505)
+PGIFT = (257, 505)
+WINDOW = (325, 55, 505, 290)
+BASKET = (367, 505)
+JACK = (465, 505)
+PUMP_AT = (550, 478)
+FIRE = (700, 505)
+SHELF = (745, 150)
+STARBOX = (770, 117)
+REDBOX = (716, 128)
+CUPBOARD = (910, 505)
+BOTTLE = (912, 229)
+TEDDY = (630, 190)
+
+# the zoom of each close-up whose piece a main view shows too, scaled down by the same factor
+Z_CAP, Z_POT, Z_DRESSER = 5, 5.5, 3.8
+Z_GIF, Z_BAS, Z_JACK, Z_GIFT, Z_CUP, Z_TREE = 4.6, 4, 2.6, 4.8, 2, 1.6
+ZB = 4.4                                   # the balloon close-up's zoom
+FIREZ = 2.6                                # the hearth close-up's zoom

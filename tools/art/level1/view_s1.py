@@ -1,0 +1,122 @@
+"""The main view "s1", wall A: the room with its pieces and hot spots."""
+from kit import *
+
+from .balloon import limp_balloon
+from .bookcase import bookcase_shapes, cookie_jar_shapes, sugar_pot_shapes, toy_shop_shapes
+from .dresser import (armchair_shapes, cushion_shapes, dresser_body_shapes, dresser_door_shapes,
+                      dresser_lowdrawer_shapes, dresser_numdrawer_shapes, tbox_shapes, vase_shapes)
+from .lantern import candle_piece_shapes, lantern_keyplate_shapes, lantern_shapes
+from .layout import *
+from .wall_a_left import cap_shapes, door_shapes, flower_pot_shapes, notice_board_shapes, peg_shelf_shapes
+
+
+HITS_S1 = {1: (738, 200, 74, 98), 2: (584, 228, 96, 68), 3: (100, 92, 150, 413), 4: (562, 300, 272, 120),
+           5: (562, 422, 272, 80), 6: (366, 195, 114, 77), 7: (260, 388, 92, 117), 8: (256, 204, 96, 102),
+           9: (366, 282, 100, 75), 10: (484, 195, 66, 77), 11: (470, 282, 80, 75), 12: (366, 362, 184, 138),
+           13: (410, 120, 70, 70), 14: (258, 94, 88, 96)}
+
+
+def hot(name, box, frames):
+    x, y, w, h = box
+    return child('l1HotSpot', x, y, name=name, frames=frames, sx=w / 100.0, sy=h / 100.0)
+
+
+def room1_shapes(t, skip=(), twins=False):
+    """Everything static on wall A, in room units; with twins, also the resting look of the pieces
+    that are clips of their own in the main view (for the surroundings of a close-up)."""
+    out = bare_room(t, PAPER, PLANKS) + oval_rug(t, 560, BERRY, BERRYD)
+    out += garland(t, 20, 1076, 22)
+    # a floor lamp in the corner by the door
+    out += [shadow(t, 55, 505, 26, 4), rect(t, 52, 170, 6, 330, fill='#37474f', stroke=OUT, width=1.5),
+            rrect(t, 36, 492, 38, 10, 4, fill='#37474f', stroke=OUT, width=1.5),
+            ell(t, 55, 170, 46, 22, fill=GOLDL, opacity=0.18),
+            path(t, 'M 30 176 L 80 176 L 70 132 L 40 132 Z', fill=CREAM, stroke=OUT, width=2),
+            path(t, 'M 34 170 L 76 170', stroke=GOLD, width=2)]
+    if 'door' not in skip:
+        out += door_shapes(t.sub(*DOOR), 1)
+    out += peg_shelf_shapes(t.sub(*PEGS), with_crystal=False)
+    out += notice_board_shapes(t.sub(*BOARD))
+    if 'fpot' not in skip:
+        out += flower_pot_shapes(t.sub(*FPOT), 1)
+    out += bookcase_shapes(t.sub(*BOOKCASE), chest='chest' not in skip, book='book' not in skip, jar=False, shop=False,
+                           tray=True)
+    out += picture_frame(t, 690, 160, 44, 56)
+    out += dresser_body_shapes(t.sub(*DRESSER))
+    if 'tbox' not in skip:
+        out += tbox_shapes(t.sub(*TBOX), 1)
+    out += vase_shapes(t.sub(*VASE))
+    out += armchair_shapes(t.sub(*ARMCHAIR))
+    if twins:
+        if 'cap' not in skip:
+            out += cap_shapes(t.sub(*PEGS), 1)
+        if 'jar' not in skip:
+            out += cookie_jar_shapes(t.sub(*JAR), 1)
+        if 'shop' not in skip:
+            out += toy_shop_shapes(t.sub(*SHOP), 1)
+        if 'sugar' not in skip:
+            out += sugar_pot_shapes(t.sub(*SUGAR), 1)
+        if 'lantern' not in skip:
+            lt = t.sub(LANT_ROOM[0], LANT_ROOM[1], LANT_ROOM[2])
+            out += lantern_shapes(lt, 1) + lantern_keyplate_shapes(lt.sub(0, -203)) + candle_piece_shapes(lt.sub(0, -421), 1)[1:]
+        if 'doors' not in skip:
+            dt = t.sub(*DRESSER)
+            out += dresser_door_shapes(dt, 1) + dresser_numdrawer_shapes(dt, 1)
+        if 'lowdrawer' not in skip:
+            out += dresser_lowdrawer_shapes(t.sub(*DRESSER), 1)
+        if 'cushion' not in skip:
+            out += cushion_shapes(t.sub(*CUSHION))
+        if 'balloon' not in skip:
+            out += limp_balloon(t.sub(*VASE))
+    return out
+
+
+def build_s1(art):
+    art.sym('l1HotSpot', [rect(I, 0, 0, 100, 100, fill=BLACK, opacity=0)],
+            note='An invisible touch area, 100 by 100 from its origin; placements scale it over the object.')
+    art.sym('l1BgS1', room1_shapes(I))
+    art.sym('l1BgS1Rest', rest_layer(room1_shapes(I, (), True), art['l1BgS1']['shapes']),
+            note='What frame 1 shows besides the bare room: the resting look of the main view\'s own pieces.')
+    # twins of the close-up props: the same drawings at room size, showing the same states
+    art.states('tab_mc', 2, cookie_jar_shapes, I,
+               note='The cookie jar as the main view shows it: 1 lid on, 2 lid off.')
+    art.states('ss', 2, toy_shop_shapes, I,
+               children=[child('l1Item10', 0, -28, name='sobj10_mc', frames=[2, 2], scale=0.22)],
+               note='The toy shop as the main view shows it: 1 shutter down, 2 shutter up.')
+    art.sym('s_mc', fr([ell(I, 0, 20, 30, 8, fill=BLACK, opacity=0.12)], 1) + fr([ell(I, 0, 26, 34, 9, fill=BLACK, opacity=0.15)], 2),
+            [child('l1Item12', 0, 4, name='thinks12', frames=[2, 2], scale=0.9)], frames=2, stops='all',
+            note='What lies under the cushion: 2 shows the heart.')
+    art.sym('s1_mc', cushion_shapes(I), note='The cushion on the armchair; a tap lifts it away.')
+    # the lantern on the bookcase, twin of the close-up lantern
+    lt = T(0, 0, LANT_ROOM[2])
+    sh = []
+    for s in (1, 2, 3, 4):
+        sh += fr(lantern_shapes(lt, s), s)
+        sh += fr(lantern_keyplate_shapes(lt.sub(0, -203)), s)
+    sh += fr(candle_piece_shapes(lt.sub(0, -421), 1)[1:], [1, 4])
+    art.sym('lbox2_mc', sh, [child('l1Item25', 0, -110 * LANT_ROOM[2], name='sobj25_mc', frames=[4, 4], scale=0.3)],
+            frames=4, stops='all', note='The lantern as the main view shows it: 1 shut, 2 key turned, 3 ajar, 4 open.')
+    art.sym('btab2_mc', [], [child('dor_mc', 0, 0, name='dor_mc', scale=1 / Z_DRESSER), child('num_mc', 0, 0, name='num_mc', scale=1 / Z_DRESSER)],
+            note='The dresser as the main view shows it; its door and drawer are the close-up pieces.')
+    art.scenes['s1'] = ('l1BgS1', children_s1)
+
+
+def children_s1(f):
+    fs = [f, f]
+    kids = [child('tab_mc', *JAR, name='tab_mc', frames=fs),
+            child('cap_mc', *PEGS, name='cap_mc', frames=fs, scale=1 / Z_CAP),
+            child('ss', *SHOP, name='ss', frames=fs),
+            child('pot_mc', *SUGAR, name='pot_mc', frames=fs, scale=1 / Z_POT),
+            child('lbox2_mc', LANT_ROOM[0], LANT_ROOM[1], name='lbox2_mc', frames=fs),
+            child('btab2_mc', *DRESSER, name='btab2_mc', frames=fs),
+            child('draw_mc', *DRESSER, name='draw2_mc', frames=fs, scale=1 / Z_DRESSER),
+            child('l1Item14', TRAY[0] + 30, TRAY[1] - 17, name='sobj14_mc', frames=fs, scale=0.24, rot=78),
+            child('l1Item21', BOARD[0] + 16, BOARD[1] + 24, name='sobj21_mc', frames=fs, scale=0.34, rot=-8),
+            child('l1Item18', PEGS[0] - 18, PEGS[1] - 16, name='sobj18_mc', frames=fs, scale=0.22),
+            child('s_mc', *CUSHION, name='s_mc', frames=fs)]
+    for n in range(2, 15):
+        kids.append(hot(f'hit{n}', HITS_S1[n], fs))
+    kids.append(hot('zhit', ZHIT, fs))
+    kids.append(child('balon_mc', *VASE, name='balon_mc', frames=fs, scale=1.0 / ZB))
+    kids.append(hot('hit1', HITS_S1[1], fs))
+    kids.append(child('s1_mc', *CUSHION, name='s1_mc', frames=fs))
+    return kids

@@ -1,0 +1,159 @@
+"""Wall B, left: the tree, the green and the blue presents, the window."""
+from kit import *
+
+from .layout import TRIM, WINDOW
+from .glyphs import glyph_shapes
+from .items import draw_item
+
+
+# ---------------------------------------------------------------- the tree (room anchor 207, 470)
+TREE_TIERS = ((100, -420, -300), (140, -345, -215), (175, -265, -125), (205, -180, -35))
+CLUE_BAUBLES = [(-48, -200, 'A1'), (0, -196, 'A2'), (48, -200, 'A3')]
+
+
+def tree_shapes(t, state):
+    out = [shadow(t, 0, 0, 110, 9), rect(t, -14, -42, 28, 44, fill=WOOD, stroke=OUT, width=2.5)]
+    for (w, top, bot) in TREE_TIERS:
+        out.append(path(t, f'M 0 {top} L {w / 2} {bot} Q {w / 4} {bot + 12} 0 {bot + 7} Q {-w / 4} {bot + 12} {-w / 2} {bot} Z',
+                        fill=HOLLY, stroke=OUT, width=2.5))
+        out.append(path(t, f'M 0 {top + 8} L {w / 2 - 12} {bot - 4} Q {w / 4} {bot + 4} 0 {bot + 1} Z', fill=HOLLYD, opacity=0.75))
+    # strings of lights, one per tier, lit tier by tier
+    lit_rows = {1: 0, 2: 0, 3: 1, 4: 2, 5: 4}[state]
+    cols = ['#e53935', GOLDL, '#42a5f5', '#ab47bc', '#66bb6a']
+    for ti, (w, top, bot) in enumerate(reversed(TREE_TIERS)):
+        y0 = bot - 12
+        d = f'M {P(-w * 0.42, y0)} Q 0 {y0 + 22} {P(w * 0.42, y0 - 6)}'
+        out.append(path(t, d, stroke='#37474f', width=1.5))
+        on = ti < lit_rows
+        for j in range(7):
+            u = (j + 0.5) / 7
+            x = -w * 0.42 + u * w * 0.84
+            y = (1 - u) ** 2 * y0 + 2 * u * (1 - u) * (y0 + 22) + u * u * (y0 - 6)
+            c = cols[(j + ti) % 5]
+            if on:
+                out.append(ell(t, x, y + 3, 8, fill=c, opacity=0.3))
+            out.append(ell(t, x, y + 3, 3.5, 4.5, fill=c if on else '#78909c', stroke=OUT, width=1.2))
+    # plain baubles
+    for (x, y, c) in ((-20, -370, BERRY), (22, -300, '#1e88e5'), (-40, -280, GOLD), (60, -150, BERRY), (-70, -110, '#1e88e5'),
+                      (20, -80, GOLD), (-20, -140, '#ab47bc'), (80, -60, '#ab47bc'), (-88, -52, GOLD)):
+        out += [ell(t, x, y, 8, fill=c, stroke=OUT, width=1.5), ell(t, x - 3, y - 3, 2.2, fill=WHITE, opacity=0.6)]
+    # the three big glass baubles: dark until the lights are all on, then each shows its picture
+    for (x, y, g) in CLUE_BAUBLES:
+        out.append(rect(t, x - 4, y - 22, 8, 5, fill=GOLD, stroke=OUT, width=1.2))
+        if state == 5:
+            out.append(ell(t, x, y, 26, fill=GOLDL, opacity=0.35))
+            out.append(ell(t, x, y, 18, fill='#fff8e1', stroke=GOLDD, width=2.5))
+            out += glyph_shapes(t.sub(x, y, 0.42), g)
+        else:
+            out.append(ell(t, x, y, 18, fill='#263238', stroke=OUT, width=2.5))
+            out.append(ell(t, x - 6, y - 6, 4, 3, fill=WHITE, opacity=0.35))
+    # the tip: a bare socket, or the star
+    if state == 1:
+        out += [rect(t, -4, -436, 8, 18, fill=HOLLYD, stroke=OUT, width=1.5)]
+    else:
+        glow = [ell(t, 0, -438, 30, fill=GOLDL, opacity=0.3)] if state >= 2 else []
+        out += glow + draw_item(19, t.sub(0, -440, 0.8))
+    return out
+
+
+# ---------------------------------------------------------------- the green gift (room anchor 161, 505)
+def gif_box_shapes(t, state):
+    G, GD = '#43a047', '#2e7d32'
+    out = [shadow(t, 0, 0, 44, 4)]
+    if state == 1:
+        out += [rect(t, -38, -56, 76, 56, fill=G, stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
+                rect(t, -42, -66, 84, 14, fill=G, stroke=OUT, width=2.5)]
+        for (x, y) in ((-24, -40), (0, -30), (22, -44), (-14, -12), (20, -12)):
+            out.append(poly(t, star_pts(x, y, 5, 2.2), fill=SNOW, opacity=0.8))
+    else:
+        out += [rect(t, -38, -56, 76, 56, fill=G, stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
+                poly(t, [-38, -56, 38, -56, 30, -62, -30, -62], fill='#1b3d1c', stroke=OUT, width=2),
+                poly(t, [-42, -52, -58, -76, -50, -84, -30, -62], fill=G, stroke=OUT, width=2.5)]
+        for (x, y) in ((-24, -40), (22, -44), (-14, -12), (20, -12)):
+            out.append(poly(t, star_pts(x, y, 5, 2.2), fill=SNOW, opacity=0.8))
+    return out
+
+
+def gif_ribbon_shapes(t):
+    return [rect(t, -7, -56, 14, 56, fill=GOLDL, stroke=OUT, width=2),
+            rect(t, -7, -66, 14, 14, fill=GOLDL, stroke=OUT, width=2),
+            path(t, 'M 0 -66 C -12 -90 -36 -88 -26 -72 C -20 -64 -8 -66 0 -66 Z', fill=GOLDL, stroke=OUT, width=2),
+            path(t, 'M 0 -66 C 12 -90 36 -88 26 -72 C 20 -64 8 -66 0 -66 Z', fill=GOLDL, stroke=OUT, width=2),
+            ell(t, 0, -66, 6, fill=GOLD, stroke=OUT, width=2),
+            rect(t, -42, -62, 84, 6, fill=GOLDL, stroke=OUT, width=1.5)]
+
+
+# ---------------------------------------------------------------- the blue gift with three places (room anchor 257, 505)
+PG_SLOTS = {'g1': (0, -29), 'g2': (36, -54), 'g3': (0, -34)}
+
+
+def pgift_body_shapes(t):
+    B, BD = '#1e88e5', '#1565c0'
+    out = [shadow(t, 0, 0, 48, 4), rect(t, -42, -58, 84, 58, fill=B, stroke=OUT, width=2.5),
+           rect(t, -40, -24, 80, 22, fill=BD, opacity=0.5)]
+    for (x, y) in ((-28, -44), (26, -46), (-26, -12), (24, -14), (-14, -30), (16, -30)):
+        out.append(path(t.sub(x, y), flake_d(5, twigs=False), stroke=SNOW, width=1.5, opacity=0.8))
+    return out
+
+
+def pgift_lid_shapes(t, state):
+    B = '#1e88e5'
+    if state == 1:
+        return [rect(t, -46, -70, 92, 14, fill=B, stroke=OUT, width=2.5), rect(t, -44, -60, 88, 3, fill='#1565c0')]
+    return [poly(t, [-42, -58, 42, -58, 36, -64, -36, -64], fill='#0d2a4a', stroke=OUT, width=2),
+            poly(t, [-44, -76, 40, -94, 42, -82, -42, -64], fill=B, stroke=OUT, width=2.5),
+            ell(t, 0, -62, 30, 5, fill=GOLDL, opacity=0.4)]
+
+
+def pgift_slot_shapes(t, slot, state):
+    """g1 the ribbon band, g2 the tag, g3 the bow: 1 an empty ghost outline, 2 the piece in place."""
+    ghost = dict(fill=WHITE, opacity=0.22)
+    if slot == 'g1':
+        if state == 1:
+            return [hitbox(t, -9, -29, 18, 58), rect(t, -7, -29, 14, 58, **ghost), rect(t, -7, -29, 14, 58, stroke=SNOW, width=1.5, opacity=0.7)]
+        return [hitbox(t, -9, -29, 18, 58), rect(t, -7, -29, 14, 58, fill='#43a047', stroke=OUT, width=2),
+                rect(t, 2, -29, 3, 58, fill='#a5d6a7', opacity=0.6)]
+    if slot == 'g2':
+        shp = [-7, -8, 12, -8, 12, 8, -7, 8, -12, 0]
+        if state == 1:
+            return [hitbox(t, -14, -12, 30, 26), poly(t, shp, **ghost), poly(t, shp, stroke=SNOW, width=1.5, opacity=0.7)]
+        return [hitbox(t, -14, -12, 30, 26), path(t, 'M -10 0 Q -14 -8 -8 -14', stroke=BERRY, width=1.5),
+                poly(t, shp, fill=CREAM, stroke=OUT, width=1.8), ell(t, -8, 0, 1.5, fill=OUT)] + holly_sprig(t, 3, 0, 0.35)
+    if slot == 'g3':
+        if state == 1:
+            return [hitbox(t, -16, -12, 32, 26),
+                    path(t, 'M 0 0 C -8 -14 -18 -8 -15 0 C -13 6 -6 4 0 0 Z M 0 0 C 8 -14 18 -8 15 0 C 13 6 6 4 0 0 Z', **ghost),
+                    path(t, 'M 0 0 C -8 -14 -18 -8 -15 0 C -13 6 -6 4 0 0 Z M 0 0 C 8 -14 18 -8 15 0 C 13 6 6 4 0 0 Z', stroke=SNOW, width=1.5, opacity=0.7)]
+        return [hitbox(t, -16, -12, 32, 26)] + draw_item(20, t.sub(0, 2, 0.45))
+
+
+# ---------------------------------------------------------------- window (wall B)
+FROST = [(364, 238, 'C1'), (415, 238, 'C2'), (466, 238, 'C3')]
+
+
+def window_shapes(t):
+    x0, y0, x1, y1 = WINDOW
+    out = [rect(t, x0 - 6, y0 - 6, x1 - x0 + 12, y1 - y0 + 12, fill=BLACK, opacity=0.15),
+           rect(t, x0, y0, x1 - x0, y1 - y0, fill=TRIM, stroke=OUT, width=2.5)]
+    out += night_view(t, 338, 68, 492, 272, seed=21)
+    for (x, h) in ((360, 40), (392, 60), (470, 48), (446, 30)):
+        out.append(poly(t, [x, 230 - h, x + 14, 232, x - 14, 232], fill=HOLLYD, stroke=OUT, width=1.2))
+        out.append(poly(t, [x, 230 - h - 6, x + 8, 230 - h * 0.4, x - 8, 230 - h * 0.4], fill=SNOW, opacity=0.8))
+    # frost drawings on the bottom row of panes, done with a finger
+    for (x, y, g) in FROST:
+        out.append(ell(t, x, y, 24, 30, fill=SNOW, opacity=0.18))
+        out += glyph_shapes(t.sub(x, y, 0.62), g, color=SNOW, edge='#5c8fb8')
+    for x in (389, 441):
+        out.append(rect(t, x - 3, 68, 6, 204, fill=TRIM, stroke=OUT, width=1.2))
+    for y in (136, 204):
+        out.append(rect(t, 338, y - 3, 154, 6, fill=TRIM, stroke=OUT, width=1.2))
+    out.append(rect(t, 338, 68, 154, 204, stroke=OUT, width=2))
+    out += [rect(t, x0 - 12, y1 - 10, x1 - x0 + 24, 14, fill=TRIM, stroke=OUT, width=2.5),
+            rect(t, x0 - 12, y1 + 1, x1 - x0 + 24, 3, fill=CREAMD)]
+    # curtains
+    for (cx, s) in ((x0 - 4, -1), (x1 + 4, 1)):
+        out.append(path(t, f'M {P(cx - 16 * s, y0 - 14)} L {P(cx + 14 * s, y0 - 14)} Q {P(cx + 4 * s, y0 + 110)} {P(cx + 12 * s, y0 + 250)} L {P(cx - 16 * s, y0 + 250)} Z',
+                        fill=BERRY, stroke=OUT, width=2))
+        out.append(path(t, f'M {P(cx - 6 * s, y0 - 10)} Q {P(cx - 2 * s, y0 + 120)} {P(cx - 4 * s, y0 + 246)}', stroke=BERRYD, width=2))
+    out.append(rect(t, x0 - 30, y0 - 18, x1 - x0 + 60, 8, fill=WOODD, stroke=OUT, width=1.5))
+    return out

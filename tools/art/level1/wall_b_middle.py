@@ -1,0 +1,172 @@
+"""Wall B, middle: the knitting basket, the jack-in-the-box, the fireplace and the fire."""
+import math
+
+from kit import *
+
+from .items import draw_item
+
+
+# ---------------------------------------------------------------- knitting basket (room anchor 367, 505)
+def basket_shapes(t, state):
+    Wk, WkD = '#c8913f', '#9c6b2a'
+    out = [shadow(t, 0, 0, 46, 4),
+           path(t, 'M -34 -44 C -30 -90 30 -90 34 -44', stroke=OUT, width=8), path(t, 'M -34 -44 C -30 -90 30 -90 34 -44', stroke=Wk, width=5),
+           path(t, 'M -44 -44 L 44 -44 L 36 0 L -36 0 Z', fill=Wk, stroke=OUT, width=2.5)]
+    for y in (-34, -24, -14, -4):
+        out.append(path(t, f'M {P(-42 + (y + 44) * 0.18, y)} L {P(42 - (y + 44) * 0.18, y)}', stroke=WkD, width=1.5))
+    for x in range(-36, 40, 9):
+        out.append(path(t, f'M {P(x, -44)} L {P(x * 0.82, 0)}', stroke=WkD, width=1))
+    out.append(rrect(t, -46, -48, 92, 8, 3, fill=Wk, stroke=OUT, width=2))
+    if state == 1:
+        cl = 'M -48 -46 Q -30 -64 0 -60 Q 30 -64 48 -46 L 42 -22 Q 30 -34 16 -24 Q 0 -36 -14 -24 Q -30 -34 -42 -22 Z'
+        out.append(path(t, cl, fill=SNOW, stroke=OUT, width=2))
+        for (x, y) in ((-30, -48), (-10, -50), (10, -50), (30, -48), (-20, -36), (0, -38), (20, -36)):
+            out.append(rect(t, x - 5, y - 5, 10, 10, fill=BERRY, opacity=0.85))
+    else:
+        out.append(ell(t, 0, -46, 40, 6, fill='#3e2723'))
+        cl = 'M 30 -46 Q 44 -62 58 -50 L 60 -20 Q 52 -30 44 -22 Z'
+        out.append(path(t, cl, fill=SNOW, stroke=OUT, width=2))
+        out.append(rect(t, 42, -44, 8, 8, fill=BERRY, opacity=0.85))
+    return out
+
+
+# ---------------------------------------------------------------- jack-in-the-box (room anchor 465, 505)
+def jack_figure(t, h):
+    """The clown on its spring; h = how far it has risen."""
+    out = []
+    d = f'M 0 -60'
+    n = 6
+    for i in range(n):
+        y = -60 - (i + 0.5) * h / n
+        d += f' L {P(-10 if i % 2 == 0 else 10, y)}'
+    d += f' L {P(0, -60 - h)}'
+    out += [path(t, d, stroke=OUT, width=5), path(t, d, stroke=SILVER, width=2.5)]
+    hy = -60 - h - 16
+    out += [ell(t, 0, hy, 17, fill=CREAM, stroke=OUT, width=2),
+            ell(t, -6, hy - 3, 2.2, fill=OUT), ell(t, 6, hy - 3, 2.2, fill=OUT),
+            ell(t, 0, hy + 3, 4, fill=BERRY, stroke=OUT, width=1.2),
+            path(t, f'M {P(-7, hy + 8)} Q {P(0, hy + 13)} {P(7, hy + 8)}', stroke=OUT, width=1.5),
+            poly(t, [-15, hy - 10, 15, hy - 10, 0, hy - 40], fill='#1e88e5', stroke=OUT, width=2),
+            ell(t, 0, hy - 41, 5, fill=GOLDL, stroke=OUT, width=1.5)]
+    out += [path(t, f'M {P(-16, hy + 14)} Q {P(0, hy + 22)} {P(16, hy + 14)} L {P(12, hy + 20)} Q {P(0, hy + 27)} {P(-12, hy + 20)} Z', fill=GOLDL, stroke=OUT, width=1.5)]
+    return out
+
+
+def jack_shapes(t, state):
+    R, Bl = BERRY, '#1e88e5'
+    out = [shadow(t, 0, 0, 40, 4)]
+    if state >= 5:
+        out += jack_figure(t, 30 if state == 5 else 70)
+    shake = 2 if state == 4 else 0
+    bx = shake
+    out += [rect(t, -32 + bx, -62, 64, 62, fill=GOLD, stroke=OUT, width=2.5),
+            rect(t, -28 + bx, -58, 56, 54, fill=R, stroke=OUT, width=1.5),
+            poly(t, star_pts(bx, -31, 16, 7), fill=GOLDL, stroke=OUT, width=1.5),
+            rect(t, -30 + bx, -12, 60, 8, fill=BLACK, opacity=0.15)]
+    if state >= 5:
+        out += [poly(t, [-34, -62, 34, -62, 24, -100, -44, -96], fill=Bl, stroke=OUT, width=2.5)]
+    else:
+        lift = 4 if state == 4 else 0
+        out += [rect(t, -35 + bx, -70 - lift, 70, 10, fill=Bl, stroke=OUT, width=2.5)]
+    if state == 4:
+        out += [path(t, 'M -44 -50 L -52 -54 M -44 -30 L -54 -30 M 44 -50 L 52 -54', stroke=OUT, width=2)]
+    # the crank's socket on the right side
+    out += [ell(t, 34 + bx, -34, 5, fill='#3e2723', stroke=OUT, width=1.5)]
+    if state >= 2:
+        ang = {2: 0, 3: 180, 4: 90, 5: 270, 6: 0}[state]
+        ct = t.sub(50 + bx, -34, 1.0)
+        a = math.radians(ang)
+        ex, ey = 22 * math.sin(a), -22 * math.cos(a)
+        out += [rect(ct, -16, -3, 16, 6, fill=GOLD, stroke=OUT, width=1.5),
+                path(ct, f'M 0 0 L {P(ex, ey)}', stroke=OUT, width=7), path(ct, f'M 0 0 L {P(ex, ey)}', stroke=GOLD, width=4),
+                ell(ct, ex, ey, 6, fill='#8e24aa', stroke=OUT, width=1.5)]
+    return out
+
+
+# ---------------------------------------------------------------- fireplace (room anchor 700, 505)
+def fireplace_shapes(t):
+    S_, SD = '#d7ccc8', '#a1887f'
+    out = [rect(t, -108, -268, 216, 268, fill=S_, stroke=OUT, width=2.5)]
+    for row in range(9):
+        y = -268 + row * 30
+        off = 0 if row % 2 else 18
+        for x in range(-108 + off, 108, 36):
+            out.append(rect(t, x, y, min(36, 108 - x), 30, stroke=SD, width=1.5))
+    out += [path(t, 'M -74 0 L -74 -150 Q -74 -186 0 -186 Q 74 -186 74 -150 L 74 0 Z', fill=SD, stroke=OUT, width=2.5),
+            path(t, 'M -66 0 L -66 -148 Q -66 -178 0 -178 Q 66 -178 66 -148 L 66 0 Z', fill='#1b1210')]
+    out += [rect(t, -120, -284, 240, 18, fill=WOOD2, stroke=OUT, width=2.5), rect(t, -120, -270, 240, 4, fill=WOODD),
+            rect(t, -124, -10, 248, 12, fill=SD, stroke=OUT, width=2)]
+    # stockings
+    for (x, c) in ((-72, BERRY), (0, HOLLY), (72, BERRY)):
+        out += [path(t, f'M {P(x - 9, -266)} L {P(x + 9, -266)} L {P(x + 9, -226)} Q {P(x + 10, -212)} {P(x - 2, -210)} L {P(x - 16, -210)} Q {P(x - 24, -214)} {P(x - 16, -222)} L {P(x - 9, -228)} Z',
+                     fill=c, stroke=OUT, width=2),
+                rect(t, x - 11, -268, 22, 9, fill=SNOW, stroke=OUT, width=1.5)]
+    # mantel candles
+    for x in (-20, 20):
+        out += [rect(t, x - 4, -308, 8, 24, fill=SNOW, stroke=OUT, width=1.5), ell(t, x, -312, 3, 5, fill=FLAME),
+                ell(t, x, -312, 8, fill=GOLDL, opacity=0.25), ell(t, x, -284, 8, 2.5, fill=GOLD, stroke=OUT, width=1.2)]
+    return out
+
+
+def firebox_shapes(t, state):
+    """Inside the hearth, room units about the middle of its floor.
+    1 empty grate; 2 logs laid; 3 pine cone tucked in; 4-6 the logs lean into a tent;
+    7 a match lit at the cone; 8 flames catch; 9 the fire roars and the fireback shows its numbers."""
+    out = [hitbox(t, -66, -178, 132, 178),
+           path(t, 'M -66 0 L -66 -148 Q -66 -178 0 -178 Q 66 -178 66 -148 L 66 0 Z', fill='#1b1210')]
+    for row in range(6):
+        y = -150 + row * 24
+        off = 0 if row % 2 else 12
+        for x in range(-66 + off, 66, 24):
+            out.append(rect(t, x, y, 24, 24, stroke='#3e2a24', width=1.2))
+    # the iron fireback with its numbers
+    glow = state == 9
+    out += [rrect(t, -54, -170, 108, 50, 6, fill='#4e342e' if glow else '#2b201d', stroke=OUT, width=2)]
+    if glow:
+        out.append(rrect(t, -50, -166, 100, 42, 5, fill=FLAME, opacity=0.35))
+        for k, dgt in enumerate(FIRE_DIGITS):
+            out.append(text(t, -37 + k * 24.6, -131, str(dgt), 34, GOLDL))
+    if state >= 7:
+        out.append(ell(t, 0, -60, 66, 56, fill=FLAME, opacity=0.12 if state < 9 else 0.3))
+    # grate
+    out += [rect(t, -46, -22, 92, 6, fill=IRON, stroke=OUT, width=1.5),
+            rect(t, -44, -16, 6, 16, fill=IRON, stroke=OUT, width=1.2), rect(t, 38, -16, 6, 16, fill=IRON, stroke=OUT, width=1.2),
+            ell(t, 0, -4, 44, 4, fill='#6d6d6d', opacity=0.6)]
+    def log(cx, cy, L, ang, c='#8b5a2b'):
+        a = math.radians(ang)
+        dx, dy = math.cos(a) * L / 2, math.sin(a) * L / 2
+        nx, ny = -math.sin(a) * 8, math.cos(a) * 8
+        pts = [cx - dx - nx, cy - dy - ny, cx + dx - nx, cy + dy - ny, cx + dx + nx, cy + dy + ny, cx - dx + nx, cy - dy + ny]
+        return [poly(t, pts, fill=c, stroke=OUT, width=1.8),
+                ell(t, cx + dx, cy + dy, 5, 8, fill='#d7a86e', stroke=OUT, width=1.5)]
+    if state >= 4:
+        out += draw_item(29, t.sub(0, -38, 0.42))
+    if state == 2 or state == 3:
+        out += log(-4, -30, 76, 0) + log(4, -46, 70, 0)
+    if state == 3:
+        out += draw_item(29, t.sub(0, -20, 0.42))
+    elif state == 4:
+        out += log(-4, -30, 76, 0) + log(-20, -52, 62, -40)
+    elif state == 5:
+        out += log(-4, -30, 76, 0) + log(-20, -52, 62, -40) + log(20, -52, 62, 40)
+    elif state >= 6:
+        out += log(-20, -52, 62, -40) + log(20, -52, 62, 40) + log(0, -26, 80, 0)
+        for (x0, x1) in ((-30, -12), (10, 30), (-6, 8)):
+            out.append(path(t, f'M {P(x0, -20)} L {P(x1, -44)}', stroke='#e0c48f', width=1.5))
+    if state == 7:
+        out += [path(t, 'M 30 -80 L 6 -44', stroke=OUT, width=4), path(t, 'M 30 -80 L 6 -44', stroke=WOODL, width=2),
+                ell(t, 6, -44, 3, fill=BERRY), path(t, 'M 4 -46 Q 10 -56 6 -64 Q 2 -56 4 -46 Z', fill=FLAME, stroke=OUT, width=1)]
+    if state >= 8:
+        big = state == 9
+        hgt = 1.0 if big else 0.5
+        for (x, s) in ((-24, 0.8), (0, 1.0), (24, 0.8)):
+            top = -40 - 80 * s * hgt
+            out.append(path(t, f'M {P(x - 18 * s, -22)} Q {P(x - 22 * s, (top - 22) / 2)} {P(x, top)} Q {P(x + 22 * s, (top - 22) / 2)} {P(x + 18 * s, -22)} Z',
+                            fill=FLAME, stroke=OUT, width=1.5))
+            top2 = -40 - 50 * s * hgt
+            out.append(path(t, f'M {P(x - 10 * s, -24)} Q {P(x - 12 * s, (top2 - 24) / 2)} {P(x, top2)} Q {P(x + 12 * s, (top2 - 24) / 2)} {P(x + 10 * s, -24)} Z',
+                            fill=GOLDL))
+    return out
+
+
+FIRE_DIGITS = [5, 2, 6, 1]      # puzzle4 wants frames 6, 3, 7, 2: frame n shows n-1

@@ -1,0 +1,105 @@
+"""The escape and score pages: the time and score plates the code writes into, the new-level
+badge, the board they stand on, and the two screens themselves."""
+import random
+
+from kit import *
+
+from .outdoor import HILL, HILL2, clear_of, hill, pine_row, snowfield, stand, stars, twinkles
+
+
+def plate(icon, field):
+    """A cream plate 300 wide, origin at its middle, an icon in a round niche at its left and a
+    field the code writes into."""
+    return [rrect(I, -150, -34, 300, 80, 22, fill=BLACK, opacity=0.25),
+            rrect(I, -150, -40, 300, 80, 22, fill=CREAM, stroke=OUT, width=3),
+            rrect(I, -142, -34, 284, 20, 10, fill=WHITE, opacity=0.45),
+            ell(I, -106, 0, 32, fill='#e8dabb')] + icon + \
+           [text(I, -72, 16, field, 44, NAVY, field_width=210)]
+
+
+def build_score_fields(art):
+    clock = [ell(I, -106, 2, 26, fill=BLACK, opacity=0.2),
+             ell(I, -116, -24, 8, fill=BERRY, stroke=OUT, width=2),
+             ell(I, -96, -24, 8, fill=BERRY, stroke=OUT, width=2),
+             ell(I, -106, 0, 25, fill=SNOW, stroke=OUT, width=3),
+             ell(I, -106, 0, 19, stroke=ICE, width=2),
+             rawpath('M -106 -17 L -106 -13 M -106 13 L -106 17 M -123 0 L -119 0 M -93 0 L -89 0', stroke=OUT, width=2.5),
+             rawpath('M -106 0 L -106 -12 M -106 0 L -97 5', stroke=OUT, width=3.5),
+             ell(I, -106, 0, 3, fill=BERRY)]
+    art.sym('shellTimeField', plate(clock, '00:00'),
+            note='Origin at the middle of the plate; the code writes the time into the field.')
+    handles = 'M -120 -20 C -138 -20 -136 4 -116 4 M -92 -20 C -74 -20 -76 4 -96 4'
+    cup = [rawpath(handles, stroke=OUT, width=7), rawpath(handles, stroke=GOLD, width=3.5),
+           rawpath('M -124 -24 L -88 -24 Q -88 8 -106 12 Q -124 8 -124 -24 Z', fill=GOLD, stroke=OUT, width=3),
+           rect(I, -110, 10, 8, 10, fill=GOLD, stroke=OUT, width=2),
+           rrect(I, -120, 18, 28, 9, 3, fill=WOOD, stroke=OUT, width=2.5),
+           rawpath('M -118 -18 Q -118 0 -110 4', stroke=WHITE, width=3, opacity=0.6),
+           poly(I, star_pts(-106, -8, 7, 3), fill=GOLDL)]
+    art.sym('shellScoreField', plate(cup, '0'),
+            note='Origin at the middle of the plate; the code writes the score into the field.')
+    art.sym('shellNewLevelBadge', [ell(I, 0, 0, 70, fill=GOLDL, opacity=0.15), ell(I, 0, 0, 54, fill=GOLDL, opacity=0.2)],
+            [child('shellPresent', 0, 44, scale=1.05), child('shellStar', 0, -46, scale=0.7),
+             child('shellTwinkle', -58, -30, scale=0.6), child('shellTwinkle', 56, -8, scale=0.5),
+             child('shellTwinkle', -50, 40, scale=0.4)],
+            note='Origin at the middle: the code pulses its scale.')
+
+
+def firework(seed, cx, cy, R, n, color):
+    """A burst of n rays of length R about (cx, cy), each ray a little off its even spacing, a spark
+    at its tip, a soft glow behind all of it."""
+    rnd = random.Random(seed)
+    rays, sparks = '', []
+    for k in range(n):
+        a = 360 * k / n + 6 * rnd.random()
+        rays += f'M {P(*pt_on(cx, cy, 0.35 * R, a))} L {P(*pt_on(cx, cy, R, a))} '
+        sparks.append(ell(I, *pt_on(cx, cy, 1.12 * R, a), 3.2, fill=color))
+    return [ell(I, cx, cy, 1.15 * R, fill=color, opacity=0.08), rawpath(rays, stroke=color, width=4)] + sparks + \
+        [ell(I, cx, cy, 5, fill=WHITE)]
+
+
+FIREWORKS = [(190, 110, 62, 14, '#ef5350'), (640, 70, 50, 12, GOLDL), (980, 150, 58, 14, ICE), (830, 60, 34, 10, '#ba68c8')]
+
+
+def build_escape(art):
+    """The way out: the cabin door open, light across the snow, footprints leading off, fireworks."""
+    sh = sky(1096, 658, '#3a4f8c') + stars(6)
+    for k, burst in enumerate(FIREWORKS):
+        sh += firework(k + 1, *burst)
+    sh += [hill(4, 430, 44, HILL)] + snowfield(9, 478)
+    sh += [poly(I, [372, 486, 442, 486, 700, 660, 170, 660], fill=GOLDL, opacity=0.28),
+           poly(I, [380, 486, 436, 486, 600, 660, 260, 660], fill=GOLDL, opacity=0.3)]
+    for k in range(9):
+        sh.append(ell(I, 406 + 44 * k, 508 + 0.4 * k * (19 - k) + (7 if k % 2 == 0 else -7), 8, 5, fill='#a9bedc'))
+    kids = [child('shellMoon', 80, 250, scale=0.5)]
+    kids += twinkles(12, 14, 345, clear_of((490, 250, 150)))                  # the cabin
+    kids += pine_row(14, 14, 448, (0.3, 0.2), gap=(240, 660))
+    kids += [child(s, 490, 486) for s in ('shellCabin', 'shellCabinDoorOpen', 'shellCabinSnowbank')]
+    kids += [child('shellFestiveTree', 790, 492, scale=0.95),
+             child('shellPresent', 700, 500, scale=0.7, tint='#1e88e5', amount=0.8),
+             child('shellSnowman', 1046, 566, scale=0.55),
+             child('shellFallingSnow2')]
+    art.sym('shellEscapeScreen', sh, kids)
+
+
+def build_score(art):
+    sh = sky(1096, 658, '#2d4580') + stars(7) + [hill(12, 400, 44, HILL), hill(6, 440, 26, HILL2)] + snowfield(12, 470)
+    kids = [child('shellMoon', 110, 96, scale=0.8)]
+    kids += twinkles(13, 14, 285, clear_of((900, 140, 80), boxes=[(320, 100, 780, 440)]))   # the new-level badge, the board
+    kids += pine_row(15, 16, 446, (0.3, 0.2), gap=(340, 760))
+    kids += stand('shellPine', [(70, 560, 1.35), (178, 520, 0.95), (1020, 470, 1), (1070, 560, 1.2)])
+    kids += [child('shellLanternPost', 262, 470), child('shellLanternPost', 834, 470),
+             child('shellScoreBoard'), child('shellFallingSnow1')]
+    art.sym('shellScoreScreen', sh, kids)
+    planks = [rawpath(f'M 348 {r2(170 + 39.3 * k)} L 748 {r2(170 + 39.3 * k)}', stroke='#553318', width=2) for k in range(1, 6)]
+    art.sym('shellScoreBoard', [rect(I, 470, 380, 18, 120, fill=WOODD, stroke=OUT, width=2.5),
+                                rect(I, 608, 380, 18, 120, fill=WOODD, stroke=OUT, width=2.5),
+                                shadow(I, 548, 498, 130, 10),
+                                rrect(I, 330, 162, 436, 268, 26, fill=BLACK, opacity=0.25),
+                                rrect(I, 330, 154, 436, 268, 26, fill=WOOD, stroke=OUT, width=3),
+                                rrect(I, 346, 170, 404, 236, 16, fill=WOODD, stroke=OUT, width=2)] + planks +
+            [rawpath('M 330 182 Q 330 154 358 154 L 738 154 Q 766 154 766 182 Q 756 192 746 180 Q 730 194 716 176 Q 696 190 680 174 '
+                     'Q 660 188 640 172 Q 620 186 600 172 Q 576 188 556 172 Q 532 188 512 172 Q 490 188 470 174 Q 450 190 430 174 '
+                     'Q 410 190 392 176 Q 376 194 360 180 Q 344 194 330 182 Z', fill=SNOW, stroke=OUT, width=2.5),
+             rawpath('M 466 500 Q 478 482 494 494 L 602 494 Q 614 480 630 498 Z', fill=SNOW)],
+            [child('shellHollySprig', 346, 168, scale=0.9), child('shellHollySprig', 750, 168, scale=0.9),
+             child('shellStar', 548, 150, scale=0.8)])
