@@ -9,6 +9,9 @@
                                                         # out of assets, or the game loads it too
     --hits                                              # draws level 1's hot spots in magenta (a look at them only)
     --list                                              # prints the names of the files it writes, and writes nothing
+    --sheet FILE | --program PATH                       # where the levels' names come from: a file written by
+                                                        # `snowbound --level-sheet`, or the program itself
+                                                        # (default: build/release/app/snowbound)
 
 Each module (tools/art/level1/, tools/art/shell/) draws with the shared kit in tools/art/kit/.
 tools/art/check-generated compares what this writes with the committed assets.
@@ -21,6 +24,7 @@ sys.dont_write_bytecode = True      # leave no caches in the source tree
 
 import level1  # noqa: E402
 import shell  # noqa: E402
+from kit import default_program, use_sheet  # noqa: E402
 
 MODULES = {'level1': level1, 'shell': shell}
 
@@ -32,6 +36,9 @@ def main(argv):
     ap.add_argument('--only', choices=sorted(MODULES), help="write one module's files only")
     ap.add_argument('--hits', action='store_true', help="draw level 1's hot spots in magenta")
     ap.add_argument('--list', action='store_true', help='print the names of the files written, write nothing')
+    ap.add_argument('--sheet', metavar='FILE', help="the levels' names as `snowbound --level-sheet` prints them")
+    ap.add_argument('--program', metavar='PATH', help='the game program to ask for the level sheet '
+                    '(default: build/release/app/snowbound)')
     args = ap.parse_args(argv)
     chosen = {name: m for name, m in MODULES.items() if args.only in (None, name)}
     if (args.preview or args.hits) and 'level1' not in chosen:
@@ -45,6 +52,10 @@ def main(argv):
     for folder in (args.outdir, args.preview):
         if folder and not os.path.isdir(folder):
             ap.error(f'no such folder: {folder}')
+    program = args.program or default_program()
+    if not args.sheet and not program:
+        ap.error('the level sheet is needed: pass --sheet FILE or --program PATH, or build the game first')
+    use_sheet(args.sheet, program)
     for name, m in chosen.items():
         if name == 'level1':
             m.build(args.outdir, preview=args.preview, hits=args.hits)

@@ -19,6 +19,7 @@ from .twins import ghost, rest_layer                                    # noqa: 
 from .preview import Preview                                            # noqa: F401
 from .clues import write_clues                                          # noqa: F401
 from .save import save                                                  # noqa: F401
+from .sheet import default_program, prefixed, sheet, use_sheet           # noqa: F401
 
 import types as _types
 __all__ = [_n for _n, _v in list(globals().items()) if not _n.startswith('_') and not isinstance(_v, _types.ModuleType)]

@@ -3,7 +3,7 @@
 build(outdir) writes level1.art.json (the level clip `level1`, its props, items, locks, panels and
 HUD) and level1.clues.json (where each lock's answer is shown, and the room's fixed choices).
 Everything is drawn here from plain shapes; nothing is traced or copied."""
-from kit import I, LevelArt, rect, save
+from kit import I, LevelArt, prefixed, rect, save, sheet
 
 from .balloon import build_balloon
 from .closeups_a import build_closeups_a
@@ -42,7 +42,7 @@ def build_art(hits=False):
 def build(outdir, preview=None, hits=False):
     """Writes level 1's files into outdir, and with preview its preview file into that folder."""
     art = build_art(hits)
-    save(f'{outdir}/level1.art.json', art)
+    save(f'{outdir}/level1.art.json', prefixed(art.syms, sheet('level1')))
     write_level_clues(f'{outdir}/level1.clues.json')
     if preview:
         write_preview(art, f'{preview}/level1Preview.art.json')

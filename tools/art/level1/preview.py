@@ -5,13 +5,14 @@ from kit import *
 from .hud import SLOT_X, SLOT_Y
 from .lantern import GRID_TARGET
 from .layout import WALL
-from .level import SCENE_FRAMES
+from .level import scene_frames
 
 PANEL_PREVIEWS = [('pan_mc', {}, ''), ('pan3_mc', {}, ''), ('pan1_mc', {}, ''),
                   ('pan1_mc', {'rbox_mc': 2, 'rbox_mc.*': {'jj1': 2, 'jj2': 2, 'jj3': 2}}, '_2'),
                   ('pan2_mc', {}, ''), ('pan2_mc', {'tbear_mc': 2, 'tbear_mc.*': {'e1': 2, 'e2': 2, 'e3': 2}}, '_2'),
                   ('pan4_mc', {}, ''), ('pan4_mc', {'sack_mc': 2}, '_2'), ('pan4_mc', {'sack_mc': 3}, '_3')]
-PREVIEWS = [(lb, {}, '') for lb in SCENE_FRAMES] + [
+# every scene as it starts (added when the previews are written), then these states
+PREVIEWS = [
     ("s1", {"balon_mc": 6, "s1_mc": 1, "s_mc": 2, "tab_mc": 2, "cap_mc": 2, "ss": 2, "pot_mc": 2, "lbox2_mc": 4, "draw2_mc": 2,
             "btab2_mc.*": {"dor_mc": 2, "num_mc": 2}}, "_done"),
     ("s2", {"ctree2_mc": 5, "gif_mc": 2, "gview_mc.*": {"gd1": 2, "gd2": 2, "gd3": 2, "pgift2_mc": 2}, "bas_mc": 2, "yac_mc": 6,
@@ -47,7 +48,7 @@ SHEET_CELLS2 = [('l1CellC', 1), ('l1CellC', 2), ('l1CellC', 3), ('l1GridCell', 1
 
 def preview_scene(pv, label, over=None, tag=''):
     """pv_<label><tag>: scene `label` frozen, its buttons as the scene's set-up leaves them."""
-    nm = pv.freeze('level1', SCENE_FRAMES[label], over or {}, f'pv_{label}{tag}')
+    nm = pv.freeze('level1', scene_frames()[label], over or {}, f'pv_{label}{tag}')
     kids = pv.syms[nm]['children']
     zoom = label not in ('s1', 's2')
     kids[:] = [c for c in kids if not (zoom and c.get('name') == 'next_btn') and not (label == 's2' and c.get('name') == 'next_btn')]
@@ -63,7 +64,7 @@ def preview_scene(pv, label, over=None, tag=''):
 
 def write_preview(art, fname):
     pv = Preview(art)
-    for (label, over, tag) in PREVIEWS:
+    for (label, over, tag) in [(lb, {}, '') for lb in scene_frames()] + PREVIEWS:
         preview_scene(pv, label, over, tag)
     for (panel, over, tag) in PANEL_PREVIEWS:
         nm = pv.freeze(art.panels[panel], 1, over, f'pvp_{panel}{tag}')
