@@ -62,14 +62,7 @@ int Clip::nameNumber(const std::string& prefix) const {
 
 std::string Clip::frameLabel() const { return symbol_ ? symbol_->labelOfFrame(frame_) : std::string(); }
 
-std::string Clip::currentLabel() const {
-  if (!symbol_) return {};
-  std::string best;
-  int bestFrame = 0;
-  for (const auto& [label, f] : symbol_->labels)
-    if (f <= frame_ && f > bestFrame) best = label, bestFrame = f;
-  return best;
-}
+std::string Clip::currentLabel() const { return symbol_ ? symbol_->labelAtOrBefore(frame_) : std::string(); }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) { frameScripts_[frame] = std::move(script); }
 
