@@ -50,12 +50,16 @@ double ArtFields::numberValue(const Json& v, Range range, const std::string& wha
 double ArtFields::number(const Json& j, const char* key, double fallback, Range range, const std::string& where) const {
   const Json* v = find(j, key);
   if (!v) return fallback;
+  double d;
+  if (inRange(*v, range, d)) return d;
   return numberValue(*v, range, where + ": '" + key + "'");
 }
 
 double ArtFields::required(const Json& j, const char* key, Range range, const std::string& where) const {
   const Json* v = find(j, key);
   if (!v) fail(where + ": '" + key + "' is missing");
+  double d;
+  if (inRange(*v, range, d)) return d;
   return numberValue(*v, range, where + ": '" + key + "'");
 }
 
@@ -102,6 +106,13 @@ Color ArtFields::colorValue(const Json& v, const std::string& what) const {
 std::optional<Color> ArtFields::color(const Json& j, const char* key, const std::string& where) const {
   const Json* v = find(j, key);
   if (!v || v->is_null()) return std::nullopt;
+  if (v->is_string()) {
+    try {
+      return parseColor(v->get_ref<const std::string&>());
+    } catch (const std::invalid_argument&) {
+      // named below
+    }
+  }
   return colorValue(*v, where + ": '" + key + "'");
 }
 

@@ -44,6 +44,12 @@ class ArtFields {
   double number(const Json& object, const char* key, double fallback, Range range, const std::string& where) const;
   double required(const Json& object, const char* key, Range range, const std::string& where) const;
   double numberValue(const Json& value, Range range, const std::string& what) const;
+  // The number when the value is one within the range; the message is built only when not.
+  static bool inRange(const Json& value, Range range, double& out) {
+    if (!value.is_number()) return false;
+    out = value.get<double>();
+    return out >= range.lo && out <= range.hi;
+  }
   // A whole number (integer, or a number with no fraction), checked to fit before it is
   // converted; callers then check it against their own range.
   long long whole(const Json& value, const std::string& what) const;

@@ -152,11 +152,14 @@ Shape readShape(const ArtFields& f, const Json& j, int frameCount, const std::st
     const Json* points = ArtFields::find(j, "points");
     if (!points || !points->is_array() || points->size() < 4 || points->size() % 2)
       f.fail(where + ": 'points' must be a list of x, y pairs");
-    for (size_t i = 0; i < points->size(); i += 2) {
-      Point p{f.numberValue((*points)[i], coordinate, where + ": 'points' entry " + std::to_string(i + 1)),
-              f.numberValue((*points)[i + 1], coordinate, where + ": 'points' entry " + std::to_string(i + 2))};
-      s.ops.push_back({i == 0 ? PathOp::Move : PathOp::Line, p, {}, {}});
-    }
+    auto coordinateAt = [&](size_t i) {
+      double v;
+      if (ArtFields::inRange((*points)[i], coordinate, v)) return v;
+      return f.numberValue((*points)[i], coordinate, where + ": 'points' entry " + std::to_string(i + 1));
+    };
+    s.ops.reserve(points->size() / 2 + 1);
+    for (size_t i = 0; i < points->size(); i += 2)
+      s.ops.push_back({i == 0 ? PathOp::Move : PathOp::Line, {coordinateAt(i), coordinateAt(i + 1)}, {}, {}});
     s.ops.push_back({PathOp::Close, {}, {}, {}});
   } else if (kind == "path") {
     s.kind = Shape::Path;

@@ -80,6 +80,17 @@ void readStops(const ArtFields& f, Symbol& sym, const Json& stops) {
 // work is one sweep over the shapes' span ends plus the shapes the runs show, which the limit
 // on shown shapes bounds.
 void groupShapes(const ArtFields& f, Symbol& sym) {
+  bool everywhere = std::all_of(sym.shapes.begin(), sym.shapes.end(), [&](const Shape& s) {
+    return s.frames.from == 1 && s.frames.to == sym.frameCount;
+  });
+  if (everywhere) {  // most symbols: one group of every shape
+    std::vector<const Shape*> group;
+    group.reserve(sym.shapes.size());
+    for (const auto& s : sym.shapes) group.push_back(&s);
+    sym.shapeGroups.push_back(std::move(group));
+    sym.shapeRuns.push_back({1, 0});
+    return;
+  }
   std::vector<std::pair<int, size_t>> starts, ends;  // (frame, shape)
   for (size_t i = 0; i < sym.shapes.size(); ++i) {
     starts.push_back({sym.shapes[i].frames.from, i});
