@@ -74,7 +74,8 @@ long long ArtFields::whole(const Json& v, const std::string& what) const {
   if (v.is_number_float()) {
     double d = v.get<double>();
     // Whole numbers only, and only those a double holds exactly.
-    if (!(std::abs(d) <= 9007199254740992.0) || d != std::floor(d)) fail(what + " is " + showNumber(d) + ", not a whole number");
+    if (!(std::abs(d) <= 9007199254740992.0)) fail(what + " is " + showNumber(d) + ", far too large");
+    if (d != std::floor(d)) fail(what + " is " + showNumber(d) + ", not a whole number");
     return static_cast<long long>(d);
   }
   fail(what + " must be a whole number, not " + kindOf(v));

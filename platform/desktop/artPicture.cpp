@@ -9,7 +9,7 @@ namespace sb {
 
 namespace {
 
-constexpr int maxDepth = 32;  // the art is checked for symbols that contain themselves; this is a backstop
+constexpr int maxDepth = artLimits::nesting;  // the art loader refuses deeper nesting; this is a backstop
 
 void drawSymbol(Painter& p, const ArtLibrary& art, const Symbol& sym, int frame, const Matrix& m, double alpha,
                 const Tint* tint, int depth) {

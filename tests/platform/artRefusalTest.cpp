@@ -140,7 +140,8 @@ TEST(ArtRefusal, LargeIntegersAreCheckedBeforeTheyAreConverted) {
       {"span", shapeA(rect + R"(,"frames":[4294967297,4294967299])"), "frame span 4294967297-4294967299 lies outside the symbol's frames 1-1"},
       {"single frame span", childA(R"("frames":4294967297)"), "frame span 4294967297-4294967297"},
       {"stop", symbolA(R"({"frames":3,"stops":[4294967298]})"), "'stops' names frame 4294967298, which the symbol lacks (1-3)"},
-      {"huge float", symbolA(R"({"frames":3,"stops":[1e300]})"), "'stops' entry 1 is 1e+300, not a whole number"},
+      {"huge float", symbolA(R"({"frames":3,"stops":[1e300]})"), "'stops' entry 1 is 1e+300, far too large"},
+      {"digits beyond 64 bits", symbolA(R"({"frames":3,"labels":{"x":100000000000000000000}})"), "label 'x' is 1e+20, far too large"},
   });
 }
 
