@@ -1,8 +1,10 @@
 // Compositing a full stage from warm layer caches: a room background and 29 props, 200
-// shapes in all (rects, round rects, ellipses, polygons, paths and a little text), at 1x
-// and 2x, with and without one clip moving between frames.
+// shapes in all (rects, round rects, ellipses, polygons, paths and a little text; a third of
+// the outlines and the wall filled with linear or radial gradients), at 1x and 2x, with and
+// without one clip moving between frames.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -52,6 +54,15 @@ json shape(Lcg& rnd, int kind, int size, int ox = 0, int oy = 0) {
       break;
   }
   s["fill"] = fill;
+  // Every third outline is lit: a linear shading across it or a radial glow from its middle.
+  if (kind % 6 != 5 && rnd.next(0, 2) == 0) {
+    std::string other = palette[rnd.next(0, 7)];
+    if (rnd.next(0, 1))
+      s["fill"] = {{"linear", {x, y, x + w, y + h}}, {"stops", {{0, fill}, {1, other, 0.8}}}};
+    else
+      s["fill"] = {{"radial", {x + w / 2, y + h / 2, std::max(w, h) / 2 + 1}},
+                   {"stops", {{0, "#fff8e1", 0.9}, {0.5, fill}, {1, other}}}};
+  }
   if (kind % 3 == 0 && kind % 6 != 5) {
     s["stroke"] = "#1a1a2e";
     s["width"] = 2;
@@ -64,14 +75,15 @@ struct BenchScene {
   sb::ClassRegistry registry;
   std::unique_ptr<sb::Stage> stage;
   sb::ClipPtr root;
-  int shapes = 0, clips = 0;
+  int shapes = 0, clips = 0, gradients = 0;
 
   BenchScene() {
     Lcg rnd;
     json symbols;
     // The room: a wall over the whole stage and 19 shapes spread over it, no text.
     json room = json::array();
-    room.push_back({{"kind", "rect"}, {"x", 0}, {"y", 0}, {"w", 1096}, {"h", 658}, {"fill", "#263238"}});
+    room.push_back({{"kind", "rect"}, {"x", 0}, {"y", 0}, {"w", 1096}, {"h", 658},
+                    {"fill", {{"linear", {0, 0, 0, 658}}, {"stops", {{0, "#1c2f5a"}, {1, "#263238"}}}}}});
     for (int i = 0; i < 19; ++i) room.push_back(shape(rnd, i % 5, 300, rnd.next(0, 780), rnd.next(0, 340)));
     symbols["room"] = {{"shapes", room}};
     // Ten props; the ninth and tenth are busier. Props 0 and 5 carry text.
@@ -101,6 +113,7 @@ struct BenchScene {
     for (const auto& c : root->children()) {
       ++clips;
       shapes += static_cast<int>(c->currentShapes().size());
+      for (const sb::Shape* sh : c->currentShapes()) gradients += sh->gradient ? 1 : 0;
     }
     if (shapes != 200 || clips != 30) throw std::logic_error("the bench scene should hold 200 shapes over 30 clips");
   }
@@ -115,6 +128,7 @@ void report(benchmark::State& st, const sb::Renderer& r, std::uint64_t missesBef
   BenchScene& s = scene();
   st.counters["shapes"] = s.shapes;
   st.counters["clips"] = s.clips;
+  st.counters["gradients"] = s.gradients;
   st.counters["coldLayers"] = static_cast<double>(r.cacheStats().misses - missesBefore);
 }
 

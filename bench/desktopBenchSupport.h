@@ -16,7 +16,7 @@
 #include "app/headlessGame.h"
 #include "platform/render/renderer.h"
 // Last: it brings in Xlib.
-#include "tests/app/desktopHarness.h"
+#include "tests/app/desktop/desktopHarness.h"
 
 namespace sb::bench {
 

@@ -62,14 +62,7 @@ int Clip::nameNumber(const std::string& prefix) const {
 
 std::string Clip::frameLabel() const { return symbol_ ? symbol_->labelOfFrame(frame_) : std::string(); }
 
-std::string Clip::currentLabel() const {
-  if (!symbol_) return {};
-  std::string best;
-  int bestFrame = 0;
-  for (const auto& [label, f] : symbol_->labels)
-    if (f <= frame_ && f > bestFrame) best = label, bestFrame = f;
-  return best;
-}
+std::string Clip::currentLabel() const { return symbol_ ? symbol_->labelAtOrBefore(frame_) : std::string(); }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) { frameScripts_[frame] = std::move(script); }
 
@@ -159,15 +152,20 @@ void Clip::rebuildChildren(int from, int to) {
     c->visible_ = p.visible;
     c->tint_ = p.tint;
     // Depth: below the first child that comes later in the art, else above the art's children.
+    // The art's children keep the art's order, so when the topmost child is one of them and
+    // comes earlier, the new one goes on top (the usual case while a frame is built).
     size_t at = children_.size();
-    size_t lastArt = 0;
-    bool anyArt = false;
-    for (size_t i = 0; i < children_.size(); ++i) {
-      int other = children_[i]->placementIndex_;
-      if (other > static_cast<int>(pi)) { at = i; break; }
-      if (other >= 0) lastArt = i, anyArt = true;
+    int topmost = children_.empty() ? -1 : children_.back()->placementIndex_;
+    if (topmost < 0 || topmost > static_cast<int>(pi)) {
+      size_t lastArt = 0;
+      bool anyArt = false;
+      for (size_t i = 0; i < children_.size(); ++i) {
+        int other = children_[i]->placementIndex_;
+        if (other > static_cast<int>(pi)) { at = i; break; }
+        if (other >= 0) lastArt = i, anyArt = true;
+      }
+      if (at == children_.size()) at = anyArt ? lastArt + 1 : 0;
     }
-    if (at == children_.size()) at = anyArt ? lastArt + 1 : 0;
     c->parent_ = this;
     children_.insert(children_.begin() + static_cast<long>(at), c);
     c->enterFirstFrame();

@@ -65,6 +65,12 @@ std::string repairUtf8(const std::string& s) {
 
 bool drawableFont(const Font& f) { return std::isfinite(f.size) && f.size > 0; }
 
+// cairo's glyph caches lose memory on glyphs far larger than any screen, so text is never
+// asked of it above these sizes: measuring scales the metrics of a smaller size (unhinted
+// metrics grow in proportion), and text larger than this on the device is not drawn.
+constexpr double largestMeasuredSize = 1024;
+constexpr double largestDrawnSize = 16384;
+
 class CairoLayer final : public Layer {
  public:
   CairoLayer(int w, int h) : w_(w), h_(h) {
@@ -221,6 +227,26 @@ void CairoPainter::fill(const Color& c) {
   cairo_fill_preserve(g);
 }
 
+void CairoPainter::fillGradient(const Gradient& gr) {
+  if (degenerate_ || gr.stops.empty()) return;
+  bool visible = std::any_of(gr.stops.begin(), gr.stops.end(), [](const GradientStop& s) { return s.color.a > 0; });
+  if (!visible) return;
+  cairo_pattern_t* pattern = gr.kind == Gradient::Linear
+                                 ? cairo_pattern_create_linear(gr.from.x, gr.from.y, gr.to.x, gr.to.y)
+                                 : cairo_pattern_create_radial(gr.focus.x, gr.focus.y, 0, gr.center.x, gr.center.y, gr.radius);
+  for (const auto& s : gr.stops)
+    cairo_pattern_add_color_stop_rgba(pattern, std::clamp(s.offset, 0.0, 1.0), s.color.r, s.color.g, s.color.b,
+                                      std::clamp(s.color.a, 0.0, 1.0));
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_t* g = cr();
+  if (cairo_pattern_status(pattern) == CAIRO_STATUS_SUCCESS) {
+    cairo_set_source(g, pattern);
+    cairo_set_fill_rule(g, CAIRO_FILL_RULE_WINDING);
+    cairo_fill_preserve(g);
+  }
+  cairo_pattern_destroy(pattern);
+}
+
 void CairoPainter::stroke(const Color& c, const StrokeStyle& s) {
   if (degenerate_ || !(c.a > 0) || !std::isfinite(s.width)) return;
   cairo_t* g = cr();
@@ -263,8 +289,9 @@ TextMetrics CairoPainter::measureText(const std::string& text, const Font& font)
     measureSurface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     measureCr_ = newContext(measureSurface_);
   }
+  double size = std::min(font.size, largestMeasuredSize), k = font.size / size;
   cairo_set_font_face(measureCr_, face(font.bold));
-  cairo_set_font_size(measureCr_, font.size);
+  cairo_set_font_size(measureCr_, size);
   cairo_text_extents_t e;
   if (validUtf8(text)) {
     cairo_text_extents(measureCr_, text.c_str(), &e);
@@ -272,13 +299,14 @@ TextMetrics CairoPainter::measureText(const std::string& text, const Font& font)
     std::string fixed = repairUtf8(text);
     cairo_text_extents(measureCr_, fixed.c_str(), &e);
   }
-  return {e.x_advance, {e.x_bearing, e.y_bearing, e.width, e.height}};
+  return {e.x_advance * k, {e.x_bearing * k, e.y_bearing * k, e.width * k, e.height * k}};
 }
 
 void CairoPainter::fillText(const std::string& text, Point baseline, const Font& font, const Color& c) {
   cairo_t* g = cr();
   cairo_new_path(g);
   if (degenerate_ || text.empty() || !drawableFont(font) || !(c.a > 0)) return;
+  if (!(font.size * user_.meanScale() <= largestDrawnSize)) return;
   useFont(font);
   cairo_set_source_rgba(g, c.r, c.g, c.b, c.a);
   cairo_move_to(g, baseline.x, baseline.y);
@@ -310,7 +338,8 @@ Rect CairoPainter::targetArea() const {
 void CairoPainter::beginGroup(const Rect& area) {
   Rect cut = area.intersected(targetArea());
   Target t;
-  if (!cut.empty() && std::isfinite(cut.x) && std::isfinite(cut.y)) {
+  if (!cut.empty() && std::isfinite(cut.x) && std::isfinite(cut.y) && std::isfinite(cut.right()) &&
+      std::isfinite(cut.bottom())) {
     t.x0 = static_cast<int>(std::floor(cut.x));
     t.y0 = static_cast<int>(std::floor(cut.y));
     t.w = static_cast<int>(std::ceil(cut.right())) - t.x0;

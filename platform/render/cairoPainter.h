@@ -29,6 +29,7 @@ class CairoPainter final : public Painter {
   void cubicTo(Point c1, Point c2, Point end) override;
   void closePath() override;
   void fill(const Color& c) override;
+  void fillGradient(const Gradient& g) override;
   void stroke(const Color& c, const StrokeStyle& style) override;
 
   TextMetrics measureText(const std::string& text, const Font& font) override;

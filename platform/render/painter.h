@@ -85,6 +85,9 @@ class Painter {
     }
   }
   virtual void fill(const Color& c) = 0;  // non-zero winding
+  // Fills with a gradient given in user coordinates (the transform applies to it as to the
+  // path); stop colours carry their alpha. The end colours continue beyond the gradient's ends.
+  virtual void fillGradient(const Gradient& g) = 0;
   virtual void stroke(const Color& c, const StrokeStyle& style) = 0;
 
   // ---- text, "DejaVu Sans"; drawing text starts a new path

@@ -10,6 +10,7 @@
 #include "platform/display/clip.h"
 #include "platform/display/stage.h"
 #include "platform/render/cairoPainter.h"
+#include "platform/render/shapePainting.h"
 
 namespace sb {
 
@@ -17,21 +18,13 @@ namespace {
 
 constexpr int layerPad = 2;             // device pixels around a layer's shapes, for antialiasing
 constexpr int maxLayerSide = 8192;      // larger shape sets are drawn directly
+constexpr double maxLayerOffset = 1 << 24;  // and so are those whose layer would lie further out
 constexpr std::size_t maxEntries = 8192;
 constexpr double maxScale = 8;
 
 bool usable(const Matrix& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
          std::isfinite(m.tx) && std::isfinite(m.ty) && std::isfinite(m.determinant()) && m.invertible();
-}
-
-Color tinted(Color c, const Tint* t) {
-  if (!t) return c;
-  double k = std::clamp(t->amount, 0.0, 1.0);
-  c.r = c.r * (1 - k) + t->color.r * k;
-  c.g = c.g * (1 - k) + t->color.g * k;
-  c.b = c.b * (1 - k) + t->color.b * k;
-  return c;
 }
 
 Color withAlpha(Color c, double alpha) {
@@ -49,33 +42,10 @@ const std::string& shownText(const Shape& s, const std::string* fieldText) {
   return s.textStyle.field && fieldText ? *fieldText : s.textStyle.text;
 }
 
-// Left end of a text's baseline: aligned within the field's width from its anchor.
-double textLeft(const Shape& s, double advance) {
-  double f = s.textStyle.align == TextStyle::Center ? 0.5 : s.textStyle.align == TextStyle::Right ? 1.0 : 0.0;
-  return s.textPos.x + (s.textStyle.width - advance) * f;
-}
-
 // Draws shapes in order in the painter's current transform.
 void drawShapes(Painter& p, const std::vector<const Shape*>& shapes, const Tint* tint, double alpha,
                 const std::string* fieldText) {
-  for (const Shape* s : shapes) {
-    if (!(s->opacity > 0)) continue;  // invisible hit areas
-    double a = alpha * s->opacity;
-    if (s->kind == Shape::Text) {
-      const std::string& text = shownText(*s, fieldText);
-      if (text.empty() || !s->fill) continue;
-      Font font{s->textStyle.size, s->textStyle.bold};
-      TextMetrics m = p.measureText(text, font);
-      p.fillText(text, {textLeft(*s, m.advance), s->textPos.y}, font, withAlpha(tinted(*s->fill, tint), a));
-      continue;
-    }
-    bool stroked = s->stroke && s->strokeWidth > 0;
-    if (!s->fill && !stroked) continue;
-    p.beginPath();
-    p.addPath(s->ops);
-    if (s->fill) p.fill(withAlpha(tinted(*s->fill, tint), a));
-    if (stroked) p.stroke(withAlpha(tinted(*s->stroke, tint), a), {s->strokeWidth, LineCap::Round, LineJoin::Round});
-  }
+  for (const Shape* s : shapes) paintShape(p, *s, tint, alpha, s->textStyle.field ? fieldText : nullptr);
 }
 
 // What the shapes cover in local coordinates, text measured rather than estimated.
@@ -91,7 +61,7 @@ Rect shapesBounds(Painter& p, const std::vector<const Shape*>& shapes, const std
       b = b.united({textLeft(*s, m.advance) + m.ink.x - 1, s->textPos.y + m.ink.y - 1, m.ink.w + 2, m.ink.h + 2});
       continue;
     }
-    if (!s->fill && !(s->stroke && s->strokeWidth > 0)) continue;
+    if (!s->filled() && !(s->stroke && s->strokeWidth > 0)) continue;
     b = b.united(s->bounds);
   }
   return b;
@@ -244,11 +214,10 @@ struct Renderer::Impl {
   // clip shows none.
   const LayerEntry* layerFor(const Clip& c, const Tint* tint, const Matrix& dev) {
     const Symbol* sym = c.symbol();
-    if (!sym || sym->shapeGroups.empty()) return nullptr;
-    int frame = c.currentFrame();
-    if (frame < 1 || frame > static_cast<int>(sym->shapeGroupOfFrame.size())) return nullptr;
-    int group = sym->shapeGroupOfFrame[frame - 1];
-    const auto& shapes = sym->shapeGroups[group];
+    if (!sym) return nullptr;
+    int group = sym->shapeGroupOf(c.currentFrame());
+    if (group < 0) return nullptr;
+    const auto& shapes = sym->shapeGroups[static_cast<size_t>(group)];
     if (shapes.empty()) return nullptr;
     LayerKey& k = probe;
     k.symbol = sym;
@@ -275,15 +244,19 @@ struct Renderer::Impl {
     LayerEntry e;
     e.local = shapesBounds(*painter, shapes, fieldText);
     if (e.local.empty()) return e;
-    e.ox = static_cast<int>(std::floor(e.local.x * q)) - layerPad;
-    e.oy = static_cast<int>(std::floor(e.local.y * q)) - layerPad;
-    int w = static_cast<int>(std::ceil(e.local.right() * q)) + layerPad - e.ox;
-    int h = static_cast<int>(std::ceil(e.local.bottom() * q)) + layerPad - e.oy;
-    std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    if (w > maxLayerSide || h > maxLayerSide || bytes > cache.stats().limitBytes / 4) {
+    // The layer's place and size in raster pixels, worked out in doubles: shapes far out or
+    // far too large (possible only for art made by code) are drawn directly instead, so no
+    // value reaches an int that cannot hold it.
+    double left = std::floor(e.local.x * q) - layerPad, top = std::floor(e.local.y * q) - layerPad;
+    double wide = std::ceil(e.local.right() * q) + layerPad - left, high = std::ceil(e.local.bottom() * q) + layerPad - top;
+    bool placeable = std::abs(left) <= maxLayerOffset && std::abs(top) <= maxLayerOffset;
+    if (!placeable || !(wide <= maxLayerSide && high <= maxLayerSide) || wide * high * 4 > cache.stats().limitBytes / 4) {
       e.direct = true;
       return e;
     }
+    e.ox = static_cast<int>(left);
+    e.oy = static_cast<int>(top);
+    int w = static_cast<int>(wide), h = static_cast<int>(high);
     e.layer = painter->createLayer(w, h);
     Painter& lp = e.layer->painter();
     lp.setTransform({q, 0, 0, q, -static_cast<double>(e.ox), -static_cast<double>(e.oy)});

@@ -55,13 +55,43 @@ TEST(ArtLibrary, ReadsLabelsStopsSpansAndShapeGroups) {
   EXPECT_FALSE(a->stopsAt(2));
   EXPECT_EQ(a->shapesOn(1).size(), 1u);
   EXPECT_EQ(a->shapesOn(2).size(), 2u);
-  EXPECT_EQ(a->shapeGroupOfFrame[1], a->shapeGroupOfFrame[2]);
-  EXPECT_EQ(a->shapeGroupOfFrame[0], a->shapeGroupOfFrame[3]);
+  EXPECT_EQ(a->shapeGroupOf(2), a->shapeGroupOf(3));
+  EXPECT_EQ(a->shapeGroupOf(1), a->shapeGroupOf(4));
   const Placement& k = a->placements[0];
   EXPECT_EQ(k.frames.from, 3);
   EXPECT_EQ(k.scaleY, 2);
   ASSERT_TRUE(k.tint);
   EXPECT_NEAR(k.tint->color.a, 128 / 255.0, 1e-9);
+}
+
+TEST(ArtLibrary, ReadsLinearAndRadialGradientFills) {
+  auto lib = load(R"({"symbols":{"a":{"shapes":[
+    {"kind":"rect","x":0,"y":0,"w":10,"h":10,
+     "fill":{"linear":[0,0,10,5],"stops":[[0,"#ff0000"],[0.5,"#00ff0080",0.5],[1,"#0000ff",0.25]]}},
+    {"kind":"ellipse","cx":5,"cy":5,"rx":4,"fill":{"radial":[5,5,4],"focus":[6,4],"stops":[[0,"#ffffff"],[0,"#000000"]]}},
+    {"kind":"ellipse","cx":5,"cy":5,"rx":4,"fill":{"radial":[5,5,4],"stops":[[0,"#ffffff"],[1,"#000000"]]}}]}}})");
+  const auto& shapes = lib.find("a")->shapes;
+  ASSERT_EQ(shapes.size(), 3u);
+  ASSERT_TRUE(shapes[0].gradient);
+  EXPECT_FALSE(shapes[0].fill);
+  EXPECT_TRUE(shapes[0].filled());
+  const Gradient& lin = *shapes[0].gradient;
+  EXPECT_EQ(lin.kind, Gradient::Linear);
+  EXPECT_EQ(lin.to.x, 10);
+  EXPECT_EQ(lin.to.y, 5);
+  ASSERT_EQ(lin.stops.size(), 3u);
+  EXPECT_EQ(lin.stops[1].offset, 0.5);
+  EXPECT_NEAR(lin.stops[1].color.a, 128 / 255.0 * 0.5, 1e-9) << "the stop's opacity times the colour's alpha";
+  EXPECT_EQ(lin.stops[2].color.b, 1);
+  EXPECT_EQ(lin.stops[2].color.a, 0.25);
+  const Gradient& rad = *shapes[1].gradient;
+  EXPECT_EQ(rad.kind, Gradient::Radial);
+  EXPECT_EQ(rad.radius, 4);
+  EXPECT_EQ(rad.focus.x, 6);
+  EXPECT_EQ(rad.focus.y, 4);
+  EXPECT_EQ(rad.stops[1].offset, 0) << "equal offsets make a hard edge";
+  EXPECT_EQ(shapes[2].gradient->focus.x, 5) << "the focus defaults to the centre";
+  EXPECT_EQ(shapes[2].gradient->focus.y, 5);
 }
 
 TEST(ArtLibrary, SvgPathsCoverTheirCommands) {

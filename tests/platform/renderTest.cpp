@@ -18,51 +18,13 @@
 #include "platform/display/stage.h"
 #include "platform/render/cairoPainter.h"
 #include "platform/render/renderer.h"
+#include "tests/platform/renderFixture.h"
 
 namespace {
 
 using sb::Clip;
 using sb::Renderer;
-
-struct Scene {
-  sb::ArtLibrary art;
-  sb::ClassRegistry registry;
-  std::unique_ptr<sb::Stage> stage;
-  sb::ClipPtr root;
-
-  explicit Scene(const std::string& json, const std::string& rootSymbol = "root") {
-    art.loadText(json, "t.art.json");
-    art.validate();
-    stage = std::make_unique<sb::Stage>(art, registry);
-    root = stage->create(rootSymbol);
-    stage->setRoot(root);
-  }
-};
-
-struct Rgba {
-  int r, g, b, a;
-};
-
-Rgba rgba(std::uint32_t p) {
-  return {static_cast<int>(p >> 16 & 255), static_cast<int>(p >> 8 & 255), static_cast<int>(p & 255),
-          static_cast<int>(p >> 24)};
-}
-
-// The device pixel under a stage point.
-Rgba at(const Renderer& r, double x, double y) {
-  return rgba(r.pixel(static_cast<int>(std::floor(x * r.scale())), static_cast<int>(std::floor(y * r.scale()))));
-}
-
-bool isBlack(Rgba c) { return c.r < 4 && c.g < 4 && c.b < 4 && c.a == 255; }
-bool isRed(Rgba c) { return c.r > 250 && c.g < 4 && c.b < 4 && c.a == 255; }
-
-::testing::AssertionResult near(Rgba got, Rgba want, int tolerance = 3) {
-  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-      std::abs(got.b - want.b) <= tolerance && std::abs(got.a - want.a) <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << got.r << "," << got.g << "," << got.b << "," << got.a
-                                       << ") wanted (" << want.r << "," << want.g << "," << want.b << "," << want.a << ")";
-}
+using namespace sb::testing;
 
 // Pixels of a stage rectangle brighter than near-black.
 int litPixels(const Renderer& r, double x0, double y0, double x1, double y1) {

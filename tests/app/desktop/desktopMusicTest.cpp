@@ -17,7 +17,7 @@
 
 #include "platform/desktop/desktopServices.h"
 #include "tests/app/runProgram.h"
-#include "tests/app/windowFixture.h"
+#include "tests/app/desktop/windowFixture.h"
 
 namespace sb {
 namespace {

@@ -26,7 +26,7 @@
 #include "platform/desktop/desktopServices.h"
 #include "platform/desktop/desktopWindow.h"
 #include "tests/app/runProgram.h"
-#include "tests/app/windowFixture.h"
+#include "tests/app/desktop/windowFixture.h"
 
 namespace sb {
 namespace {

@@ -30,9 +30,9 @@
 #include "platform/desktop/desktopServices.h"
 #include "platform/desktop/desktopWindow.h"
 #include "tests/app/runProgram.h"
-#include "tests/app/windowFixture.h"
+#include "tests/app/desktop/windowFixture.h"
 // Last: it brings in Xlib, whose macros (None, Bool, Status...) would clash with names above.
-#include "tests/app/desktopHarness.h"
+#include "tests/app/desktop/desktopHarness.h"
 
 namespace sb {
 namespace {
