@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/services/quote.h"
 #include "platform/services/services.h"
 
 namespace sb {
@@ -18,6 +19,26 @@ namespace sb {
 using json = nlohmann::json;
 
 namespace {
+// The JSON library's reason without its internal tag ("[json.exception.parse_error.101] "),
+// with the input it quotes cut short.
+std::string jsonReason(const json::exception& e) {
+  std::string what = e.what();
+  if (!what.empty() && what[0] == '[') {
+    auto close = what.find("] ");
+    if (close != std::string::npos) what = what.substr(close + 2);
+  }
+  const std::string overflow = "number overflow parsing '";
+  if (e.id == 406 && what.rfind(overflow, 0) == 0 && what.back() == '\'')
+    return "a number too large for a double: " + quoteInput(what.substr(overflow.size(), what.size() - overflow.size() - 1));
+  const std::string lastRead = "; last read: '";
+  auto mark = what.find(lastRead);
+  if (mark != std::string::npos && what.back() == '\'') {
+    std::string read = what.substr(mark + lastRead.size(), what.size() - mark - lastRead.size() - 1);
+    what = what.substr(0, mark) + "; last read: " + quoteInput(read);
+  }
+  return what;
+}
+
 bool digits(const std::string& s, size_t from, size_t count) {
   if (s.size() < from + count) return false;
   for (size_t i = from; i < from + count; ++i)
@@ -48,8 +69,8 @@ ShellSettings parseSettings(const std::string& text, const std::string& fileName
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw SettingsError(fileName + ": bad JSON: " + e.what());
+  } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
+    throw SettingsError(fileName + ": bad JSON: " + jsonReason(e));
   }
   if (!doc.is_object()) throw SettingsError(fileName + ": the file must hold an object");
   auto text_ = [&](const json& parent, const std::string& key, const std::string& name) -> std::string {
@@ -78,7 +99,7 @@ ShellSettings parseSettings(const std::string& text, const std::string& fileName
       std::string name = std::string(key) + "[" + std::to_string(i + 1) + "]";
       if (!doc[key][i].is_string()) throw fail(name, "not a string");
       std::string url = doc[key][i].get<std::string>();
-      if (!isWebAddress(url)) throw fail(name, "'" + url + "' is not an http or https address");
+      if (!isWebAddress(url)) throw fail(name, quoteInput(url) + " is not an http or https address");
       into[i + 1] = url;
     }
   };
