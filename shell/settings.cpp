@@ -30,13 +30,15 @@ std::string jsonReason(const json::exception& e) {
   const std::string overflow = "number overflow parsing '";
   if (e.id == 406 && what.rfind(overflow, 0) == 0 && what.back() == '\'')
     return "a number too large for a double: " + quoteInput(what.substr(overflow.size(), what.size() - overflow.size() - 1));
-  const std::string lastRead = "; last read: '";
+  // "...; last read: '<text>'" and perhaps "; expected <what>" after it.
+  const std::string lastRead = "; last read: '", expected = "'; expected ";
   auto mark = what.find(lastRead);
-  if (mark != std::string::npos && what.back() == '\'') {
-    std::string read = what.substr(mark + lastRead.size(), what.size() - mark - lastRead.size() - 1);
-    what = what.substr(0, mark) + "; last read: " + quoteInput(read);
-  }
-  return what;
+  if (mark == std::string::npos) return what;
+  const auto from = mark + lastRead.size();
+  auto to = what.rfind(expected);
+  if (to == std::string::npos || to < from) to = what.back() == '\'' ? what.size() - 1 : what.size();
+  const std::string after = to + 1 < what.size() ? what.substr(to + 1) : std::string();
+  return what.substr(0, mark) + "; last read: " + quoteInput(what.substr(from, to - from)) + after;
 }
 
 bool digits(const std::string& s, size_t from, size_t count) {

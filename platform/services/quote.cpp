@@ -37,42 +37,48 @@ std::string piece(std::string_view text, std::size_t i, std::size_t& used) {
   return std::string(text.substr(i, size));
 }
 
+// How wide a piece shows: an escape by its letters, a character as one.
+std::size_t widthOf(const std::string& piece) { return piece[0] == '\\' ? piece.size() : 1; }
+
 }  // namespace
 
 std::string quoteInput(std::string_view text, std::size_t limit) {
   if (limit == 0) limit = 1;
-  // The start: up to `limit` characters; one more tells whether the text is longer.
-  std::string head;
-  std::size_t i = 0, count = 0, used = 0;
-  std::size_t headEnd = 0;  // where the start that is kept when the text is cut ends
   const std::size_t tailKept = limit >= 8 ? limit / 4 : 0;
   const std::size_t headKept = limit - tailKept;
-  std::string cutHead;
-  while (i < text.size() && count <= limit) {
+  // The start, up to `limit` wide; reading on past it tells whether the text is longer.
+  std::string whole, head;
+  std::size_t i = 0, width = 0, headWidth = 0, used = 0, headEnd = 0;
+  while (i < text.size() && width <= limit) {
     std::string p = piece(text, i, used);
-    if (count < headKept) {
-      cutHead += p;
+    width += widthOf(p);
+    if (width <= limit) whole += p;
+    if (width <= headKept) {
+      head += p;
+      headWidth = width;
       headEnd = i + used;
     }
-    if (count < limit) head += p;
     i += used;
-    ++count;
   }
-  if (count <= limit) return "'" + head + "'";
+  if (width <= limit) return "'" + whole + "'";
 
-  // The end: the last `tailKept` characters, read from a little before them.
+  // The end: as much as fits in the rest of the width, read from a little before it.
   std::deque<std::string> tail;
-  if (tailKept > 0) {
-    std::size_t from = text.size() > 4 * tailKept ? text.size() - 4 * tailKept : 0;
-    if (from < headEnd) from = headEnd;
-    // Start on the first byte of a character.
-    for (int k = 0; k < 3 && from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80; ++k) ++from;
-    for (std::size_t j = from; j < text.size(); j += used) {
-      tail.push_back(piece(text, j, used));
-      if (tail.size() > tailKept) tail.pop_front();
+  std::size_t tailWidth = 0;
+  const std::size_t tailRoom = limit - headWidth;
+  std::size_t from = text.size() > 4 * tailRoom ? text.size() - 4 * tailRoom : 0;
+  if (from < headEnd) from = headEnd;
+  // Start on the first byte of a character.
+  for (int k = 0; k < 3 && from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80; ++k) ++from;
+  for (std::size_t j = from; j < text.size(); j += used) {
+    tail.push_back(piece(text, j, used));
+    tailWidth += widthOf(tail.back());
+    while (tailWidth > tailRoom) {
+      tailWidth -= widthOf(tail.front());
+      tail.pop_front();
     }
   }
-  std::string out = "'" + cutHead + "...";
+  std::string out = "'" + head + "...";
   for (const auto& p : tail) out += p;
   return out + "' (" + std::to_string(text.size()) + " bytes)";
 }

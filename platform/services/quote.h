@@ -7,13 +7,14 @@
 
 namespace sb {
 
-// How many characters of input a message quotes at most.
+// How wide a quote is at most, in characters as shown (an escape counts all its letters).
 inline constexpr std::size_t quoteLimit = 80;
 
 // `text` between single quotes. Line breaks, tabs, other control characters, backslashes and
 // bytes that are not UTF-8 are written as escapes (\n, \r, \t, \\, \xNN, \uNNNN), so the
-// quote never breaks the line it is on. Text of more than `limit` characters keeps its start
-// and its end with "..." between them, followed by its full size: 'abc...xyz' (5000 bytes).
+// quote never breaks the line it is on. Text that would show wider than `limit` keeps its
+// start and its end with "..." between them, followed by its full size in bytes:
+// 'abc...xyz' (5000 bytes).
 std::string quoteInput(std::string_view text, std::size_t limit = quoteLimit);
 
 }  // namespace sb

@@ -44,6 +44,12 @@ TEST(QuoteInput, LongTextKeepsItsStartAndEndAndTellsItsSize) {
   const std::string start = snow.substr(0, 60 * 3), end = snow.substr(0, 20 * 3);
   EXPECT_EQ(q, "'" + start + "..." + end + "' (300 bytes)");
   EXPECT_EQ(quoteInput("abcdef", 3), "'abc...' (6 bytes)") << "too short a limit keeps only the start";
+  // Escapes count as wide as they show.
+  const std::string junk(100, '\xff');
+  std::string escapes;
+  for (int i = 0; i < 15; ++i) escapes += "\\xff";
+  const std::string shownEnd = escapes.substr(0, 20);
+  EXPECT_EQ(quoteInput(junk), "'" + escapes + "..." + shownEnd + "' (100 bytes)");
 }
 
 }  // namespace
