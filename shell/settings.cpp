@@ -30,15 +30,27 @@ std::string jsonReason(const json::exception& e) {
   const std::string overflow = "number overflow parsing '";
   if (e.id == 406 && what.rfind(overflow, 0) == 0 && what.back() == '\'')
     return "a number too large for a double: " + quoteInput(what.substr(overflow.size(), what.size() - overflow.size() - 1));
-  // "...; last read: '<text>'" and perhaps "; expected <what>" after it.
-  const std::string lastRead = "; last read: '", expected = "'; expected ";
-  auto mark = what.find(lastRead);
-  if (mark == std::string::npos) return what;
-  const auto from = mark + lastRead.size();
-  auto to = what.rfind(expected);
-  if (to == std::string::npos || to < from) to = what.back() == '\'' ? what.size() - 1 : what.size();
-  const std::string after = to + 1 < what.size() ? what.substr(to + 1) : std::string();
-  return what.substr(0, mark) + "; last read: " + quoteInput(what.substr(from, to - from)) + after;
+  // A syntax error reads "...; last read: '<input>'", perhaps followed by "; expected <token>"
+  // naming one of the library's tokens. The input may hold anything, "'; expected " too, so
+  // the known ending is taken off first and all between the quotes is input.
+  static const char* const tokens[] = {"string literal", "number literal", "true literal", "false literal",
+                                       "null literal", "'['", "'{'", "']'", "'}'", "':'", "','", "end of input",
+                                       "'[', '{', or a literal", "<uninitialized>", "<parse error>", "unknown token"};
+  std::string ending;
+  for (const char* token : tokens) {
+    const std::string suffix = std::string("; expected ") + token;
+    if (what.size() >= suffix.size() && what.compare(what.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      ending = suffix;
+      what.erase(what.size() - suffix.size());
+      break;
+    }
+  }
+  const std::string lastRead = "; last read: '";
+  const auto mark = what.find(lastRead);
+  if (mark == std::string::npos) return what + ending;
+  std::string read = what.substr(mark + lastRead.size());
+  if (!read.empty() && read.back() == '\'') read.pop_back();
+  return what.substr(0, mark) + "; last read: " + quoteInput(read) + ending;
 }
 
 bool digits(const std::string& s, size_t from, size_t count) {

@@ -201,12 +201,12 @@ void FileStore::load() {
     refuseKind(info.st_mode);
     return;
   }
-  const std::string tooLarge = "is larger than a store file may be (" + std::to_string(maxFileBytes) + " bytes)";
+  auto tooLarge = [](std::string size) {
+    return "is " + size + " bytes, larger than a store file may be (" + std::to_string(maxFileBytes) + " bytes)";
+  };
   if (static_cast<std::size_t>(info.st_size) > maxFileBytes) {
     ::close(fd);
-    startEmpty("is " + std::to_string(info.st_size) + " bytes, larger than a store file may be (" +
-                   std::to_string(maxFileBytes) + " bytes)",
-               nullptr);
+    startEmpty(tooLarge(std::to_string(info.st_size)), nullptr);
     return;
   }
   std::string bytes;
@@ -218,7 +218,7 @@ void FileStore::load() {
     return;
   }
   if (bytes.size() > maxFileBytes) {  // it grew while we read it
-    startEmpty(tooLarge, nullptr);
+    startEmpty(tooLarge("more than " + std::to_string(maxFileBytes)), nullptr);
     return;
   }
 

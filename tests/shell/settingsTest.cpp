@@ -71,6 +71,7 @@ TEST(Settings, AMalformedFileIsRefusedInOneShortLine) {
       {"{\"extra\": tru" + longText + "}", "bad JSON"},
       {"{\"extra\": \"" + longText, "bad JSON"},
       {"{\"" + longText + "\n\": 1}", "; expected string literal"},  // the library quotes, then says more
+      {"{\"extra\": \"'; expected " + longText + "\x01\"}", "bad JSON"},  // input that reads like the library's words
       {withAddress("https://exa\r\nmple.com/" + longText), "setting 'walkthrough[2]': 'https://exa\\r\\nmple.com/"},
       {withAddress("javascript:\x1b[2J" + longText), "setting 'walkthrough[2]'"},
   };
