@@ -123,11 +123,15 @@ ShellSettings parseSettings(const std::string& text, const std::string& fileName
 }
 
 ShellSettings loadSettings(const std::string& path) {
+  // A plain path is named as it is; one with line breaks or the like, or a very long one, as
+  // a quote, so that the message stays one short line.
+  const std::string quoted = quoteInput(path);
+  const std::string named = quoted == "'" + path + "'" ? path : quoted;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw SettingsError(path + ": cannot be read");
+  if (!in) throw SettingsError(named + ": cannot be read");
   std::stringstream ss;
   ss << in.rdbuf();
-  return parseSettings(ss.str(), path);
+  return parseSettings(ss.str(), named);
 }
 
 }  // namespace sb

@@ -113,6 +113,16 @@ TEST(Settings, TheProgramStopsOnABadFileWithOneLineAndStatusTwo) {
     EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
   }
+
+  // An assets folder whose name holds a line break is named on the one line too.
+  fs::path odd = dir / "two\nlines";
+  fs::create_directories(odd);
+  fs::copy_file(dir / "shell.art.json", odd / "shell.art.json", fs::copy_options::overwrite_existing);
+  std::ofstream(odd / "settings.json", std::ios::trunc) << badKey.dump();
+  auto run = testing::runProgram("--headless --assets '" + odd.string() + "'", "state\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.errors.find("two\\nlines/settings.json'"), std::string::npos) << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
 }
 
 }  // namespace
