@@ -203,7 +203,7 @@ std::vector<PathOp> parseSvgPath(const std::string& d) {
         cur = start;
         break;
       default:
-        throw std::invalid_argument("unsupported path command '" + quoteInput(std::string(1, cmd)) + "'");
+        throw std::invalid_argument("unsupported path command '" + escapeForMessage(std::string(1, cmd)) + "'");
     }
     if (ops.size() == 1 && ops[0].kind != PathOp::Move) throw std::invalid_argument("path must start with M");
     prev = up;
