@@ -91,7 +91,7 @@ def balloon_shapes(t, state):
                 path(t, 'M 6 44 Q 14 52 10 60', stroke=OUT, width=1.5)]
         return out
     # filling and floating: centre and size per step; the string runs to the bracket
-    cx, cy, rx, ry = {2: (-2, -16, 16, 18), 3: (-8, -44, 24, 28), 4: (-30, -96, 28, 32), 5: (-62, -140, 28, 33)}[state]
+    cx, cy, rx, ry = {2: (-2, -16, 16, 18), 3: (-8, -44, 24, 28), 4: (-30, -96, 28, 32), 5: (-28, -128, 28, 33)}[state]
     out += [path(t, f'M {P(cx, cy + ry + 4)} Q {P((cx + 10) / 2, (cy + ry) / 2 + 20)} 10 12', stroke=OUT, width=1.5)]
     if state == 2:
         out.append(path(t, 'M 10 12 L 18 22 L 30 20', stroke='#37474f', width=3))

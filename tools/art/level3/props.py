@@ -6,6 +6,8 @@ from kit import *
 from common34 import contact
 
 from .layout import *
+
+TORCH_SCALE = 0.33       # the torch the helicopter brings, in room units: 23 px in the room, 60 in its close-up
 from .pieces_left import clrcups_shapes, door_shapes, giftbox_shapes, ripbox_shapes, stove_shapes
 from .pieces_mid import HELI, cushion_shapes, cupboard_shapes, flight_point, heli_body, heli_shapes, tree_shapes
 from .pieces_right import STAR_ON_SHELF, balloon_shapes, sofa_shapes, teddy_shapes
@@ -42,7 +44,7 @@ def build_props(art):
     z = Z['balloon']
     art.states('balloon', 5, balloon_shapes, TZ(z),
                children=[item_at(art, 4, STAR_ON_SHELF[0], STAR_ON_SHELF[1], z, 0.6, [5, 5], name='pic4_mc'),
-                         hot('stary', (938 - BALLOON[0], 60 - BALLOON[1], 76, 180), z, frames=[5, 5])],
+                         hot('stary', (968 - BALLOON[0], 66 - BALLOON[1], 72, 140), z, frames=[5, 5])],
                note='The balloon: 1 limp over the shelf\'s end; 2-4 filling and rising; 5 floating under the ceiling, the star uncovered.')
 
     z = Z['cupboard']
@@ -79,7 +81,7 @@ def build_props(art):
         sh += fr(heli_body(t.sub(x, y), rotor='spin', tilt=tilt), f)
     sh += fr([contact(t, lx, ly - 1, 30, 4)] + heli_body(t.sub(lx, ly)), 46)
     art.sym('helicoptorRoom', sh,
-            [item_at(art, 10, lx + 46, ly - 8, z, 0.5, [46, 46], name='pic10_mc'),
+            [item_at(art, 10, lx + 46, ly - 8, z, TORCH_SCALE * z, [46, 46], name='pic10_mc'),
              hot('zoom1', (lx - 46, ly - 52, 116, 60), z, frames=[46, 46])],
             frames=47, stops=[1, 2, 3, 4, 5, 46, 47],
             note='The helicopter as the room shows it: 1 on the cupboard; 6-45 its flight; 46 landed by the stove with the torch; 47 away.')

@@ -3,12 +3,13 @@ zoom: its fixed parts as the background, the pieces in view as clips showing the
 scene's own piece to work on, the others as pictures of themselves), then its controls."""
 from kit import *
 
-from common34 import vignette_edges
+from common34 import contact, vignette_edges
 
 from .items import draw_item
 from .layout import *
 from .pieces_left import clrcups_shapes, ripbox_shapes
-from .pieces_mid import PLATE, cupboard_shapes
+from .pieces_mid import PLATE, cupboard_shapes, heli_body
+from .props import TORCH_SCALE
 from .pieces_right import STAR_ON_SHELF
 from .room import HITS, room_static
 
@@ -62,11 +63,13 @@ def hot(name, x, y, w, h, t):
     return place('l3HotSpot', X, Y, name=name, sx=w * t.k / 100.0, sy=h * t.k / 100.0)
 
 
-def pieces_in(label, t, view):
-    """The clips of the pieces a view shows, back to front."""
+def pieces_in(label, t, view, leave=()):
+    """The clips of the pieces a view shows, back to front, but those in `leave`."""
     out = []
     home = HOME.get(label)
     for name, symbol, anchor, z, boxes in PIECES:
+        if name in leave:
+            continue
         if name == home:
             symbol = OWN_SYMBOL.get(label, symbol)
             if label == 's26':
@@ -79,11 +82,11 @@ def pieces_in(label, t, view):
     return out
 
 
-def closeup(art, label, extra=(), skip_pieces=False):
+def closeup(art, label, extra=(), leave=(), background=lambda t: []):
     fx, fy, z = VIEWS[label]
     t = zoomT(fx, fy, z)
-    art.sym(f'l3Bg_{label}', cull(room_static(t)) + vignette_edges(alpha=0.3))
-    places = [] if skip_pieces else pieces_in(label, t, view_box(fx, fy, z))
+    art.sym(f'l3Bg_{label}', cull(room_static(t) + background(t)) + vignette_edges(alpha=0.3))
+    places = pieces_in(label, t, view_box(fx, fy, z), leave)
     places += [hot(n, x, y, w, h, t) for (n, x, y, w, h) in CONTROLS.get(label, [])]
     art.scene(label, *(places + list(extra(t) if callable(extra) else extra)))
     return t
@@ -108,8 +111,11 @@ def build_scenes(art):
     # where the star lies once the balloon is up: the pickup itself
     sx, sy = BALLOON[0] + STAR_ON_SHELF[0], BALLOON[1] + STAR_ON_SHELF[1]
     closeup(art, 's32', extra=lambda t: [place(art.item(4), *t.p(sx, sy), name='object4', scale=0.6 * t.k / Z['balloon'])])
-    # where the helicopter set the torch down
-    closeup(art, 's34', extra=lambda t: [place('parcel', *t.p(LANDING[0] + 46, LANDING[1] - 8), name='parcel', scale=0.5 * t.k / Z['heliRoom'] * 2)])
+    # where the helicopter set the torch down: seen only once it has, so the landed helicopter is
+    # part of the view, and the torch its pickup
+    closeup(art, 's34', leave=('helicoptor',),
+            background=lambda t: [contact(t, *LANDING, 30, 4)] + heli_body(t.sub(*LANDING)),
+            extra=lambda t: [place('parcel', *t.p(LANDING[0] + 46, LANDING[1] - 8), name='parcel', scale=TORCH_SCALE * t.k)])
 
     deep(art, 's5', (RIPBOX[0], RIPBOX[1] - 20), 9.0, lambda t: ripbox_shapes(t.sub(*RIPBOX), 1), 'puzzleb1', (548, 270))
     deep(art, 's18', (CUPBOARD[0], CUPBOARD[1] + PLATE[1] + PLATE[3] / 2), 7.6, lambda t: cupboard_shapes(t.sub(*CUPBOARD), 1),
