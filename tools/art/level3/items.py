@@ -101,21 +101,19 @@ def card(t, state, picture=None, frames=None):
 
 
 def colour_box(t, state, frames=None):
-    """Item 8: a little box with four coloured stones on its lid; 2 its lid up."""
+    """Item 8: a little box with a mitten on its lid (mittens tell its colours); 2 its lid up."""
     f = frames
     out = [contact(t, 0, 22, 34, 5, frames=f),
            rrect(t, -30, -6, 60, 28, 4, fill=lin(t, 0, -6, 0, 22, (0, '#f5e6c8'), (1, '#c9a56c')), stroke=OUT, width=2.5, frames=f)]
-    cols = ('#1e6fd9', BERRY, HOLLY, GOLD)
+    mitten_d = 'M -5 5 L -6 -1 Q -9 -2 -8 -5 Q -7 -8 -4 -6 L -4 -7 Q -4 -11 1 -11 Q 6 -11 6 -6 L 5 5 Z'
     if state == 1:
-        out.append(rrect(t, -32, -18, 64, 14, 3, fill=lin(t, 0, -18, 0, -4, (0, '#fff3dc'), (1, '#d8b57a')), stroke=OUT, width=2.5, frames=f))
-        for k, c in enumerate(cols):
-            out.append(ell(t, -21 + 14 * k, -11, 4.5, fill=c, stroke=OUT, width=1.2, frames=f))
+        out += [rrect(t, -32, -18, 64, 14, 3, fill=lin(t, 0, -18, 0, -4, (0, '#fff3dc'), (1, '#d8b57a')), stroke=OUT, width=2.5, frames=f),
+                path(t.sub(0, -11, 0.9), mitten_d, fill=SNOW, stroke=OUT, width=1.2, frames=f)]
     else:
         out.append(poly(t, [-30, -6, 30, -6, 26, -30, -26, -30], fill=lin(t, 0, -30, 0, -6, (0, '#fff3dc'), (1, '#d8b57a')),
                         stroke=OUT, width=2.5, frames=f))
-        for k, c in enumerate(cols):
-            out.append(ell(t, -19 + 13 * k, -18, 4, fill=c, stroke=OUT, width=1.2, frames=f))
-        out.append(rect(t, -28, -8, 56, 5, fill='#5d4037', frames=f))
+        out += [path(t.sub(0, -18, 1.1), mitten_d, fill=SNOW, stroke=OUT, width=1.2, frames=f),
+                rect(t, -28, -8, 56, 5, fill='#5d4037', frames=f)]
     out.append(rrect(t, -4, -6, 8, 8, 2, fill=GOLD, stroke=OUT, width=1.2, frames=f))
     return out
 
@@ -150,8 +148,9 @@ def tin(t, state, frames=None):
             out.append(rect(t, -17 + 12 * k, -2, 10, 10, fill=CREAM, frames=f))
         out.append(rect(t, -30, 14, 60, 4, fill=GOLD, frames=f))
     else:
+        # the lid stands open on its hinge at the back
+        out.insert(1, ell(t, 0, -26, 31, 10, fill=lin(t, 0, -36, 0, -16, (0, '#ef5350'), (1, BERRYD)), stroke=OUT, width=2.5, frames=f))
         out += [ell(t, 0, -14, 30, 7, fill='#4a0d0d', stroke=OUT, width=2.5, frames=f),
-                ell(t, 18, -30, 26, 7, fill=lin(t, 0, -37, 0, -23, (0, '#ef5350'), (1, BERRYD)), stroke=OUT, width=2.5, frames=f),
                 rect(t, -30, 14, 60, 4, fill=GOLD, frames=f)]
     return out
 

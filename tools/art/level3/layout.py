@@ -24,6 +24,7 @@ STOVE = (250, 440)
 SHELF1 = (320, 472, 235)          # x0, x1, y of the plank under the box
 RIPBOX = (396, 235)
 WINDOW = (330, 40, 470, 165)      # x0, y0, x1, y1
+LAMP = (500, 74)                  # the paper lantern under the ceiling
 GIFTBOX = (360, 440)
 CLRCUPS = (462, 440)
 TREE = (588, 440)
@@ -33,7 +34,7 @@ CLUE35 = (701, 140)               # the sampler (reels)
 CUPBOARD = (806, 440)
 HELI = (806, 190)                 # on the cupboard
 LANDING = (250, 498)              # where the helicopter sets down, by the stove
-SOFA_AT = (978, 440)
+SOFA_AT = (968, 440)
 SHELF2 = (872, 1048, 240)
 TEDDY = (928, 240)
 BALLOON = (1030, 240)             # the shelf's top at its right end, where the balloon lies
@@ -45,8 +46,8 @@ Z = {'pillow': 3.6, 'wood': 3.0, 'ripbox': 4.2, 'balloon': 2.2, 'cupboard': 2.0,
 
 # the close-ups: room point on the stage's (548, 270) and zoom
 VIEWS = {
-    's1': (692, 412, 3.6), 's3': (250, 372, 3.0), 's4': (396, 206, 4.2), 's8': (1012, 214, 2.2),
-    's15': (806, 318, 2.0), 's19': (360, 372, 3.4), 's20': (928, 188, 3.6), 's21': (462, 338, 2.6),
+    's1': (692, 412, 3.6), 's3': (250, 372, 3.0), 's4': (396, 206, 4.2), 's8': (1012, 200, 2.2),
+    's15': (806, 318, 2.0), 's19': (360, 392, 3.4), 's20': (928, 188, 3.6), 's21': (462, 360, 2.6),
     's25': (588, 215, 1.7), 's26': (806, 166, 4.0), 's27': (972, 322, 2.0), 's30': (300, 296, 1.45),
     's31': (105, 262, 2.0), 's32': (960, 200, 3.2), 's33': (676, 340, 2.4), 's34': (262, 430, 2.6),
     's35': (701, 140, 5.2),

@@ -60,7 +60,8 @@ def stove_shapes(t, state):
     the number lock dark against the fire in its four windows."""
     out = []
     if state >= 3:
-        out.append(glow(t, 0, -70, {3: 90, 4: 140, 5: 190}[state], FLAME, {3: 0.25, 4: 0.35, 5: 0.45}[state], ry={3: 70, 4: 110, 5: 150}[state]))
+        out += [glow(t, 0, -70, {3: 110, 4: 170, 5: 240}[state], FLAME, {3: 0.3, 4: 0.42, 5: 0.55}[state], ry={3: 90, 4: 140, 5: 190}[state]),
+                glow(t, 0, 10, {3: 60, 4: 100, 5: 140}[state], '#ffcc80', 0.35, ry={3: 14, 4: 22, 5: 30}[state])]
     out += [contact(t, 0, -2, 58, 10),
             rect(t, -10, -424, 20, 316, fill=lin(t, -10, 0, 10, 0, (0, IRONL), (0.4, IRONC), (1, IROND)), stroke=OUT, width=2),
             rect(t, -13, -176, 26, 10, fill=IROND, stroke=OUT, width=1.5),

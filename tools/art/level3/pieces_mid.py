@@ -12,7 +12,7 @@ from .layout import *
 
 # the tree's four big glass bulbs, left to right, and the symbols they show once lit: the
 # symbol lock's code (frames 3, 2, 4, 1)
-TREE_BULBS = [(-39, -152), (-13, -152), (13, -152), (39, -152)]
+TREE_BULBS = [(-41, -152), (-13.7, -152), (13.7, -152), (41, -152)]
 TREE_CODE = ('heart', 'bell', 'moon', 'snowflake')
 TREE_TOP = -310
 
@@ -23,7 +23,7 @@ def tree_shapes(t, state):
     big bulbs showing the symbol lock's code."""
     out = []
     if state == 4:
-        out.append(glow(t, 0, -170, 170, GOLDL, 0.3, ry=200))
+        out.append(glow(t, 0, -170, 190, GOLDL, 0.4, ry=230))
     out += [contact(t, 0, -2, 56, 9),
             path(t, 'M -30 -48 L 30 -48 L 24 0 L -24 0 Z', fill=lin(t, -30, 0, 30, 0, (0, BERRYD), (0.4, BERRY), (1, BERRYD)), stroke=OUT, width=2.5),
             rect(t, -31, -40, 62, 6, fill=GOLD, stroke=OUT, width=1.2),
@@ -48,11 +48,11 @@ def tree_shapes(t, state):
     for k, (x, y) in enumerate(TREE_BULBS):
         out.append(rect(t, x - 3, y - 14, 6, 5, fill=GOLDD, stroke=OUT, width=1))
         if state == 4:
-            out += [glow(t, x, y, 22, GOLDL, 0.55),
-                    ell(t, x, y, 11, fill=rad(t, x - 3, y - 3, 13, (0, WHITE), (0.6, '#fff8e1'), (1, '#ffe082')), stroke=OUT, width=1.5)]
-            out += lock_symbol(t.sub(x, y, 0.33), TREE_CODE[k], glow_on=True)
+            out += [glow(t, x, y, 26, GOLDL, 0.55),
+                    ell(t, x, y, 13, fill=rad(t, x - 3, y - 3, 15, (0, WHITE), (0.6, '#fff8e1'), (1, '#ffe082')), stroke=OUT, width=1.5)]
+            out += lock_symbol(t.sub(x, y, 0.4), TREE_CODE[k], glow_on=True)
         else:
-            out += [ell(t, x, y, 11, fill=rad(t, x - 3, y - 4, 13, (0, '#b0bec5'), (1, '#455a64')), stroke=OUT, width=1.5),
+            out += [ell(t, x, y, 13, fill=rad(t, x - 3, y - 4, 15, (0, '#b0bec5'), (1, '#455a64')), stroke=OUT, width=1.5),
                     ell(t, x - 4, y - 4, 3, fill=WHITE, opacity=0.4)]
     # the top: an empty spike, or the star
     if state == 1:

@@ -85,10 +85,17 @@ def balloon_shapes(t, state):
     ceiling, tied to the shelf, the star uncovered where it lay."""
     out = []
     if state == 1:
-        out += [path(t, 'M -40 0 Q -44 -12 -30 -14 Q -18 -20 -6 -12 Q 6 -8 8 0 Q 12 10 6 22 Q 2 36 8 44 Q -2 46 -2 34 Q -4 20 -8 8 Q -24 6 -40 0 Z',
-                     fill=lin(t, -40, -20, 10, 40, (0, PINKL), (0.5, PINK), (1, PINKD)), stroke=OUT, width=2.5),
-                path(t, 'M -30 -8 Q -20 -12 -10 -6', stroke=WHITE, width=2, opacity=0.4),
-                path(t, 'M 6 44 Q 14 52 10 60', stroke=OUT, width=1.5)]
+        # a deflated balloon lying along the shelf, its neck and knot over the edge, its ribbon
+        # curling down
+        body = 'M -46 -1 Q -50 -14 -36 -17 Q -24 -22 -10 -14 Q 2 -10 6 -2 Q 8 1 4 2 Q -20 4 -46 -1 Z'
+        out += [contact(t, -20, 1, 30, 3),
+                path(t, body, fill=lin(t, -46, -20, 6, 2, (0, PINKL), (0.45, PINK), (1, PINKD)), stroke=OUT, width=2.5),
+                path(t, 'M -38 -8 Q -30 -12 -22 -8 M -18 -12 Q -12 -9 -6 -8 M -30 -3 Q -24 -6 -16 -3', stroke=PINKD, width=1.5, opacity=0.8),
+                path(t, 'M -40 -11 Q -34 -16 -26 -15', stroke=WHITE, width=2.5, opacity=0.6),
+                path(t, 'M 4 0 Q 10 2 11 10 L 7 11 Q 6 5 2 3 Z', fill=PINK, stroke=OUT, width=1.8),
+                ell(t, 9, 13, 3.5, 2.5, fill=PINKD, stroke=OUT, width=1.5),
+                path(t, 'M 9 15 C 16 22 2 26 9 33 C 16 40 2 44 9 52 C 13 57 8 62 10 66', stroke=GOLD, width=2),
+                path(t, 'M 9 15 C 16 22 2 26 9 33 C 16 40 2 44 9 52 C 13 57 8 62 10 66', stroke=OUT, width=0.6)]
         return out
     # filling and floating: centre and size per step; the string runs to the bracket
     cx, cy, rx, ry = {2: (-2, -16, 16, 18), 3: (-8, -44, 24, 28), 4: (-30, -96, 28, 32), 5: (-28, -128, 28, 33)}[state]

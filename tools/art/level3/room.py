@@ -15,7 +15,7 @@ from .layout import *
 HITS = {1: (640, 404, 100, 64), 2: (200, 300, 100, 140), 3: (350, 174, 92, 66), 4: (984, 208, 70, 78),
         5: (756, 196, 100, 244), 6: (318, 364, 86, 78), 7: (884, 158, 82, 82), 8: (414, 282, 94, 158),
         9: (524, 100, 112, 300), 10: (38, 94, 134, 346), 11: (664, 266, 76, 66), 12: (762, 124, 88, 68),
-        13: (664, 104, 76, 74), 14: (868, 330, 222, 110)}
+        13: (664, 104, 76, 74), 14: (858, 330, 222, 110)}
 
 # the reels' clue: the six symbols the tin wants, left to right
 REEL_TARGET = (10, 15, 19, 5, 16, 8)
@@ -125,12 +125,26 @@ def sampler(t):
     return out
 
 
+def lamp(t):
+    """A round paper lantern hanging from the ceiling between the window and the tree, lit."""
+    x, y = LAMP
+    out = [glow(t, x, y + 30, 200, '#ffe0a0', 0.28, ry=170),
+           path(t, f'M {P(x, 16)} L {P(x, y - 22)}', stroke=OUT, width=1.5),
+           glow(t, x, y, 46, GOLDL, 0.55),
+           rect(t, x - 6, y - 24, 12, 5, fill=GOLDD, stroke=OUT, width=1.2),
+           ell(t, x, y, 21, 19, fill=rad(t, x - 4, y - 4, 24, (0, WHITE), (0.55, '#fff3c4'), (1, '#f6c36a')), stroke=OUT, width=2)]
+    for dx in (-12, 0, 12):
+        out.append(path(t, f'M {P(x + dx * 0.4, y - 19)} Q {P(x + dx * 1.2, y)} {P(x + dx * 0.4, y + 19)}', stroke='#d9a441', width=1.2))
+    return out + [rect(t, x - 6, y + 19, 12, 5, fill=GOLDD, stroke=OUT, width=1.2)]
+
+
 def room_static(t):
     """Everything fixed in the room, in room units."""
     X0, X1 = -420, 1520            # beyond the main view's edges, for the close-ups near them
     out = wallpaper3(t, X0, 0, X1, CHAIR_RAIL)
     out += window3(t)
     out += [glow(t, 560, 200, 420, '#ffcc80', 0.16, ry=260)]
+    out += lamp(t)
     out += wainscot(t, X0, X1)
     out += [rect(t, X0, 0, X1 - X0, 16, fill=lin(t, 0, 0, 0, 16, (0, TRIM), (1, TRIMD)), stroke=OUT, width=2)]
     out += garland(t, 20, 1076, 24)

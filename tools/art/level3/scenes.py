@@ -22,7 +22,7 @@ PIECES = [
     ('startree', 'startree', TREE, Z['startree'], [(520, 100, 656, 441)]),
     ('teddy', 'teddy', TEDDY, Z['teddy'], [(886, 150, 972, 241)]),
     ('balloon', 'balloon', BALLOON, Z['balloon'], [(930, 60, 1050, 290)]),
-    ('soffa', 'soffa', SOFA_AT, Z['soffa'], [(856, 316, 1100, 441)]),
+    ('soffa', 'soffa', SOFA_AT, Z['soffa'], [(844, 316, 1090, 441)]),
     ('clrcups', 'clrcups', CLRCUPS, Z['clrcups'], [(412, 284, 512, 455)]),
     ('giftbox', 'giftbox', GIFTBOX, Z['giftbox'], [(262, 320, 462, 441)]),
     ('pillow', 'pillow', PILLOW, Z['pillow'], [(636, 414, 760, 461)]),
@@ -92,13 +92,13 @@ def closeup(art, label, extra=(), leave=(), background=lambda t: []):
     return t
 
 
-def deep(art, label, anchor, z, piece, puzzle, at):
+def deep(art, label, anchor, z, piece, puzzle, at, scale=1.0):
     """A close-up of one part of a piece (its lock, its board): the piece drawn large as the
     background, shut (its close-up leads here only while it is), and the puzzle over it."""
     fx, fy = anchor
     t = zoomT(fx, fy, z)
     art.sym(f'l3Bg_{label}', cull(room_static(t) + piece(t)) + vignette_edges(alpha=0.35))
-    art.scene(label, place(puzzle, *at))
+    art.scene(label, place(puzzle, *at, scale=scale))
 
 
 def build_scenes(art):
@@ -119,5 +119,5 @@ def build_scenes(art):
 
     deep(art, 's5', (RIPBOX[0], RIPBOX[1] - 20), 9.0, lambda t: ripbox_shapes(t.sub(*RIPBOX), 1), 'puzzleb1', (548, 270))
     deep(art, 's18', (CUPBOARD[0], CUPBOARD[1] + PLATE[1] + PLATE[3] / 2), 7.6, lambda t: cupboard_shapes(t.sub(*CUPBOARD), 1),
-         'puzzleb2', (548, 270))
+         'puzzleb2', (548, 270), 0.93)
     deep(art, 's22', (CLRCUPS[0], CLRCUPS[1] - 42), 6.0, lambda t: clrcups_shapes(t.sub(*CLRCUPS), 1), 'puzzlerswap', (490, 262))
