@@ -88,9 +88,8 @@ def card(t, state, picture=None, frames=None):
         return [contact(t, 0, 24, 32, 5, frames=f),
                 poly(t, [-28, -22, 26, -26, 30, 22, -24, 24], fill=lin(t, 0, -26, 0, 24, (0, '#fffaf0'), (1, CREAMD)), stroke=OUT, width=2.5, frames=f),
                 path(t, 'M -26 0 L 28 -2', stroke=CREAMD, width=2, frames=f),
-                ell(t, 0, -12, 7, fill=ICE, frames=f),
-                rect(t, -27, 8, 56, 5, fill=BERRY, opacity=0.9, frames=f),
-                path(t, 'M 0 -16 L 0 -8 M -4 -12 L 4 -12', stroke=SNOW, width=2, frames=f)]
+                path(t.sub(0, -10), flake_d(9), stroke='#1e6fd9', width=2, frames=f),
+                rect(t, -27, 8, 56, 5, fill=BERRY, opacity=0.9, frames=f)]
     out = [contact(t, 0, 26, 36, 5, frames=f),
            rect(t, -34, -26, 68, 52, fill=CREAM, stroke=OUT, width=2.5, frames=f),
            rect(t, -30, -22, 60, 44, fill=NAVY, frames=f)]

@@ -35,7 +35,7 @@ def build_panels(art):
             child(art.item(2), 0, -34 * z, name='object2', frames=[7, 7], scale=1.3)]
     art.states('pbox', 7, pbox_shapes, t, children=kids,
                note='The nested boxes: 1 shut (its lid bbox); 2 the red box inside (bbox1); 3 the gold box (bbox2); 4-6 it opens; 7 the match inside.')
-    art.sym('panel1_mc', panel_frame(), [child('pbox', 0, 40, name='pbox'), close_button('l3', 'close1')],
+    art.sym('panel1_mc', panel_frame(), [child('pbox', 0, -10, name='pbox'), close_button('l3', 'close1')],
             note='Item 1 close up: three lids, one inside another.')
     art.panels['panel1_mc'] = 'panel1_mc'
 
