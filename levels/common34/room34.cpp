@@ -110,6 +110,14 @@ SceneSpec linkScene(const std::string& label, const std::string& control, const 
   return s;
 }
 
+std::set<std::string> elsewhere(const RoomTable& room, std::initializer_list<const char*> home) {
+  std::set<std::string> out;
+  for (const auto& v : room.mainViews) out.insert(v.label);
+  for (const auto& [zoom, parent] : room.parents) out.insert(zoom);
+  for (const char* h : home) out.erase(h);
+  return out;
+}
+
 PropSpec steps34(int last) {
   PropSpec s;
   s.sequence(2, last, step34).blocker(last, false);

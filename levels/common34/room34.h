@@ -6,6 +6,8 @@
 // every entry, the door that opens onto "s30" in timed steps and the exit wall there. A level
 // of this kind fills a Room34 and builds the rest of its data (scenes, uses, props, puzzles)
 // with the helpers below, adding only what is its own.
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +53,9 @@ SceneSpec linkScene(const std::string& label, const std::string& control, const 
 std::string useTarget(int m);
 
 // ---- props
+// Every scene of the room but a piece's own ones: there it is a picture of itself, which
+// restores its look and takes no input.
+std::set<std::string> elsewhere(const RoomTable& room, std::initializer_list<const char*> home);
 // A prop that plays steps 2 -> last at step34 and lifts the blocker on its last frame.
 PropSpec steps34(int last);
 // The door of the way out: steps 2 -> 5, then the level shows `wall`; frame 6 is its open look.

@@ -11,14 +11,7 @@
 namespace sb {
 
 namespace {
-// Every scene of the level but a prop's own: there it is a picture of itself.
-std::set<std::string> elsewhere(std::initializer_list<const char*> home) {
-  std::set<std::string> out;
-  for (const auto& [zoom, parent] : level3Table().parents) out.insert(zoom);
-  out.insert("bg1");
-  for (const char* h : home) out.erase(h);
-  return out;
-}
+std::set<std::string> elsewhere(std::initializer_list<const char*> home) { return sb::elsewhere(level3Table(), home); }
 }  // namespace
 
 std::vector<PropEntry> level3Props() {
