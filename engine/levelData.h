@@ -21,6 +21,8 @@
 #include "engine/prop.h"
 #include "engine/roomTable.h"
 #include "puzzles/cyclingLock.h"
+#include "puzzles/spinningReels.h"
+#include "puzzles/tileSwap.h"
 #include "puzzles/toggleGrid.h"
 
 namespace sb {
@@ -149,6 +151,9 @@ struct CloseRule {
   int iconFrame = 0;                   // 0: the icon keeps its frame
   std::string iconChild{};             // a child of the icon sent to frame 2
   std::vector<std::string> releaseWhen{};  // the item is let go when these hold (empty: never)
+  std::string send{};                  // a clip (a path from the level) sent to sendFrame, "" for none
+  int sendFrame = 1;
+  std::string releaseFlag{};           // set when the item is let go ("" for none)
 };
 
 // A hit zone that records a flag before it leads on (a close-up seen arms a lock elsewhere).
@@ -173,6 +178,16 @@ struct LockEntry {
 struct GridEntry {
   std::string className;
   GridSpec spec;
+};
+
+struct ReelEntry {
+  std::string className;
+  ReelSpec spec;
+};
+
+struct SwapEntry {
+  std::string className;
+  SwapSpec spec;
 };
 
 // ---------------------------------------------------------------- the level
@@ -200,6 +215,8 @@ struct LevelData {
   std::vector<PropEntry> props{};
   std::vector<LockEntry> locks{};
   std::vector<GridEntry> grids{};
+  std::vector<ReelEntry> reels{};
+  std::vector<SwapEntry> swaps{};
   // The level's one-offs by name, for what no table above can say.
   std::vector<std::pair<std::string, std::function<void(RoomLevel&, PointerEvent*)>>> oneOffs{};
 };

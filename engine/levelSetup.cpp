@@ -209,7 +209,11 @@ void RoomLevel::applyCloseRules(int item) {
     Clip& ic = iconClip(item);
     if (r.iconFrame) ic.gotoAndStop(r.iconFrame);
     if (!r.iconChild.empty()) ic.child(r.iconChild).gotoAndStop(2);
-    if (!r.releaseWhen.empty() && holds(r.releaseWhen)) releaseItem(item);
+    if (!r.send.empty()) at(r.send).gotoAndStop(r.sendFrame);
+    if (!r.releaseWhen.empty() && holds(r.releaseWhen)) {
+      if (!r.releaseFlag.empty()) setFlag(r.releaseFlag);
+      releaseItem(item);
+    }
     return;
   }
 }

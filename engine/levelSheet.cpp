@@ -71,6 +71,14 @@ json levelSheet(const LevelData& d) {
   for (const auto& g : d.grids)
     grids.push_back({{"className", g.className}, {"cellPrefix", g.spec.cellPrefix}, {"target", g.spec.target},
                      {"precondition", g.spec.precondition}, {"child", g.spec.child}});
+  json reels = json::array();
+  for (const auto& r : d.reels)
+    reels.push_back({{"className", r.className}, {"cellPrefix", r.spec.cellPrefix}, {"frames", r.spec.frames},
+                     {"target", r.spec.target}, {"precondition", r.spec.precondition}, {"child", r.spec.child}});
+  json swaps = json::array();
+  for (const auto& s : d.swaps)
+    swaps.push_back({{"className", s.className}, {"tilePrefix", s.spec.tilePrefix}, {"button", s.spec.button},
+                     {"solution", s.spec.solution}, {"precondition", s.spec.precondition}, {"scene", s.spec.scene}});
   return {{"className", t.className},
           {"number", t.number},
           {"symbolPrefix", d.symbolPrefix},
@@ -107,7 +115,9 @@ json levelSheet(const LevelData& d) {
           {"scenes", scenes},
           {"props", props},
           {"locks", locks},
-          {"grids", grids}};
+          {"grids", grids},
+          {"reels", reels},
+          {"swaps", swaps}};
 }
 
 }  // namespace sb

@@ -1,6 +1,8 @@
 #include "puzzles/registerPuzzles.h"
 
 #include "puzzles/cyclingLock.h"
+#include "puzzles/spinningReels.h"
+#include "puzzles/tileSwap.h"
 #include "puzzles/toggleGrid.h"
 
 namespace sb {
@@ -13,6 +15,16 @@ void registerLock(ClassRegistry& registry, const std::string& name, const LockSp
 void registerGrid(ClassRegistry& registry, const std::string& name, const GridSpec& rules) {
   const GridSpec* s = &rules;
   registry.add(name, [s] { return std::make_shared<puzzle3>(*s); });
+}
+
+void registerReels(ClassRegistry& registry, const std::string& name, const ReelSpec& rules) {
+  const ReelSpec* s = &rules;
+  registry.add(name, [s] { return std::make_shared<puzzlemov>(*s); });
+}
+
+void registerSwap(ClassRegistry& registry, const std::string& name, const SwapSpec& rules) {
+  const SwapSpec* s = &rules;
+  registry.add(name, [s] { return std::make_shared<puzzlerswap>(*s); });
 }
 
 }  // namespace sb

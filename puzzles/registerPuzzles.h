@@ -8,6 +8,10 @@
 namespace sb {
 struct LockSpec;
 struct GridSpec;
+struct ReelSpec;
+struct SwapSpec;
 void registerLock(ClassRegistry& registry, const std::string& name, const LockSpec& rules);
 void registerGrid(ClassRegistry& registry, const std::string& name, const GridSpec& rules);
+void registerReels(ClassRegistry& registry, const std::string& name, const ReelSpec& rules);
+void registerSwap(ClassRegistry& registry, const std::string& name, const SwapSpec& rules);
 }  // namespace sb
