@@ -4,6 +4,7 @@
 #include "puzzles/spinningReels.h"
 #include "puzzles/tileSwap.h"
 #include "puzzles/toggleGrid.h"
+#include "puzzles/traceDrawing.h"
 
 namespace sb {
 
@@ -25,6 +26,11 @@ void registerReels(ClassRegistry& registry, const std::string& name, const ReelS
 void registerSwap(ClassRegistry& registry, const std::string& name, const SwapSpec& rules) {
   const SwapSpec* s = &rules;
   registry.add(name, [s] { return std::make_shared<puzzlerswap>(*s); });
+}
+
+void registerTrace(ClassRegistry& registry, const std::string& name, const TraceSpec& rules) {
+  const TraceSpec* s = &rules;
+  registry.add(name, [s] { return std::make_shared<puzzleddraw>(*s); });
 }
 
 }  // namespace sb

@@ -10,8 +10,10 @@ struct LockSpec;
 struct GridSpec;
 struct ReelSpec;
 struct SwapSpec;
+struct TraceSpec;
 void registerLock(ClassRegistry& registry, const std::string& name, const LockSpec& rules);
 void registerGrid(ClassRegistry& registry, const std::string& name, const GridSpec& rules);
 void registerReels(ClassRegistry& registry, const std::string& name, const ReelSpec& rules);
 void registerSwap(ClassRegistry& registry, const std::string& name, const SwapSpec& rules);
+void registerTrace(ClassRegistry& registry, const std::string& name, const TraceSpec& rules);
 }  // namespace sb
