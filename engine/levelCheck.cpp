@@ -46,6 +46,7 @@ class Checker {
     for (const auto& g : data.grids) checkGrid(g);
     for (const auto& r : data.reels) checkReels(r);
     for (const auto& w : data.swaps) checkSwap(w);
+    for (const auto& d : data.traces) checkTrace(d);
     return faults;
   }
 
@@ -429,6 +430,30 @@ class Checker {
     needFlag(where, spec.flag);
     needOperation(where, spec.operation);
     if (!spec.scene.empty()) knownScene(where, spec.scene);
+  }
+
+  void checkTrace(const TraceEntry& d) {
+    const std::string where = "drawing '" + d.className + "'";
+    const TraceSpec& spec = d.spec;
+    const Symbol* s = art.find(d.className);
+    if (!s) {
+      fault("drawings", d.className, "has no art symbol");
+      return;
+    }
+    for (const auto* name : {&spec.marker, &spec.surface, &spec.mark})
+      if (!placedOn(*s, 1, *name)) fault(where, *name, "is not placed on frame 1");
+    for (int k = 1; k <= spec.checkpoints(); ++k)
+      if (!placedOn(*s, 1, spec.checkpointPrefix + std::to_string(k)))
+        fault(where, spec.checkpointPrefix + std::to_string(k), "is not placed on frame 1");
+    for (int k : spec.path)
+      if (k < 1) fault(where, "path", "names checkpoint " + std::to_string(k));
+    for (int k = 1; k <= spec.forbidden; ++k)
+      if (!placedOn(*s, 1, spec.forbiddenPrefix + std::to_string(k)))
+        fault(where, spec.forbiddenPrefix + std::to_string(k), "is not placed on frame 1");
+    needFlag(where, spec.precondition);
+    needFlag(where, spec.flag);
+    needOperation(where, spec.operation);
+    checkSend(where, spec.child, spec.frame);
   }
 };
 

@@ -24,6 +24,7 @@
 #include "puzzles/spinningReels.h"
 #include "puzzles/tileSwap.h"
 #include "puzzles/toggleGrid.h"
+#include "puzzles/traceDrawing.h"
 
 namespace sb {
 
@@ -190,6 +191,11 @@ struct SwapEntry {
   SwapSpec spec;
 };
 
+struct TraceEntry {
+  std::string className;
+  TraceSpec spec;
+};
+
 // ---------------------------------------------------------------- the level
 
 class RoomLevel;
@@ -217,6 +223,7 @@ struct LevelData {
   std::vector<GridEntry> grids{};
   std::vector<ReelEntry> reels{};
   std::vector<SwapEntry> swaps{};
+  std::vector<TraceEntry> traces{};
   // The level's one-offs by name, for what no table above can say.
   std::vector<std::pair<std::string, std::function<void(RoomLevel&, PointerEvent*)>>> oneOffs{};
 };

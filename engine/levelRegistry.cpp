@@ -21,6 +21,7 @@ void registerLevel(ClassRegistry& registry, const LevelData& data, ClassRegistry
   for (const auto& g : data.grids) registerGrid(registry, g.className, g.spec);
   for (const auto& r : data.reels) registerReels(registry, r.className, r.spec);
   for (const auto& s : data.swaps) registerSwap(registry, s.className, s.spec);
+  for (const auto& t : data.traces) registerTrace(registry, t.className, t.spec);
 }
 
 }  // namespace sb

@@ -79,6 +79,13 @@ json levelSheet(const LevelData& d) {
   for (const auto& s : d.swaps)
     swaps.push_back({{"className", s.className}, {"tilePrefix", s.spec.tilePrefix}, {"button", s.spec.button},
                      {"solution", s.spec.solution}, {"precondition", s.spec.precondition}, {"scene", s.spec.scene}});
+  json traces = json::array();
+  for (const auto& tr : d.traces)
+    traces.push_back({{"className", tr.className}, {"marker", tr.spec.marker}, {"surface", tr.spec.surface},
+                      {"mark", tr.spec.mark}, {"checkpointPrefix", tr.spec.checkpointPrefix}, {"path", tr.spec.path},
+                      {"forbiddenPrefix", tr.spec.forbiddenPrefix}, {"forbidden", tr.spec.forbidden},
+                      {"home", {tr.spec.homeX, tr.spec.homeY}}, {"precondition", tr.spec.precondition},
+                      {"child", tr.spec.child}});
   return {{"className", t.className},
           {"number", t.number},
           {"symbolPrefix", d.symbolPrefix},
@@ -117,7 +124,8 @@ json levelSheet(const LevelData& d) {
           {"locks", locks},
           {"grids", grids},
           {"reels", reels},
-          {"swaps", swaps}};
+          {"swaps", swaps},
+          {"traces", traces}};
 }
 
 }  // namespace sb

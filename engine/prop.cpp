@@ -58,6 +58,13 @@ PropSpec& PropSpec::frameIf(int frame, std::vector<std::string> flags, int toFra
   }, false);
 }
 
+PropSpec& PropSpec::frameIf(int frame, std::vector<std::string> flags, int toFrame, int asTwin) {
+  note({.frame = frame, .toFrames = {toFrame, asTwin}, .flags = flagNamesOf(flags)});
+  return add(frame, [flags, toFrame, asTwin](Prop& p, RoomLevel* l) {
+    if (l && l->holds(flags)) p.gotoAndStop(p.twin() ? asTwin : toFrame);
+  }, false);
+}
+
 PropSpec& PropSpec::childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame) {
   note({.frame = frame, .children = {child}, .childFrames = {{child, childFrame}}, .flags = flagNamesOf(flags)});
   return add(frame, [flags, child, childFrame](Prop& p, RoomLevel* l) {

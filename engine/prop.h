@@ -60,6 +60,9 @@ class PropSpec {
   PropSpec& hideIf(int frame, std::vector<std::string> flags, std::string child);
   PropSpec& showIf(int frame, std::vector<std::string> flags, std::string child);
   PropSpec& frameIf(int frame, std::vector<std::string> flags, int toFrame);
+  // The same, showing `asTwin` instead where the prop is a display twin: a frame that holds a
+  // working puzzle stands for itself as a picture in the other views.
+  PropSpec& frameIf(int frame, std::vector<std::string> flags, int toFrame, int asTwin);
   PropSpec& childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame);
   // Pickup holder: the child is wired to the level's pickup and hidden once taken.
   PropSpec& pickup(int frame, std::string child);
