@@ -123,8 +123,9 @@ PropSpec& PropSpec::sequence(int from, int to, int ms) {
 }
 
 PropSpec& PropSpec::blocker(int frame, bool shown) {
-  return add(frame, [shown](Prop&, RoomLevel* l) {
-    if (!l) return;
+  // A display twin only shows a look: the blocker belongs to the sequence in the prop's own view.
+  return add(frame, [shown](Prop& p, RoomLevel* l) {
+    if (!l || p.twin()) return;
     if (shown) l->showBlocker();
     else l->hideBlocker();
   }, false);

@@ -17,7 +17,7 @@
 //   fixed picture    fixedPicture
 //   exit prop        exit
 // In the scenes named by twinIn the prop is a display twin: it restores its look and hides its
-// taken pickups, and takes no input.
+// taken pickups, and takes no input nor shows or hides the blocker.
 #include <functional>
 #include <map>
 #include <memory>
