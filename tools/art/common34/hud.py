@@ -53,7 +53,7 @@ def build_strip(art, p, items, tray):
         x, y = (SLOT_X[i - 1], SLOT_Y) if i <= 5 else (1250 + 86 * (i - 6), SLOT_Y)
         kids.append(child(f'{p}SlotMarker', x, y, name=f'pos{i}'))
     for n in range(1, items + 1):
-        kids.append(child(f'{p}Item{n}', 40 + 60 * (n - 1), -300, name=f'obj{n}'))
+        kids.append(child(art.item(n), 40 + 60 * (n - 1), -300, name=f'obj{n}'))
     kids += [child(f'{p}InvNext', NEXT_X, SLOT_Y, name='next_inv', alpha=0.5),
              child(f'{p}InvPrev', PREV_X, SLOT_Y, name='prev_inv', alpha=0.5),
              child(f'{p}InvCover', NEXT_X, SLOT_Y, name='next_hit'),

@@ -12,9 +12,10 @@ def scene_frames(s):
     return {sc['label']: n for n, sc in enumerate(s['scenes'], 1)}
 
 
-def level_wide(art, s):
+def level_wide(art, s, n=None):
+    """The level-wide children over frames 1..n (by default one frame a scene)."""
     p = art.prefix
-    n = len(s['scenes'])
+    n = n or len(s['scenes'])
     span = [1, n]
     kids = [child(f'{p}Blocker', 0, 0, name=s['blocker'], frames=span, visible=False),
             child(f'{p}BackButton', *BACK_AT, name=s['backButton'], frames=[2, n]),
@@ -27,25 +28,28 @@ def level_wide(art, s):
     return kids
 
 
-def build_level_clip(art, s, wall, note):
-    """The level symbol s['className'] from art.scenes (label -> (background, placements(frame)))."""
-    frames = scene_frames(s)
+def build_level_clip(art, s, wall, note, frames=None, count=None):
+    """The level symbol s['className'] from art.scenes (label -> (background, placements(frame))).
+    `frames` (label -> frame) and `count` place the scenes on frames of the level's own where it
+    has frames that are no scene; by default the scenes fill frames 1.. in the sheet's order."""
+    frames = frames or scene_frames(s)
+    count = count or max(frames.values())
     kids = []
     for label, frame in sorted(frames.items(), key=lambda kv: kv[1]):
         bg, fn = art.scenes[label]
         kids.append(child(bg, 0, 0, frames=[frame, frame]))
         kids += fn(frame)
-    kids += level_wide(art, s)
-    art.sym(s['className'], [rect(I, 0, 0, 1096, 658, fill=wall)], kids, frames=len(frames), labels=frames, stops='all',
+    kids += level_wide(art, s, count)
+    art.sym(s['className'], [rect(I, 0, 0, 1096, 658, fill=wall)], kids, frames=count, labels=frames, stops='all',
             note=note)
 
 
 def prefixed_all(syms, s):
     """As the kit's prefixed(), keeping the names of every puzzle class the level places
-    (locks, grids, reels and boards): each symbol of the level carries its prefix but for the
+    (locks, grids, reels, boards and drawings): each symbol of the level carries its prefix but for the
     classes the code names."""
     pre = s['symbolPrefix']
-    keep = {s['className']} | {x['className'] for k in ('locks', 'grids', 'reels', 'swaps') for x in s.get(k, [])}
+    keep = {s['className']} | {x['className'] for k in ('locks', 'grids', 'reels', 'swaps', 'traces') for x in s.get(k, [])}
     short = pre.rstrip('_')
     rename = {n: pre + n for n in syms if not n.startswith(short) and n not in keep}
     out = {}

@@ -53,11 +53,12 @@ class RoomViews:
             out.append(place(symbol, *t.p(*p.anchor), name=p.name, scale=t.k / z))
         return out
 
-    def main_view(self, label, touches):
-        """The main view: every piece, then its touch areas {name: (x, y, w, h)} above them."""
+    def main_view(self, label, touches, extra=None):
+        """The main view: every piece, then extra(t)'s clips (pictures of loose items), then its
+        touch areas {name: (x, y, w, h)} above them."""
         from kit import I
         self.art.sym(f'{self.art.prefix}Bg_{label}', self.room(I) + vignette_edges(alpha=0.22))
-        self.art.scene(label, *(self.pieces_in(I) + [self.touch(n, *box, I) for n, box in touches.items()]))
+        self.art.scene(label, *(self.pieces_in(I) + (extra(I) if extra else []) + [self.touch(n, *box, I) for n, box in touches.items()]))
 
     def closeup(self, label, view, home=None, own=None, controls=(), extra=None, leave=(), background=None):
         """A close-up through view = (fx, fy, z), with its controls [(name, x, y, w, h)] in room
