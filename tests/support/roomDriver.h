@@ -9,6 +9,8 @@
 // A walkthrough is data on top of it: one step a line (see run()).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -63,6 +65,9 @@ class RoomDriver : public GameRun {
 
   explicit RoomDriver(const LevelData& levelData, const std::string& storePath = "")
       : GameRun("", nullptr, storePath), data(levelData) {}
+  // A level of a game already under way (several levels played in one run): the driver takes
+  // the game over; hand it on to the next one with std::move.
+  RoomDriver(const LevelData& levelData, GameRun&& running) : GameRun(std::move(running)), data(levelData) {}
 
   // ---- state
   json level() { return state()["level"]; }
@@ -149,9 +154,17 @@ class RoomDriver : public GameRun {
   static std::string verbOf(Input i) { return i == Input::Press ? "press" : "tap"; }
 
   // ---- the level select to the room
+  // From the start of the game. A level that is not open yet (the last one, before the one
+  // ahead of it was finished) is opened as finishing that one would open it.
   void enterLevel() {
     cmd("wait 4400");
+    const int n = table().number;
+    if (main().selectCnt < n) main().selectCnt = n;
     tap("play_btn");
+    enterFromTheLevelSelect();
+  }
+  // From the level select, as it is on view.
+  void enterFromTheLevelSelect() {
     const int n = table().number;
     toLevelPage(n);
     press("levl" + std::to_string(n));
@@ -215,6 +228,9 @@ class RoomDriver : public GameRun {
       ASSERT_FALSE(path.empty()) << "no way from " << scene() << " to " << target;
       const Edge& e = path.front();
       touch(e.verb, e.control);
+      // What a scene schedules at once as it is entered (the main view's start) runs before
+      // the finger moves on, as it would between a player's touches.
+      cmd("wait 0");
       ASSERT_EQ(scene(), e.to) << e.verb << " " << e.control << " on the way to " << target;
     }
     ASSERT_EQ(scene(), target);
@@ -351,6 +367,44 @@ class RoomDriver : public GameRun {
       if (b.className == name) return &b;
     return nullptr;
   }
+  const TraceEntry* drawingNamed(const std::string& name) const {
+    for (const auto& d : data.traces)
+      if (d.className == name) return &d;
+    return nullptr;
+  }
+  // The centre of a clip's box on the stage.
+  Point centreOf(const std::string& target) {
+    json box = clip(target)["box"];
+    return {box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
+  }
+  // A finger's stroke through the runner's raw pointer: down at the first point, moves in steps
+  // of at most `step` pixels along the straight lines between the points, up at the last.
+  // Answers the down: the path of what it landed on.
+  std::string stroke(const std::vector<Point>& points, double step = 12) {
+    if (points.empty()) return "";
+    auto at = [](Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    json down = cmd("down " + at(points.front()));
+    for (size_t i = 1; i < points.size(); ++i) {
+      Point a = points[i - 1], b = points[i];
+      double len = std::hypot(b.x - a.x, b.y - a.y);
+      int n = std::max(1, static_cast<int>(std::ceil(len / step)));
+      for (int k = 1; k <= n; ++k) cmd("move " + at({a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n}));
+    }
+    cmd("up " + at(points.back()));
+    noteAdverts("up");
+    return down["hit"].is_string() ? down["hit"].get<std::string>() : std::string();
+  }
+  // Traces a drawing's way in one stroke, from its marker through its checkpoints in order.
+  void traceDrawing(const std::string& name) {
+    const TraceEntry* d = drawingNamed(name);
+    ASSERT_TRUE(d) << name;
+    std::string path = lockPath(name);
+    std::vector<Point> way{centreOf(path + "." + d->spec.marker)};
+    for (int k : d->spec.path) way.push_back(centreOf(path + "." + d->spec.checkpointPrefix + std::to_string(k)));
+    std::string marker = runner->resolve(path + "." + d->spec.marker).path();
+    std::string hit = stroke(way);
+    EXPECT_TRUE(hit == marker || hit.rfind(marker + ".", 0) == 0) << "the stroke began on " << hit;
+  }
   // Watches the reels turn and presses each one as it shows its right symbol, the way a player
   // stops them; returns once every reel has been stopped on its symbol.
   void stopReels(const std::string& name) {
@@ -426,6 +480,11 @@ class RoomDriver : public GameRun {
     if (const SwapEntry* b = boardNamed(name)) {
       sortBoard(name);
       wait(b->spec.completionDelayMs);
+      return;
+    }
+    if (const TraceEntry* d = drawingNamed(name)) {
+      traceDrawing(name);
+      wait(d->spec.completionDelayMs);
       return;
     }
     const GridEntry* g = gridNamed(name);
