@@ -52,29 +52,33 @@ def bud(t, frames=None):
 
 
 def leaf(t, frames=None):
-    """A cluster of three rose leaves: one of the three ends of the way."""
-    out = [hitbox(t, -LEAF_R, -LEAF_R, 2 * LEAF_R, 2 * LEAF_R, frames=frames)]
+    """A cluster of three rose leaves round a gold bead: one of the three ends of the way."""
+    out = [hitbox(t, -LEAF_R, -LEAF_R, 2 * LEAF_R, 2 * LEAF_R, frames=frames),
+           ell(t, 0, 0, LEAF_R - 2, fill=rad(t, 0, 0, LEAF_R, (0, '#fff59d', 0.45), (1, '#fff59d', 0)), frames=frames)]
     for a in (-90, 30, 150):
-        x, y = pt_on(0, 0, 4, a)
-        out.append(path(t, leaf_d(x, y, 22, a), fill=lin(t, -20, -20, 20, 20, (0, '#9ccc65'), (1, STEMD)), stroke=OUT, width=2, frames=frames))
-    out.append(ell(t, 0, 0, 6, fill=GOLD, stroke=OUT, width=1.5, frames=frames))
+        x, y = pt_on(0, 0, 2, a)
+        out += [path(t, leaf_d(x, y, LEAF_R - 1, a), fill=lin(t, -20, -20, 20, 20, (0, '#aed581'), (0.5, '#7cb342'), (1, STEMD)), stroke=OUT, width=2, frames=frames),
+                path(t, f'M {P(x, y)} L {P(*pt_on(x, y, LEAF_R - 6, a))}', stroke=STEMD, width=1.2, frames=frames)]
+    out.append(ell(t, 0, 0, 6.5, fill=rad(t, -2, -2, 8, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=1.5, frames=frames))
     return out
 
 
 def bramble(t, frames=None):
-    """A thorny bramble filling its 100 by 100 box from the origin."""
+    """A thorny bramble filling its 100 by 100 box from the origin: dark stems crossing, thorns
+    on every stem, a few dark berries."""
     out = [hitbox(t, 0, 0, 100, 100, frames=frames),
-           rrect(t, 2, 2, 96, 96, 18, fill='#4e342e', opacity=0.12, frames=frames)]
-    for (x0, y0, x1, y1, cx, cy) in ((6, 86, 94, 30, 40, 10), (8, 24, 92, 90, 60, 20), (20, 96, 80, 6, 96, 60), (4, 54, 96, 50, 50, 96)):
+           rrect(t, 0, 0, 100, 100, 22, fill=rad(t, 50, 50, 70, (0, '#3e2723', 0.35), (1, '#3e2723', 0.05)), frames=frames)]
+    stems_ = ((4, 88, 96, 30, 40, 6), (6, 20, 94, 92, 64, 16), (22, 98, 78, 4, 100, 62), (2, 56, 98, 48, 50, 100), (12, 6, 88, 70, 8, 76))
+    for (x0, y0, x1, y1, cx, cy) in stems_:
         d = f'M {P(x0, y0)} Q {P(cx, cy)} {P(x1, y1)}'
-        out += [path(t, d, stroke='#2e1b12', width=7, frames=frames), path(t, d, stroke='#6d4c41', width=3.5, frames=frames)]
-        for u in (0.2, 0.4, 0.6, 0.8):
+        out += [path(t, d, stroke='#1b0f0a', width=8, frames=frames), path(t, d, stroke='#5d4037', width=4, frames=frames)]
+        for u in (0.15, 0.32, 0.5, 0.68, 0.85):
             px = (1 - u) ** 2 * x0 + 2 * u * (1 - u) * cx + u * u * x1
             py = (1 - u) ** 2 * y0 + 2 * u * (1 - u) * cy + u * u * y1
-            out.append(poly(t, [px - 4, py, px + 4, py, px, py - 11], fill='#3e2723', stroke=OUT, width=1, frames=frames))
-            out.append(poly(t, [px - 4, py, px + 4, py, px + 1, py + 10], fill='#3e2723', stroke=OUT, width=1, frames=frames))
-    for (x, y) in ((30, 40), (70, 70), (62, 32)):
-        out.append(ell(t, x, y, 4, fill='#6a1b9a', stroke=OUT, width=1, frames=frames))
+            out.append(poly(t, [px - 4, py, px + 4, py, px, py - 12], fill='#2e1b12', stroke=OUT, width=1, frames=frames))
+            out.append(poly(t, [px - 4, py, px + 4, py, px + 1, py + 11], fill='#2e1b12', stroke=OUT, width=1, frames=frames))
+    for (x, y) in ((30, 40), (70, 70), (62, 28), (24, 74)):
+        out += [ell(t, x, y, 4.5, fill='#4a148c', stroke=OUT, width=1, frames=frames), ell(t, x - 1.5, y - 1.5, 1.3, fill=WHITE, opacity=0.6, frames=frames)]
     return out
 
 
@@ -84,7 +88,10 @@ def marker(t, frames=None):
 
 
 def start_mark(t, frames=None):
-    return [glow(t, 0, 0, 14, CRAYON, 0.5, frames=frames), ell(t, 0, 0, 6, fill=CRAYON, stroke=OUT, width=1.5, frames=frames)]
+    """A ring of crayon round the bud: the drawing is under way."""
+    r = BUD_R + 7
+    return [ell(t, 0, 0, r, stroke=CRAYON, width=3, opacity=0.9, frames=frames),
+            ell(t, 0, 0, r + 5, fill=rad(t, 0, 0, r + 8, (0, CRAYON, 0), (0.7, CRAYON, 0), (0.85, CRAYON, 0.3), (1, CRAYON, 0)), frames=frames)]
 
 
 def figure_children(p, x, y, k, home, frames=None, marker_too=True):

@@ -22,42 +22,67 @@ def star_key(t):
 
 
 def bauble(t, state, frames=None):
-    """Item 2: a red glass bauble with a gold cap. 1 whole; 2 its cap turned; 3 the cap off;
-    4 a seam round its middle; 5, 6 its halves parting; 7 open, empty."""
+    """Item 2: a red glass bauble with a gold cap and a gold band of snowflakes. 1 whole; 2 its
+    cap turned; 3 the cap off; 4 a seam opening round its band; 5 its top half lifting; 6 the top
+    half tipping aside; 7 the top half lying beside it, the bottom half open and empty."""
     f = frames
-    out = [contact(t, 0, 30, 24, 4, frames=f)]
-    part = {5: 4, 6: 9, 7: 12}.get(state, 0)
-    top = lambda dy: [path(t, f'M -26 {-2 + dy} Q -26 {-28 + dy} 0 {-28 + dy} Q 26 {-28 + dy} 26 {-2 + dy} Z',
-                          fill=rad(t, -8, -16 + dy, 34, (0, '#ff8a80'), (0.6, '#e53935'), (1, BERRYD)), stroke=OUT, width=2.5, frames=f)]
-    bot = lambda dy: [path(t, f'M -26 {-2 + dy} Q -26 {26 + dy} 0 {26 + dy} Q 26 {26 + dy} 26 {-2 + dy} Z',
-                          fill=rad(t, -8, 2 + dy, 34, (0, '#ef5350'), (0.6, '#c62828'), (1, '#7f0000')), stroke=OUT, width=2.5, frames=f)]
-    if state >= 5:
-        out += bot(part * 0.3)
-        out += [ell(t, 0, -2 + part * 0.3, 24, 5, fill='#4a0d0d', frames=f)]
-        out += top(-part)
-    else:
-        out.append(ell(t, 0, -1, 27, fill=rad(t, -9, -11, 38, (0, '#ff8a80'), (0.6, '#e53935'), (1, BERRYD)), stroke=OUT, width=2.5, frames=f))
+    R = 26
+    out = [contact(t, 0, 28, 26, 4, frames=f)]
+    glass = lambda cx, cy: rad(t, cx - 9, cy - 10, R * 1.45, (0, '#ff8a80'), (0.6, '#e53935'), (1, BERRYD))
+    if state <= 4:
+        out += [ell(t, 0, 0, R, fill=glass(0, 0), stroke=OUT, width=2.5, frames=f),
+                path(t, f'M {-R} -2 Q 0 6 {R} -2 L {R} 4 Q 0 12 {-R} 4 Z', fill=GOLD, stroke=OUT, width=1.5, frames=f)]
+        for x in (-14, 0, 14):
+            out.append(path(t.sub(x, 3.5), flake_d(3.2, twigs=False), stroke=WHITE, width=1.2, frames=f))
         if state == 4:
-            out.append(path(t, 'M -27 -2 Q 0 4 27 -2', stroke=OUT, width=2, frames=f))
-    out += [path(t, 'M -14 -14 Q -10 -22 -2 -24', stroke=WHITE, width=4, opacity=0.5, frames=f),
-            ell(t, 14, 6, 3, fill=GOLDL, opacity=0.9, frames=f), ell(t, -12, 10, 2.5, fill=GOLDL, opacity=0.9, frames=f)]
+            out.append(path(t, f'M {-R} -2 Q 0 6 {R} -2', stroke='#4a0d0d', width=2.5, frames=f))
+        out.append(path(t, 'M -15 -13 Q -11 -20 -3 -22', stroke=WHITE, width=4, opacity=0.5, frames=f))
+    else:
+        # the bottom half, open
+        out += [path(t, f'M {-R} 0 Q {-R} {R + 2} 0 {R + 2} Q {R} {R + 2} {R} 0 Z', fill=glass(0, 4), stroke=OUT, width=2.5, frames=f),
+                ell(t, 0, 0, R, 6, fill='#4a0d0d', stroke=GOLD, width=3, frames=f)]
+        lift = {5: (0, -12), 6: (14, -22), 7: (38, 8)}[state]
+        lx, ly = lift
+        if state < 7:
+            out += [path(t, f'M {lx - R} {ly} Q {lx - R} {ly - R - 2} {lx} {ly - R - 2} Q {lx + R} {ly - R - 2} {lx + R} {ly} Z',
+                         fill=glass(lx, ly - 8), stroke=OUT, width=2.5, frames=f),
+                    ell(t, lx, ly, R, 5, fill=GOLD, stroke=OUT, width=1.5, frames=f)]
+        else:
+            # lying on its side, its open face to the left
+            out += [contact(t, lx + 4, 30, 20, 3, frames=f),
+                    path(t, f'M {lx} {ly - R} Q {lx + R + 2} {ly - R} {lx + R + 2} {ly} Q {lx + R + 2} {ly + R} {lx} {ly + R} Z',
+                         fill=glass(lx + 8, ly), stroke=OUT, width=2.5, frames=f),
+                    ell(t, lx, ly, 6, R, fill='#4a0d0d', stroke=GOLD, width=3, frames=f)]
     if state <= 2:
-        rot = 0 if state == 1 else 12
-        out += [poly(t, [-8 - rot * 0.2, -34, 8 - rot * 0.2, -34 + rot * 0.15, 8, -26, -8, -26], fill=lin(t, -8, 0, 8, 0, (0, GOLDD), (0.5, GOLDL), (1, GOLDD)),
-                     stroke=OUT, width=2, frames=f),
-                ell(t, 0, -38, 4.5, stroke=GOLDD, width=2.5, frames=f)]
+        turn = 0 if state == 1 else 3
+        out += [rrect(t, -7, -R - 8 + turn * 0.2, 14, 9, 2, fill=lin(t, -7, 0, 7, 0, (0, GOLDD), (0.5, GOLDL), (1, GOLDD)), stroke=OUT, width=2, frames=f),
+                path(t, f'M {-5 + turn} {-R - 6} L {-5 + turn} {-R + 0.5} M {turn} {-R - 6} L {turn} {-R + 0.5} M {5 + turn} {-R - 6} L {5 + turn} {-R + 0.5}',
+                     stroke=GOLDD, width=1.2, frames=f),
+                ell(t, 0, -R - 11, 4, stroke=GOLDD, width=2.5, frames=f)]
     elif state == 3:
-        out += [rect(t, 22, -40, 14, 8, fill=GOLD, stroke=OUT, width=1.5, frames=f), ell(t, 0, -28, 5, 2, fill='#4a0d0d', frames=f)]
+        out += [rrect(t, 20, 18, 14, 9, 2, fill=GOLD, stroke=OUT, width=1.5, frames=f), ell(t, 0, -R + 1, 5, 2, fill='#4a0d0d', frames=f)]
     return out
 
 
 def crayon(t):
-    return [contact(t, 0, 26, 30, 4),
-            poly(t, [-26, 18, 14, -22, 22, -14, -18, 26], fill=lin(t, -26, 18, 22, -14, (0, '#ff7961'), (1, BERRYD)), stroke=OUT, width=2.5),
-            poly(t, [-16, 8, 4, -12, 12, -4, -8, 16], fill='#ffcdd2', stroke=OUT, width=1.2),
-            path(t, 'M -12 12 L 8 -8', stroke=BERRYD, width=1.5),
-            poly(t, [14, -22, 30, -30, 22, -14], fill='#ffab91', stroke=OUT, width=2),
-            poly(t, [26, -28, 30, -30, 28, -26], fill=BERRYD)]
+    """Item 3: a fat red wax crayon in its paper sleeve."""
+    a = -40
+    import math
+    c, sn = math.cos(math.radians(a)), math.sin(math.radians(a))
+
+    def q(u, v):
+        return [u * c - v * sn, u * sn + v * c]
+    body = q(-30, -8) + q(18, -8) + q(18, 8) + q(-30, 8)
+    sleeve = q(-22, -8.5) + q(10, -8.5) + q(10, 8.5) + q(-22, 8.5)
+    tip = q(18, -8) + q(32, -2) + q(32, 2) + q(18, 8)
+    out = [contact(t, 0, 26, 30, 4),
+           poly(t, body, fill=lin(t, *q(0, -8), *q(0, 8), (0, '#ff7961'), (0.5, '#e53935'), (1, BERRYD)), stroke=OUT, width=2.5),
+           poly(t, sleeve, fill=lin(t, *q(0, -8.5), *q(0, 8.5), (0, '#ffcdd2'), (0.5, WHITE), (1, '#ef9a9a')), stroke=OUT, width=1.5),
+           poly(t, tip, fill=lin(t, *q(18, -8), *q(32, 0), (0, '#e53935'), (1, BERRYD)), stroke=OUT, width=2)]
+    for u in (-16, 4):
+        out.append(poly(t, q(u, -8.5) + q(u + 3, -8.5) + q(u + 3, 8.5) + q(u, 8.5), fill=BERRY))
+    out.append(path(t, f'M {P(*q(-8, -4))} L {P(*q(-2, 4))} M {P(*q(-4, -4))} L {P(*q(2, 4))}', stroke=BERRYD, width=1.2))
+    return out
 
 
 def chocolates(t, state, frames=None):

@@ -17,7 +17,7 @@ def hot(name, x, y, w, h, frames=None):
 
 def build_panels(art, home):
     # ---- item 2: the bauble, pressed, opens in five steps on the crayon
-    z = 5.2
+    z = 4.6
     t = T(0, 0, z)
     sh = []
     for s in range(1, 8):
@@ -25,10 +25,10 @@ def build_panels(art, home):
             sh += fr([glow(t, 0, -4, 30, GOLDL, 0.25 + 0.1 * (s - 5))], s)
         sh += bauble(t, s, frames=s)
     art.sym('bauble', sh, [hot('balls', -30 * z, -40 * z, 60 * z, 70 * z, frames=[1, 1]),
-                           child(art.item(3), 0, -4 * z, name='object3', frames=[7, 7], scale=1.6)],
+                           child(art.item(3), 0, -8 * z, name='object3', frames=[7, 7], scale=1.9)],
             frames=7, stops='all',
             note='The red bauble: 1 whole (balls); 2 its cap turning; 3 the cap off; 4-6 its halves parting; 7 open on the crayon.')
-    art.sym('panel1_mc', panel_frame(), [child('bauble', 0, -20, name='pbauble'), close_button(P4, 'close1')],
+    art.sym('panel1_mc', panel_frame(), [child('bauble', -40, -10, name='pbauble'), close_button(P4, 'close1')],
             note='Item 2 close up: the red bauble.')
     art.panels['panel1_mc'] = 'panel1_mc'
 
@@ -50,7 +50,7 @@ def build_panels(art, home):
     z = 5.0
     folded = sheet(T(0, -70, z), 1)
     art.sym('l4SheetFolded', [hitbox(T(0, -70, z), -32, -30, 64, 60)] + folded, note='The folded sheet: pressed, it opens.')
-    k = 0.74
+    k = 0.9
     ox, oy = 0, -58          # where the drawing's origin lies on the open sheet
     open_sheet = [rect(I, -262, -276, 524, 414, fill=BLACK, opacity=0.25),
                   rect(I, -266, -282, 532, 414, fill=lin(I, 0, -282, 0, 132, (0, '#fffdf6'), (1, '#efe3c8')), stroke=OUT, width=2.5),
@@ -79,29 +79,34 @@ def build_panels(art, home):
                  'leaf 2 and back, then to leaf 3, never through a bramble.')
     art.panels['panel3_mc'] = 'panel3_mc'
 
-    # ---- item 14: the colour box; its lid (clrbox) opens on the lock; solved, the sack inside
-    z = 6.0
-    t = T(0, 0, z)
-    sh = fr(colour_box(t, 1), 1) + fr(colour_box(t, 2), [2, 3])
-    sh += fr([rrect(I, -270, -150, 540, 150, 18, fill=lin(I, 0, -150, 0, 0, (0, '#fffaf0'), (1, '#e8d9bb')), stroke=OUT, width=3)], 2)
-    art.sym('colorbox', sh, [hot('clrbox', -32 * z, -22 * z, 64 * z, 22 * z, frames=[1, 1]),
-                             child('puzzled1', 0, -80, name='puzzled1', frames=[2, 2]),
-                             child(art.item(10), 0, -4 * z, name='object10', frames=[3, 3], scale=1.6)],
-            frames=3, stops='all', note='The colour box: 1 shut (its lid clrbox); 2 open on its lock of five ornaments; 3 open, the sack inside.')
-    art.sym('panel4_mc', panel_frame(), [child('colorbox', 0, 40, name='colorbox'), close_button(P4, 'close4')],
+    # ---- item 14: the colour box; its lid (clrbox) opens on the lock inside it; solved, the sack
+    z = 4.0
+    t = T(0, 50, z)
+    lid = [rect(I, -262, -150, 524, 168, fill=BLACK, opacity=0.25),
+           rrect(I, -266, -156, 532, 168, 16, fill=lin(I, 0, -156, 0, 12, (0, '#fffaf0'), (1, '#e8d9bb')), stroke=OUT, width=3),
+           rrect(I, -254, -144, 508, 144, 10, stroke=GOLD, width=2.5)]
+    for hx in (-80, 80):
+        lid.append(rrect(I, hx - 14, 8, 28, 16, 3, fill=lin(I, hx - 14, 0, hx + 14, 0, (0, GOLDD), (0.5, GOLDL), (1, GOLDD)), stroke=OUT, width=1.5))
+    sh = fr(colour_box(t, 1), 1) + fr(lid, 2) + fr(colour_box(t, 2), [2, 3])
+    art.sym('colorbox', sh, [hot('clrbox', -32 * z, 50 - 22 * z, 64 * z, 22 * z, frames=[1, 1]),
+                             child('puzzled1', 0, -72, name='puzzled1', frames=[2, 2]),
+                             child(art.item(10), 0, 50 - 8 * z, name='object10', frames=[3, 3], scale=1.5)],
+            frames=3, stops='all',
+            note='The colour box: 1 shut (its lid clrbox); 2 its lid up, the lock of five ornaments on its inside; 3 open, the sack inside.')
+    art.sym('panel4_mc', panel_frame(), [child('colorbox', 0, 0, name='colorbox'), close_button(P4, 'close4')],
             note='Item 14 close up: the colour box.')
     art.panels['panel4_mc'] = 'panel4_mc'
 
-    # ---- item 10: the sack laid open, the twig and the broom beside it
-    z = 4.0
-    t = T(-90, 20, z)
-    sh = [path(t, 'M -30 10 Q -36 30 0 32 Q 36 30 30 10 Q 20 -2 0 -2 Q -20 -2 -30 10 Z',
+    # ---- item 10: the sack laid open, the twig and the broom lying on either side of it
+    z = 3.4
+    t = T(0, -10, z)
+    sh = [contact(t, 0, 30, 36, 5),
+          path(t, 'M -30 10 Q -36 30 0 32 Q 36 30 30 10 Q 20 -2 0 -2 Q -20 -2 -30 10 Z',
                fill=rad(t, -6, 14, 40, (0, '#ef5350'), (0.7, '#d83b3b'), (1, BERRYD)), stroke=OUT, width=3),
           path(t, 'M -22 8 Q 0 -6 22 8 Q 0 16 -22 8 Z', fill='#5d1010'),
           path(t, 'M 24 10 Q 40 4 44 16', stroke=GOLD, width=3)]
-    sh = [contact(T(-90, 20, z), 0, 32, 40, 5)] + sh
     art.sym('panel5_mc', panel_frame() + sh,
-            [child(art.item(11), 60, -60, name='object11', scale=1.9), child(art.item(12), 200, -60, name='object12', scale=1.9),
+            [child(art.item(11), -196, 36, name='object11', scale=2.0), child(art.item(12), 196, 36, name='object12', scale=2.0),
              close_button(P4, 'close5')],
-            note='Item 10 close up: the sack open, the twig and the broom lying beside it, each taken on its own.')
+            note='Item 10 close up: the sack open, the twig and the broom lying on either side of it, each taken on its own.')
     art.panels['panel5_mc'] = 'panel5_mc'

@@ -1,6 +1,8 @@
 """The pieces on the left of level 4's hall, each drawn about its anchor in room units through t,
 one state at a time: the front door, the glass star ball on its stand and the rose board on the
 wall. The door's casing and fanlight are the room's (room.py); the door is its leaf."""
+import math
+
 from kit import *
 
 from common34 import contact, glow, lin, rad
@@ -75,10 +77,8 @@ def starball_shapes(t, state):
     cy = -16 - BALL_R
     out = [contact(t, 0, 0, 26, 4)]
     if state == 3:
-        # the top half stands open behind, on its hinge at the back
-        out += [path(t, f'M {P(-BALL_R, cy - 6)} Q {P(-BALL_R, cy - 64)} {P(0, cy - 70)} Q {P(BALL_R, cy - 64)} {P(BALL_R, cy - 6)} Z',
-                     fill=rad(t, -10, cy - 50, 60, (0, '#64b5f6'), (0.6, '#1565c0'), (1, '#0d2c6e')), stroke=OUT, width=2.5),
-                path(t, f'M {P(-BALL_R + 4, cy - 8)} L {P(BALL_R - 4, cy - 8)}', stroke=GOLD, width=4)]
+        # the top half swung back on its hinge at the right, its rim up and its inside to the light
+        out += _open_lid(t, cy)
     # the stand
     out += [path(t, 'M -22 0 L -14 -10 L 14 -10 L 22 0 Z', fill=lin(t, -22, 0, 22, 0, (0, GOLDD), (0.45, GOLDL), (1, GOLDD)), stroke=OUT, width=2),
             rect(t, -6, -18, 12, 9, fill=lin(t, -6, 0, 6, 0, (0, GOLDD), (0.5, GOLDL), (1, GOLDD)), stroke=OUT, width=1.8)]
@@ -102,6 +102,33 @@ def starball_shapes(t, state):
         out += [glow(t, 0, ky, 26, GOLDL, 0.7), ell(t, 0, ky, 9, fill=GOLDD, stroke=OUT, width=1.5),
                 poly(t, star_pts(0, ky - 1, 10, 4.2), fill=lin(t, 0, ky - 10, 0, ky + 10, (0, '#fff59d'), (1, GOLD)), stroke=OUT, width=1.5)]
     return out
+
+
+def _turned(points, about, degrees):
+    """Points turned about a point, clockwise on the stage."""
+    a = math.radians(degrees)
+    c, s_ = math.cos(a), math.sin(a)
+    hx, hy = about
+    out = []
+    for i in range(0, len(points), 2):
+        x, y = points[i] - hx, points[i + 1] - hy
+        out += [hx + x * c - y * s_, hy + x * s_ + y * c]
+    return out
+
+
+def _open_lid(t, cy, angle=118):
+    hinge = (BALL_R - 2, cy)
+    dome, rim = [], []
+    for k in range(0, 21):
+        a = math.radians(180 + 9 * k)
+        dome += [BALL_R * math.cos(a), cy + BALL_R * math.sin(a)]
+    for k in range(0, 25):
+        a = math.radians(15 * k)
+        rim += [BALL_R * math.cos(a), cy + 7 * math.sin(a)]
+    return [poly(t, _turned(dome, hinge, angle), fill=rad(t, BALL_R + 20, cy - 30, BALL_R * 1.6, (0, '#90caf9'), (0.5, '#1e6fd9'), (1, '#0d2c6e')),
+                 stroke=OUT, width=2.5),
+            poly(t, _turned(rim, hinge, angle), fill='#0d2c6e', stroke=GOLD, width=3.5),
+            ell(t, hinge[0], hinge[1], 3.5, fill=GOLD, stroke=OUT, width=1.2)]
 
 
 # ---------------------------------------------------------------- the rose board (rosepuz)

@@ -32,7 +32,7 @@ def build_props(art, home):
     sh += fr(stems(tf), 4)
     art.sym('rosepuz', sh,
             [child('puzzleddraw', *fig, name='puzzleddraw', frames=[2, 2]),
-             item_at(art, 4, 0, BOARD_H / 2 - 34, z, 1.5, [3, 3])] + figure_children('l4', fig[0], fig[1], 1, home, frames=[4, 4]),
+             item_at(art, 4, 0, BOARD_H / 2 - 29, z, 1.5, [3, 3])] + figure_children('l4', fig[0], fig[1], 1, home, frames=[4, 4]),
             frames=4, stops='all',
             note='The rose board: 1 a blank sheet; 2 the crayon\'s figure, a drawing to trace; 3 swung open on the chocolates; '
                  '4 the same figure as a picture (how the other views show frame 2).')
