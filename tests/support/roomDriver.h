@@ -23,6 +23,7 @@
 #include "engine/levelData.h"
 #include "engine/levelRegistry.h"
 #include "engine/roomLevel.h"
+#include "platform/display/stage.h"
 #include "shell/mainclass.h"
 #include "tests/support/gameRun.h"
 
@@ -494,6 +495,67 @@ class RoomDriver : public GameRun {
       std::string cell = path + "." + g->spec.cellPrefix + std::to_string(k);
       if (frameOf(cell) != g->spec.target[k - 1]) press(cell);
     }
+  }
+
+  // ---- the controls on view, as a finger finds them
+  // What is wrong with the controls a player can touch now, one line each: each must be a
+  // finger wide (60 by 60 stage pixels on view), its own (its centre, and a finger's width round
+  // it, land on it and on nothing above it), and a scene's clear of the tray, the back and
+  // options buttons and the advert band. Controls behind an open panel or under the blocker,
+  // and disabled paging arrows, are not on offer and are left out.
+  std::vector<std::string> controlProblems() {
+    std::vector<std::string> out;
+    RoomLevel& level = room();
+    Stage& stage = level.stage();
+    const RoomTable& t = table();
+    Clip& strip = level.child(t.strip);
+    Clip* back = level.findChild(t.backButton.name);
+    Clip* options = main().findChild("options");
+    const Clip* panel = level.panelIsOpen() ? level.findChild(level.openPanelName()) : nullptr;
+    const bool blocked = level.child(t.blocker).visible();
+    auto shown = [](const Clip& c) {
+      for (const Clip* p = &c; p; p = p->parent())
+        if (!p->visible()) return false;
+      return true;
+    };
+    auto within = [](const Clip& c, const Clip* holder) { return holder && holder->isAncestorOf(c); };
+    const Rect stageBox{0, 0, Stage::width, Stage::height};
+    std::vector<std::pair<std::string, Rect>> reserved{{"the tray", strip.globalMatrix().mapRect(strip.ownLocalBounds())},
+                                                       {"the advert band", Rect{0, 600, Stage::width, 58}}};
+    if (back && shown(*back)) reserved.emplace_back("the back button", back->bounds());
+    if (options && shown(*options)) reserved.emplace_back("the options button", options->bounds());
+    std::vector<Clip*> todo{&level};
+    while (!todo.empty()) {
+      Clip& c = *todo.back();
+      todo.pop_back();
+      if (!c.visible()) continue;
+      for (const auto& k : c.children()) todo.push_back(k.get());
+      if (!c.reactsToPointer() || &c == &level) continue;
+      const bool inStrip = within(c, &strip), isBack = &c == back, inPanel = within(c, panel);
+      if (panel && !inPanel && !inStrip) continue;             // behind the open panel and its blocker
+      if (blocked && !inPanel && !inStrip && !isBack) continue;  // a sequence runs; the room waits
+      if ((c.name() == t.nextArrow && strip.child(t.nextCover).visible()) ||
+          (c.name() == t.prevArrow && strip.child(t.prevCover).visible()))
+        continue;
+      Rect box = c.bounds().intersected(stageBox);
+      if (box.empty()) continue;  // parked off the stage
+      const std::string where = scene() + (panel ? " (" + level.openPanelName() + ")" : "") + ": " + c.path() + ": ";
+      if (box.w < 60 || box.h < 60) out.push_back(where + "only " + std::to_string(int(box.w)) + " by " + std::to_string(int(box.h)));
+      Point centre{box.x + box.w / 2, box.y + box.h / 2};
+      for (Point d : {Point{0, 0}, Point{-20, -20}, Point{20, -20}, Point{-20, 20}, Point{20, 20}}) {
+        Clip* hit = stage.hitTest({centre.x + d.x, centre.y + d.y});
+        if (!hit || !c.isAncestorOf(*hit)) {
+          out.push_back(where + (d.x == 0 ? "its centre" : "a finger's width from its centre") + " lands on " +
+                        (hit ? hit->path() : std::string("nothing")));
+          break;
+        }
+      }
+      if (inStrip || isBack || inPanel) continue;
+      Rect finger{centre.x - 30, centre.y - 30, 60, 60};
+      for (const auto& [name, area] : reserved)
+        if (!finger.intersected(area).empty()) out.push_back(where + "lies under " + name);
+    }
+    return out;
   }
 
   // ---- a walkthrough as data: one step a line
