@@ -10,10 +10,10 @@ def write_level_clues(fname, s):
     leaves = [k for k in dict.fromkeys(drawing['path']) if k != 1]
     clues = [
         {'puzzle': lock['className'], 'solution': [ORNAMENTS.index(g) + 1 for g in WINDOW_CODE], 'shownIn': 's22',
-         'where': 'the ornaments in the window on the right wall (background of s22)', 'lockIn': 'panel4_mc (colorbox frame 2)',
+         'where': 'the little ornaments in the top of the window on the right wall (background of s22)', 'lockIn': 'panel4_mc (colorbox frame 2)',
          'armedBy': lock['precondition'],
-         'note': 'Seen in s22 (which sets ph5): five ornaments hang in the top of the window, left to right a blue moon, a red '
-                 'heart, a gold star, a silver bell and a green tree; set the five windows of the lock to them.'},
+         'note': 'Seen in s22 (which sets ph5): five little ornaments hang in the top of the window, left to right a blue moon, a '
+                 'red heart, a gold star, a silver bell and a green tree; too small to read from the room, large in s22.'},
         {'puzzle': drawing['className'], 'solution': list(drawing['path']), 'shownIn': 'panel3_mc', 'where': 'panel3_mc frame 2',
          'lockIn': 's5 (rosepuz frame 2)', 'armedBy': drawing['precondition'],
          'note': 'Pressing the folded sheet of item 6 (clues, which sets ph3) opens it on the rose board\'s figure: from the bud '

@@ -34,9 +34,9 @@ SCONCE = (500, 150)               # the lamp on the wall over the carousel
 BASKET = (800, 440)               # the log basket by the hearth
 BLUEBOX = (892, 440)
 WINDOW = (905, 84, 1005, 236)     # the window on the right wall: x0, y0, x1, y1
-ORNAMENTS_Y = 104                 # the ornaments hang in its top, from a rod
-ORNAMENTS_X = (917, 936, 955, 974, 993)
-SHEET = (984, 235)                # the folded sheet, leaning on the window's sill
+ORNAMENTS_Y = 98                  # the ornaments hang in its top, from a rod, small: read only close up
+ORNAMENTS_X = (933, 944, 955, 966, 977)
+SHEET = (990, 184)                # the folded sheet, tucked behind the window's glazing bar
 TOYS = (1016, 440)                # the snowman, the middle of its foot
 
 # the zoom of each piece's own close-up: every piece is drawn at this zoom and shown smaller
@@ -45,8 +45,8 @@ Z = {'escapeway': 2.0, 'starball': 3.2, 'rosepuz': 5.0, 'bluebox': 2.8, 'merry':
 
 # the close-ups: room point on the stage's (548, 270) and zoom
 VIEWS = {
-    's1': (250, 404, 3.4), 's3': (372, 318, 3.2), 's5': (302, 222, 5.0), 's8': (978, 214, 4.2),
-    's18': (892, 392, 2.8), 's19': (486, 326, 3.2), 's22': (955, 160, 2.8), 's26': (1016, 362, 2.6),
+    's1': (250, 404, 3.4), 's3': (372, 318, 3.2), 's5': (302, 222, 5.0), 's8': (990, 182, 4.4),
+    's18': (892, 392, 2.8), 's19': (486, 326, 3.2), 's22': (955, 142, 5.0), 's26': (1016, 362, 2.6),
     's30': (270, 290, 1.45), 's31': (122, 262, 2.0),
 }
 

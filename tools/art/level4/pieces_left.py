@@ -167,6 +167,11 @@ def board_shapes(t, state):
     out += [ell(t, 0, -h - 1, 7, 5, fill=lin(t, 0, -h - 6, 0, -h + 4, (0, WOODL), (1, WOODD)), stroke=OUT, width=1.5),
             path(t, f'M {P(-4, -h - 1)} Q {P(0, -h - 5)} {P(4, -h - 1)} Q {P(0, -h + 2)} {P(-4, -h - 1)} Z', fill=BERRY, stroke=OUT, width=0.8),
             path(t, leaf_d(-6, -h, 7, 190), fill=HOLLY, stroke=OUT, width=0.6), path(t, leaf_d(6, -h, 7, -10), fill=HOLLY, stroke=OUT, width=0.6)]
+    if state == 1:
+        # a rose pressed faintly into the blank sheet: what the board is for
+        out += [ell(t, 0, -2, 5, fill=BERRY, opacity=0.16),
+                path(t, 'M 0 3 Q -2 12 1 20', stroke=HOLLY, width=1.2, opacity=0.2),
+                path(t, leaf_d(0, 10, 6, 200), fill=HOLLY, opacity=0.16), path(t, leaf_d(1, 14, 6, -20), fill=HOLLY, opacity=0.16)]
     # the crayon's groove along the bottom of the frame
     out.append(rect(t, -w + 12, h - 3.6, 2 * w - 24, 2.2, fill=WOODD, opacity=0.8))
     if state in (2, 4):

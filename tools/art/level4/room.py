@@ -13,8 +13,8 @@ from .glyphs import WINDOW_CODE, ornament
 from .layout import *
 
 # the main view's hit zones: (x, y, w, h) in room units
-HITS = {1: (214, 382, 76, 62), 2: (328, 276, 88, 84), 3: (256, 180, 92, 86), 4: (952, 200, 64, 62), 5: (840, 360, 106, 84),
-        6: (432, 284, 108, 104), 7: (902, 84, 100, 86), 8: (978, 286, 78, 156), 9: (44, 64, 158, 376)}
+HITS = {1: (214, 382, 76, 62), 2: (328, 276, 88, 84), 3: (256, 180, 92, 86), 4: (960, 152, 62, 62), 5: (840, 360, 106, 84),
+        6: (432, 284, 108, 104), 7: (902, 84, 100, 64), 8: (978, 286, 78, 156), 9: (44, 64, 158, 376)}
 
 X0, X1 = -720, 1800            # beyond the main view's edges, for the close-ups near them
 
@@ -258,14 +258,16 @@ def window4(t):
             rect(t, x0 - 15, y1 + 7, x1 - x0 + 30, 9, fill=lin(t, 0, y1 + 7, 0, y1 + 16, (0, TRIM), (1, TRIMD)), stroke=OUT, width=2),
             path(t, f'M {P(x0 - 11, y1 + 8)} Q {P((x0 + x1) / 2, y1 + 1)} {P(x1 + 11, y1 + 8)} Z', fill=SNOW, stroke=SNOWSH, width=1)]
     # the rod and the ornaments on their ribbons
-    ry = ORNAMENTS_Y - 16
-    out += [rect(t, x0 + 2, ry - 2, x1 - x0 - 4, 4, fill=lin(t, 0, ry - 2, 0, ry + 2, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=1),
-            ell(t, x0 + 3, ry, 3, fill=GOLD, stroke=OUT, width=1), ell(t, x1 - 3, ry, 3, fill=GOLD, stroke=OUT, width=1)]
+    ry = ORNAMENTS_Y - 8
+    rx0, rx1 = ORNAMENTS_X[0] - 8, ORNAMENTS_X[-1] + 8
+    out += [rect(t, rx0, ry - 1, rx1 - rx0, 2, fill=lin(t, 0, ry - 1, 0, ry + 1, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=0.6),
+            ell(t, rx0, ry, 1.6, fill=GOLD, stroke=OUT, width=0.6), ell(t, rx1, ry, 1.6, fill=GOLD, stroke=OUT, width=0.6),
+            path(t, f'M {P(rx0, ry)} L {P(x0 + 4, y0)} M {P(rx1, ry)} L {P(x1 - 4, y0)}', stroke=BERRY, width=0.8)]
     for k, (ox, name) in enumerate(zip(ORNAMENTS_X, WINDOW_CODE)):
-        oy = ORNAMENTS_Y + (4 if k % 2 else 0)
-        out += [path(t, f'M {P(ox, ry)} L {P(ox, oy - 8)}', stroke=BERRY, width=1.2),
-                glow(t, ox, oy, 12, WHITE, 0.25)]
-        out += ornament(t.sub(ox, oy, 0.4), name)
+        oy = ORNAMENTS_Y + (1.5 if k % 2 else 0)
+        out += [path(t, f'M {P(ox, ry)} L {P(ox, oy - 4)}', stroke=BERRY, width=0.6),
+                glow(t, ox, oy, 6, WHITE, 0.25)]
+        out += ornament(t.sub(ox, oy, 0.2), name)
     return out
 
 

@@ -37,7 +37,7 @@ CONTROLS = {
 
 # the items lying loose: where (room units), how large (an item's 72 units to this many room
 # units) and turned, and the close-up where each is taken
-LOOSE = {1: ((266, 434), 20, -18, 's1'), 6: (SHEET, 19, -8, 's8')}
+LOOSE = {1: ((266, 434), 20, -18, 's1'), 6: (SHEET, 17, 8, 's8')}
 
 
 def loose_items(art, label, view=None):
