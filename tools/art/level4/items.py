@@ -250,8 +250,8 @@ def build_items(art):
         kids = []
         if n == 10:
             sh += draw_item(10, I)
-            kids = [child(art.item(11), -8, -24, name='pic11_mc', scale=0.5, rot=-20),
-                    child(art.item(12), 10, -24, name='pic12_mc', scale=0.5, rot=15)]
+            kids = [child(art.item(11), -11, -27, name='pic11_mc', scale=0.62, rot=-18),
+                    child(art.item(12), 13, -29, name='pic12_mc', scale=0.62, rot=-50)]
             # the sack's mouth in front of the sticks
             art.sym(art.item(n), sh, kids + [child('l4SackMouth', 0, 0)], frames=2, stops='all', note='Item 10, the sack with the sticks in it.')
             continue
