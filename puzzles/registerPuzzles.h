@@ -8,6 +8,10 @@
 namespace sb {
 struct LockSpec;
 struct GridSpec;
+struct MatchSpec;
+struct DialSpec;
 void registerLock(ClassRegistry& registry, const std::string& name, const LockSpec& rules);
 void registerGrid(ClassRegistry& registry, const std::string& name, const GridSpec& rules);
+void registerMatch(ClassRegistry& registry, const std::string& name, const MatchSpec& rules);
+void registerDial(ClassRegistry& registry, const std::string& name, const DialSpec& rules);
 }  // namespace sb
