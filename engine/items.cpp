@@ -43,7 +43,8 @@ void RoomLevel::takeItem(Clip& pickup) {
   int n = pickup.nameNumber(table_.pickupPrefix);
   if (n < 1) return;
   pickup.hide();
-  if (n <= table_.takenLimit && static_cast<size_t>(n) < taken_.size()) taken_[static_cast<size_t>(n)] = true;
+  bool flagged = std::find(table_.untaken.begin(), table_.untaken.end(), n) == table_.untaken.end();
+  if (flagged && n <= table_.takenLimit && static_cast<size_t>(n) < taken_.size()) taken_[static_cast<size_t>(n)] = true;
   afterPickup(n);
   addstorage(n);
 }
@@ -211,6 +212,7 @@ void RoomLevel::applyUse(const UseRule& rule, Clip& target) {
   if (rule.sendFrame) (rule.send.empty() ? target : at(rule.send)).gotoAndStop(rule.sendFrame);
   if (rule.hideTarget) target.hide();
   if (rule.then) rule.then(target);
+  if (rule.countedUse) countedUsed();
   if (rule.release) releaseItem(rule.item);
   if (!table_.clearsSelection) fillnull();  // the item stays selected, only its glow goes
   if (rule.advert) askAdvert();

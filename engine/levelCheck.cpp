@@ -43,6 +43,8 @@ class Checker {
     for (const auto& p : data.props) checkProp(p);
     for (const auto& l : data.locks) checkLock(l);
     for (const auto& g : data.grids) checkGrid(g);
+    for (const auto& m : data.matches) checkMatch(m);
+    for (const auto& d : data.dials) checkDial(d);
     return faults;
   }
 
@@ -238,6 +240,9 @@ class Checker {
     if (!l.scene.empty()) knownScene(where, l.scene);
     for (int item : l.release) needItem(where, item);
     needFlags(where, l.releaseWhen);
+    needFlags(where, l.ifNow);
+    needFlags(where, l.ifDue);
+    needFlag(where, l.flag);
     needOperation(where, l.operation);
   }
   void checkSend(const std::string& where, const std::string& path, int frame) {
@@ -276,6 +281,8 @@ class Checker {
       needItem(where, r.item);
       needFlags(where, r.when);
       needFlags(where, r.releaseWhen);
+      needFlag(where, r.releaseGuard);
+      checkSend(where, r.send, r.sendFrame);
     }
   }
 
@@ -299,6 +306,7 @@ class Checker {
         const Placement* pl = placedOn(*s, n.frame, c);
         needFrame(where, c, pl ? art.find(pl->symbol) : nullptr, f);
       }
+      for (const auto& [path, f] : n.levelFrames) checkSend(where, path, f);
       needFlags(where, n.flags);
       for (const auto& num : n.numbers)
         if (!level.flags().number(num)) fault(where, num, "is no declared number");
@@ -357,6 +365,62 @@ class Checker {
     needFlag(where, g.spec.precondition);
     needFlag(where, g.spec.flag);
     checkSend(where, g.spec.child, g.spec.frame);
+  }
+
+  // A board's cards, each with its back and every face, and the level numbers it writes.
+  void checkMatch(const MatchEntry& m) {
+    const std::string where = "board '" + m.className + "'";
+    const MatchSpec& spec = m.spec;
+    const Symbol* s = art.find(m.className);
+    if (!s) {
+      fault("boards", m.className, "has no art symbol");
+      return;
+    }
+    if (spec.cards != 2 * (spec.lastFace - spec.firstFace + 1) || spec.firstFace < 2)
+      fault(where, m.className, "deals " + std::to_string(spec.lastFace - spec.firstFace + 1) + " faces on " +
+                                    std::to_string(spec.cards) + " cards");
+    for (int k = 1; k <= spec.cards; ++k) {
+      const std::string card = spec.cardPrefix + std::to_string(k);
+      const Placement* pl = placedOn(*s, 1, card);
+      if (!pl) {
+        fault(where, card, "is not placed on frame 1");
+        continue;
+      }
+      const Symbol* cs = art.find(pl->symbol);
+      if (cs && cs->frameCount < spec.lastFace)
+        fault(where, card, "has " + std::to_string(cs->frameCount) + " frames for faces up to " + std::to_string(spec.lastFace));
+      const std::string number = spec.numberPrefix + std::to_string(k);
+      if (!level.flags().number(number)) fault(where, number, "is no declared number");
+    }
+    needFlag(where, spec.flag);
+    checkSend(where, spec.child, spec.frame);
+  }
+
+  // A dial's needle with its tip, its zones and a lamp for every zone of its order.
+  void checkDial(const DialEntry& d) {
+    const std::string where = "dial '" + d.className + "'";
+    const DialSpec& spec = d.spec;
+    const Symbol* s = art.find(d.className);
+    if (!s) {
+      fault("dials", d.className, "has no art symbol");
+      return;
+    }
+    const Placement* needle = placedOn(*s, 1, spec.needle);
+    if (!needle) fault(where, spec.needle, "is not placed on frame 1");
+    const Symbol* ns = needle ? art.find(needle->symbol) : nullptr;
+    if (ns && !placedOn(*ns, 1, spec.tip)) fault(where, spec.tip, "is not placed in the needle");
+    for (int k = 1; k <= spec.zones; ++k) needChild(where, *s, 1, spec.zonePrefix + std::to_string(k));
+    int steps = 0;
+    for (const auto& step : spec.order)
+      for (int z : step) {
+        ++steps;
+        if (z < 1 || z > spec.zones) fault(where, spec.zonePrefix + std::to_string(z), "is not one of its zones");
+      }
+    for (int k = 1; k <= steps; ++k) needChild(where, *s, 1, spec.lampPrefix + std::to_string(k));
+    needFlag(where, spec.gate);
+    needFlag(where, spec.flag);
+    needOperation(where, spec.operation);
+    if (!spec.scene.empty()) knownScene(where, spec.scene);
   }
 };
 

@@ -21,6 +21,8 @@
 #include "engine/prop.h"
 #include "engine/roomTable.h"
 #include "puzzles/cyclingLock.h"
+#include "puzzles/memoryMatch.h"
+#include "puzzles/needleDial.h"
 #include "puzzles/toggleGrid.h"
 
 namespace sb {
@@ -88,17 +90,25 @@ struct SceneSpec {
   std::vector<std::string> targets{};  // shared use targets (table.targetPrefix + M), on press
   std::vector<Restore> restores{};
   std::string operation{};             // a one-off of the level, run last
+  // The pieces lying in the scene that are named like pickups are pictures of those items here:
+  // they hide once taken and are never taken from this scene.
+  bool itemsAsPictures = false;
 };
 
 // ---------------------------------------------------------------- uses and operations
 
-// One step the level schedules itself: it runs whatever scene is on view.
+// One step the level schedules itself: it runs whatever scene is on view, in this order: the
+// flag, the release, the operation, the scene, the advert.
 struct Later {
   int ms = 0;
   std::string scene{};                 // shown
   std::vector<int> release{};          // released (when `releaseWhen` holds)
   std::vector<std::string> releaseWhen{};
   std::string operation{};             // run
+  std::vector<std::string> ifNow{};    // scheduled only when these hold as it would be
+  std::vector<std::string> ifDue{};    // does anything only when these hold as it comes due
+  std::string flag{};                  // set
+  bool advert = false;                 // asks the shell for an interstitial
 };
 
 // A use of an item on a target: what must hold and what follows (the engine's UseRule, plus
@@ -142,13 +152,17 @@ struct SlottedTarget {
 };
 
 // What an item's icon shows when its panel closes (the item still in hand): the first rule
-// whose conditions hold applies.
+// whose conditions hold applies, and, where it says `next`, the rules after it are tried too.
 struct CloseRule {
   int item = 0;
   std::vector<std::string> when{};
   int iconFrame = 0;                   // 0: the icon keeps its frame
   std::string iconChild{};             // a child of the icon sent to frame 2
   std::vector<std::string> releaseWhen{};  // the item is let go when these hold (empty: never)
+  std::string send{};                  // a clip of the level (dotted path) sent to sendFrame
+  int sendFrame = 0;
+  std::string releaseGuard{};          // a flag that lets the release happen once, and records it
+  bool next = false;                   // the rules after this one are tried as well
 };
 
 // A hit zone that records a flag before it leads on (a close-up seen arms a lock elsewhere).
@@ -173,6 +187,16 @@ struct LockEntry {
 struct GridEntry {
   std::string className;
   GridSpec spec;
+};
+
+struct MatchEntry {
+  std::string className;
+  MatchSpec spec;
+};
+
+struct DialEntry {
+  std::string className;
+  DialSpec spec;
 };
 
 // ---------------------------------------------------------------- the level
@@ -200,6 +224,8 @@ struct LevelData {
   std::vector<PropEntry> props{};
   std::vector<LockEntry> locks{};
   std::vector<GridEntry> grids{};
+  std::vector<MatchEntry> matches{};
+  std::vector<DialEntry> dials{};
   // The level's one-offs by name, for what no table above can say.
   std::vector<std::pair<std::string, std::function<void(RoomLevel&, PointerEvent*)>>> oneOffs{};
 };

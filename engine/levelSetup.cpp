@@ -134,7 +134,10 @@ void RoomLevel::setUpScene(const SceneSpec& s) {
     std::vector<Clip*> pickups;
     for (const auto& c : children())
       if (c->nameNumber(table_.pickupPrefix) >= 1) pickups.push_back(c.get());
-    for (Clip* c : pickups) offerPickup(*c);
+    for (Clip* c : pickups) {
+      if (s.itemsAsPictures) hideIfTaken(*c);
+      else offerPickup(*c);
+    }
   }
   hideTakenPictures(*this);
 }
@@ -160,11 +163,15 @@ void RoomLevel::useGroup(const UseGroup& g, PointerEvent* ev) {
 }
 
 void RoomLevel::schedule(const Later& l) {
+  if (!holds(l.ifNow)) return;
   const Later* later = &l;
   setTimeout(l.ms, [this, later] {
+    if (!holds(later->ifDue)) return;
+    if (!later->flag.empty()) setFlag(later->flag);
     if (!later->release.empty() && holds(later->releaseWhen)) releaseItems(later->release);
     if (!later->operation.empty()) runOperation(later->operation, nullptr);
     if (!later->scene.empty()) showScene(later->scene);
+    if (later->advert) askAdvert();
   });
 }
 
@@ -201,16 +208,22 @@ void RoomLevel::openerTapped(const Opener& o, PointerEvent* ev) {
     if (Clip* c = find(o.send)) c->gotoAndStop(o.frame);
 }
 
-// An item's icon as its panel leaves it: the first closing rule that holds.
+// An item's icon as its panel leaves it: the first closing rule that holds, and those after it
+// while a rule that applied says so.
 void RoomLevel::applyCloseRules(int item) {
   if (!data_ || !slotOf(item)) return;
   for (const auto& r : data_->closeRules) {
+    if (!slotOf(item)) return;  // a rule before let it go
     if (r.item != item || !holds(r.when)) continue;
     Clip& ic = iconClip(item);
     if (r.iconFrame) ic.gotoAndStop(r.iconFrame);
     if (!r.iconChild.empty()) ic.child(r.iconChild).gotoAndStop(2);
-    if (!r.releaseWhen.empty() && holds(r.releaseWhen)) releaseItem(item);
-    return;
+    if (!r.send.empty() && r.sendFrame) at(r.send).gotoAndStop(r.sendFrame);
+    if (!r.releaseWhen.empty() && holds(r.releaseWhen)) {
+      if (r.releaseGuard.empty()) releaseItem(item);
+      else releaseOnce(r.releaseGuard, {item});
+    }
+    if (!r.next) return;
   }
 }
 

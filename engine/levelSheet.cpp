@@ -71,6 +71,15 @@ json levelSheet(const LevelData& d) {
   for (const auto& g : d.grids)
     grids.push_back({{"className", g.className}, {"cellPrefix", g.spec.cellPrefix}, {"target", g.spec.target},
                      {"precondition", g.spec.precondition}, {"child", g.spec.child}});
+  json matches = json::array();
+  for (const auto& m : d.matches)
+    matches.push_back({{"className", m.className}, {"cardPrefix", m.spec.cardPrefix}, {"cards", m.spec.cards},
+                       {"faces", {m.spec.firstFace, m.spec.lastFace}}, {"holder", m.spec.child}});
+  json dials = json::array();
+  for (const auto& dl : d.dials)
+    dials.push_back({{"className", dl.className}, {"needle", dl.spec.needle}, {"tip", dl.spec.tip},
+                     {"zonePrefix", dl.spec.zonePrefix}, {"zones", dl.spec.zones}, {"order", dl.spec.order},
+                     {"lampPrefix", dl.spec.lampPrefix}, {"needleOffset", dl.spec.needleOffset}, {"gate", dl.spec.gate}});
   return {{"className", t.className},
           {"number", t.number},
           {"symbolPrefix", d.symbolPrefix},
@@ -107,7 +116,9 @@ json levelSheet(const LevelData& d) {
           {"scenes", scenes},
           {"props", props},
           {"locks", locks},
-          {"grids", grids}};
+          {"grids", grids},
+          {"matches", matches},
+          {"dials", dials}};
 }
 
 }  // namespace sb

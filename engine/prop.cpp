@@ -123,25 +123,41 @@ PropSpec& PropSpec::blocker(int frame, bool shown) {
   }, false);
 }
 
-PropSpec& PropSpec::setFlag(int frame, std::string flag) {
+PropSpec& PropSpec::setFlag(int frame, std::string flag, int afterMs) {
   note({.frame = frame, .flags = {flag}});
-  return add(frame, [flag](Prop&, RoomLevel* l) {
+  Action set = [flag](Prop&, RoomLevel* l) {
     if (l) l->setFlag(flag);
-  }, false);
+  };
+  return afterMs > 0 ? after(frame, afterMs, set) : add(frame, set, false);
 }
 
-PropSpec& PropSpec::showScene(int frame, std::string label) {
+PropSpec& PropSpec::showScene(int frame, std::string label, int afterMs) {
   note({.frame = frame, .scene = label});
-  return add(frame, [label](Prop&, RoomLevel* l) {
+  Action show = [label](Prop&, RoomLevel* l) {
     if (l) l->showScene(label);
+  };
+  return afterMs > 0 ? after(frame, afterMs, show) : add(frame, show, false);
+}
+
+PropSpec& PropSpec::showSceneIf(int frame, std::vector<std::string> flags, std::string label) {
+  note({.frame = frame, .flags = flagNamesOf(flags), .scene = label});
+  return add(frame, [flags, label](Prop&, RoomLevel* l) {
+    if (l && l->holds(flags)) l->showScene(label);
   }, false);
 }
 
-PropSpec& PropSpec::link(int frame, std::string child, std::string scene, Input input) {
+PropSpec& PropSpec::levelFrame(int frame, std::string path, int toFrame) {
+  note({.frame = frame, .levelFrames = {{path, toFrame}}});
+  return add(frame, [path, toFrame](Prop&, RoomLevel* l) {
+    if (l) l->at(path).gotoAndStop(toFrame);
+  }, false);
+}
+
+PropSpec& PropSpec::link(int frame, std::string child, std::string scene, Input input, bool alsoAsTwin) {
   note({.frame = frame, .children = {child}, .scene = scene, .input = input});
   return add(frame, [child, scene, input](Prop& p, RoomLevel* l) {
     if (l) l->wireLink(p.child(child), scene, input);
-  }, true);
+  }, !alsoAsTwin);
 }
 
 PropSpec& PropSpec::target(int frame, std::string child) {

@@ -40,6 +40,7 @@ struct PropNames {
   std::vector<std::string> children{};
   std::vector<int> toFrames{};
   std::vector<std::pair<std::string, int>> childFrames{};
+  std::vector<std::pair<std::string, int>> levelFrames{};  // clips of the level (dotted paths) sent to frames
   std::vector<std::string> flags{};
   std::vector<std::string> numbers{};
   std::string scene{};
@@ -73,10 +74,15 @@ class PropSpec {
   PropSpec& sequence(int from, int to, int ms);
   PropSpec& after(int frame, int ms, Action action);
   PropSpec& blocker(int frame, bool shown);
-  PropSpec& setFlag(int frame, std::string flag);
-  PropSpec& showScene(int frame, std::string label);
-  // Scene link.
-  PropSpec& link(int frame, std::string child, std::string scene, Input input);
+  // These two act on arriving at `frame`, or afterMs later while the prop still stands there.
+  PropSpec& setFlag(int frame, std::string flag, int afterMs = 0);
+  PropSpec& showScene(int frame, std::string label, int afterMs = 0);
+  // Restored look that moves the level on: shows the scene when the flags hold.
+  PropSpec& showSceneIf(int frame, std::vector<std::string> flags, std::string label);
+  // A clip of the level (a dotted path from the level: an icon, say) sent to a frame.
+  PropSpec& levelFrame(int frame, std::string path, int toFrame);
+  // Scene link; alsoAsTwin keeps it working where the prop is a display twin.
+  PropSpec& link(int frame, std::string child, std::string scene, Input input, bool alsoAsTwin = false);
   // Target holder.
   PropSpec& target(int frame, std::string child);
   PropSpec& call(int frame, std::string child, Input input, LevelOperation operation);
