@@ -2,6 +2,7 @@
 // panel and using them on the room.
 #include <algorithm>
 
+#include "engine/levelData.h"
 #include "engine/roomLevel.h"
 #include "host/levelHost.h"
 
@@ -46,6 +47,9 @@ void RoomLevel::takeItem(Clip& pickup) {
   bool flagged = std::find(table_.untaken.begin(), table_.untaken.end(), n) == table_.untaken.end();
   if (flagged && n <= table_.takenLimit && static_cast<size_t>(n) < taken_.size()) taken_[static_cast<size_t>(n)] = true;
   afterPickup(n);
+  if (data_)
+    for (const auto& step : data_->onPickup)
+      if (step.item == n) runOperation(step.operation, nullptr);
   addstorage(n);
 }
 

@@ -152,6 +152,10 @@ class Checker {
       knownScene(sceneWhere(zoom), parent);
     }
     for (const auto& h : data.hitFlags) needFlag("hit zone " + std::to_string(h.zone), h.flag);
+    for (const auto& p : data.onPickup) {
+      needItem("pickup of item " + std::to_string(p.item), p.item);
+      needOperation("pickup of item " + std::to_string(p.item), p.operation);
+    }
   }
 
   // Children of the level that every scene has.

@@ -171,6 +171,12 @@ struct HitFlag {
   std::string flag;
 };
 
+// An operation the level runs when an item is taken, before the item goes into the strip.
+struct PickupStep {
+  int item = 0;
+  std::string operation;
+};
+
 // ---------------------------------------------------------------- props and puzzles
 
 // A prop: the art symbol (without the level's prefix) and its behaviour.
@@ -209,6 +215,7 @@ struct LevelData {
   std::vector<FlagDecl> flags;
   std::vector<SceneSpec> scenes;
   std::vector<HitFlag> hitFlags{};
+  std::vector<PickupStep> onPickup{};
   std::vector<UseGroup> useGroups{};
   std::vector<UseSpec> sharedUses{};  // uses on shared targets (rule.target = M)
   std::vector<SlottedTarget> slotted{};

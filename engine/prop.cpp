@@ -75,22 +75,22 @@ PropSpec& PropSpec::pickup(int frame, std::string child) {
   }, false);
 }
 
-PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int openFrame) {
-  note({.frame = frame, .children = {child}, .toFrames = {openFrame}, .flags = flag.empty() ? std::vector<std::string>{} : std::vector<std::string>{flag}, .input = Input::Press});
+PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int openFrame, Input input) {
+  note({.frame = frame, .children = {child}, .toFrames = {openFrame}, .flags = flag.empty() ? std::vector<std::string>{} : std::vector<std::string>{flag}, .input = input});
   std::string key = "propOpener" + std::to_string(nextKey_++);
-  return add(frame, [child, flag, openFrame, key](Prop& p, RoomLevel*) {
-    wire(p.child(child), Input::Press, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
+  return add(frame, [child, flag, openFrame, key, input](Prop& p, RoomLevel*) {
+    wire(p.child(child), input, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
       if (!flag.empty()) level.setFlag(flag);
       prop.gotoAndStop(openFrame);
     }));
   }, true);
 }
 
-PropSpec& PropSpec::advanceOn(int frame, std::string child) {
-  note({.frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = Input::Press});
+PropSpec& PropSpec::advanceOn(int frame, std::string child, Input input) {
+  note({.frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = input});
   std::string key = "propAdvance" + std::to_string(nextKey_++);
-  return add(frame, [child, frame, key](Prop& p, RoomLevel*) {
-    wire(p.child(child), Input::Press, key, onProp(p, [frame](Prop& prop, RoomLevel&, PointerEvent&) { prop.gotoAndStop(frame + 1); }));
+  return add(frame, [child, frame, key, input](Prop& p, RoomLevel*) {
+    wire(p.child(child), input, key, onProp(p, [frame](Prop& prop, RoomLevel&, PointerEvent&) { prop.gotoAndStop(frame + 1); }));
   }, true);
 }
 

@@ -64,10 +64,10 @@ class PropSpec {
   PropSpec& childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame);
   // Pickup holder: the child is wired to the level's pickup and hidden once taken.
   PropSpec& pickup(int frame, std::string child);
-  // Opener: a press on the child sets the flag ("" for none) and shows openFrame.
-  PropSpec& opener(int frame, std::string child, std::string flag = "", int openFrame = 2);
-  // Step-through: a press on the child moves the prop one frame on.
-  PropSpec& advanceOn(int frame, std::string child);
+  // Opener: a press (or tap) on the child sets the flag ("" for none) and shows openFrame.
+  PropSpec& opener(int frame, std::string child, std::string flag = "", int openFrame = 2, Input input = Input::Press);
+  // Step-through: a press (or tap) on the child moves the prop one frame on.
+  PropSpec& advanceOn(int frame, std::string child, Input input = Input::Press);
   // Timed sequence: on arriving at `frame`, `ms` later the prop moves to `toFrame`
   // (frame + 1 when 0); sequence() does this for every frame from `from` up to `to` - 1.
   PropSpec& step(int frame, int ms, int toFrame = 0);
