@@ -90,9 +90,6 @@ struct SceneSpec {
   std::vector<std::string> targets{};  // shared use targets (table.targetPrefix + M), on press
   std::vector<Restore> restores{};
   std::string operation{};             // a one-off of the level, run last
-  // The pieces lying in the scene that are named like pickups are pictures of those items here:
-  // they hide once taken and are never taken from this scene.
-  bool itemsAsPictures = false;
 };
 
 // ---------------------------------------------------------------- uses and operations

@@ -134,10 +134,7 @@ void RoomLevel::setUpScene(const SceneSpec& s) {
     std::vector<Clip*> pickups;
     for (const auto& c : children())
       if (c->nameNumber(table_.pickupPrefix) >= 1) pickups.push_back(c.get());
-    for (Clip* c : pickups) {
-      if (s.itemsAsPictures) hideIfTaken(*c);
-      else offerPickup(*c);
-    }
+    for (Clip* c : pickups) offerPickup(*c);
   }
   hideTakenPictures(*this);
 }

@@ -19,8 +19,8 @@ void wire(Clip& c, Input input, const std::string& key, PointerHandler h) {
 }
 }  // namespace
 
-PropSpec& PropSpec::add(int frame, Action action, bool input) {
-  frames_[frame].push_back({std::move(action), input});
+PropSpec& PropSpec::add(int frame, Action action, bool input, std::set<std::string> alsoIn) {
+  frames_[frame].push_back({std::move(action), input, std::move(alsoIn)});
   return *this;
 }
 
@@ -94,14 +94,24 @@ PropSpec& PropSpec::advanceOn(int frame, std::string child, Input input) {
   }, true);
 }
 
-PropSpec& PropSpec::after(int frame, int ms, Action action) {
-  return add(frame, [ms, action](Prop& p, RoomLevel*) {
+namespace {
+// The action ms later, while the prop still stands on the frame it arrived at.
+PropSpec::Action delayed(int ms, PropSpec::Action action) {
+  return [ms, action](Prop& p, RoomLevel*) {
     std::uint64_t arrival = p.arrival();
     Prop* self = &p;  // the prop's own delay runs only while the prop is on the display
     p.setTimeout(ms, [self, arrival, action] {
       if (self->stillOn(arrival)) action(*self, self->level());
     });
-  }, false);
+  };
+}
+}  // namespace
+
+PropSpec& PropSpec::after(int frame, int ms, Action action) { return add(frame, delayed(ms, std::move(action)), false); }
+
+// What changes the level rather than the prop's own look: a display twin leaves it out.
+PropSpec& PropSpec::acting(int frame, Action action, int afterMs) {
+  return add(frame, afterMs > 0 ? delayed(afterMs, std::move(action)) : std::move(action), true);
 }
 
 PropSpec& PropSpec::step(int frame, int ms, int toFrame) {
@@ -116,48 +126,46 @@ PropSpec& PropSpec::sequence(int from, int to, int ms) {
 }
 
 PropSpec& PropSpec::blocker(int frame, bool shown) {
-  return add(frame, [shown](Prop&, RoomLevel* l) {
+  return acting(frame, [shown](Prop&, RoomLevel* l) {
     if (!l) return;
     if (shown) l->showBlocker();
     else l->hideBlocker();
-  }, false);
+  });
 }
 
 PropSpec& PropSpec::setFlag(int frame, std::string flag, int afterMs) {
   note({.frame = frame, .flags = {flag}});
-  Action set = [flag](Prop&, RoomLevel* l) {
+  return acting(frame, [flag](Prop&, RoomLevel* l) {
     if (l) l->setFlag(flag);
-  };
-  return afterMs > 0 ? after(frame, afterMs, set) : add(frame, set, false);
+  }, afterMs);
 }
 
 PropSpec& PropSpec::showScene(int frame, std::string label, int afterMs) {
   note({.frame = frame, .scene = label});
-  Action show = [label](Prop&, RoomLevel* l) {
+  return acting(frame, [label](Prop&, RoomLevel* l) {
     if (l) l->showScene(label);
-  };
-  return afterMs > 0 ? after(frame, afterMs, show) : add(frame, show, false);
+  }, afterMs);
 }
 
 PropSpec& PropSpec::showSceneIf(int frame, std::vector<std::string> flags, std::string label) {
   note({.frame = frame, .flags = flagNamesOf(flags), .scene = label});
-  return add(frame, [flags, label](Prop&, RoomLevel* l) {
+  return acting(frame, [flags, label](Prop&, RoomLevel* l) {
     if (l && l->holds(flags)) l->showScene(label);
-  }, false);
+  });
 }
 
 PropSpec& PropSpec::levelFrame(int frame, std::string path, int toFrame) {
   note({.frame = frame, .levelFrames = {{path, toFrame}}});
-  return add(frame, [path, toFrame](Prop&, RoomLevel* l) {
+  return acting(frame, [path, toFrame](Prop&, RoomLevel* l) {
     if (l) l->at(path).gotoAndStop(toFrame);
-  }, false);
+  });
 }
 
-PropSpec& PropSpec::link(int frame, std::string child, std::string scene, Input input, bool alsoAsTwin) {
+PropSpec& PropSpec::link(int frame, std::string child, std::string scene, Input input, std::set<std::string> alsoIn) {
   note({.frame = frame, .children = {child}, .scene = scene, .input = input});
   return add(frame, [child, scene, input](Prop& p, RoomLevel* l) {
     if (l) l->wireLink(p.child(child), scene, input);
-  }, !alsoAsTwin);
+  }, true, std::move(alsoIn));
 }
 
 PropSpec& PropSpec::target(int frame, std::string child) {
@@ -213,9 +221,9 @@ PropSpec& PropSpec::fixedPicture(int frame, std::string childPrefix, std::vector
 
 PropSpec& PropSpec::exit(int frame) {
   note({.frame = frame});
-  return add(frame, [](Prop& p, RoomLevel* l) {
+  return acting(frame, [](Prop& p, RoomLevel* l) {
     if (l) l->exitReached(p);
-  }, false);
+  });
 }
 
 PropSpec& PropSpec::playsOn(int frame) {
@@ -228,6 +236,17 @@ PropSpec& PropSpec::twinIn(std::set<std::string> scenes) {
   return *this;
 }
 
+PropSpec& PropSpec::ownScenes(std::set<std::string> scenes) {
+  ownScenes_ = std::move(scenes);
+  return *this;
+}
+
+bool PropSpec::isTwinIn(const std::string& scene) const {
+  if (neverTwin_) return false;
+  if (!ownScenes_.empty()) return !ownScenes_.count(scene);
+  return twinScenes_.count(scene) > 0;
+}
+
 PropSpec& PropSpec::holdsItems() {
   holdsItems_ = true;
   return *this;
@@ -236,6 +255,7 @@ PropSpec& PropSpec::holdsItems() {
 PropSpec& PropSpec::neverTwin() {
   neverTwin_ = true;
   twinScenes_.clear();
+  ownScenes_.clear();
   return *this;
 }
 
@@ -251,9 +271,9 @@ void Prop::construct() {
 }
 
 bool Prop::twin() {
-  if (spec_->neverTwin_ || spec_->twinScenes_.empty()) return false;
+  if (spec_->neverTwin_ || (spec_->twinScenes_.empty() && spec_->ownScenes_.empty())) return false;
   RoomLevel* l = level();
-  return l && spec_->twinScenes_.count(l->frameLabel()) > 0;
+  return l && spec_->isTwinIn(l->frameLabel());
 }
 
 // Each arrival counts, so that a delay set on an earlier arrival knows it is out of date.
@@ -269,7 +289,7 @@ void Prop::arrive(int frame) {
   if (hasActions) {
     for (const auto& entry : it->second) {
       if (movedOn()) return;  // an action moved the prop on: the frame it arrived on did the rest
-      if (entry.input && asTwin) continue;
+      if (entry.input && asTwin && (!l || !entry.alsoIn.count(l->frameLabel()))) continue;
       entry.action(*this, l);
     }
   }

@@ -16,8 +16,9 @@
 //   state mirror     mirror
 //   fixed picture    fixedPicture
 //   exit prop        exit
-// In the scenes named by twinIn the prop is a display twin: it restores its look and hides its
-// taken pickups, and takes no input.
+// In the scenes named by twinIn (or in every scene but those named by ownScenes) the prop is a
+// display twin: it restores its look and hides its taken pickups, and takes no input and does
+// nothing to the level (no blocker, flag, scene or exit).
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,8 +82,8 @@ class PropSpec {
   PropSpec& showSceneIf(int frame, std::vector<std::string> flags, std::string label);
   // A clip of the level (a dotted path from the level: an icon, say) sent to a frame.
   PropSpec& levelFrame(int frame, std::string path, int toFrame);
-  // Scene link; alsoAsTwin keeps it working where the prop is a display twin.
-  PropSpec& link(int frame, std::string child, std::string scene, Input input, bool alsoAsTwin = false);
+  // Scene link; it also works where the prop is a display twin in one of the scenes alsoIn.
+  PropSpec& link(int frame, std::string child, std::string scene, Input input, std::set<std::string> alsoIn = {});
   // Target holder.
   PropSpec& target(int frame, std::string child);
   PropSpec& call(int frame, std::string child, Input input, LevelOperation operation);
@@ -99,6 +100,9 @@ class PropSpec {
   // Frames on which the prop plays on instead of stopping.
   PropSpec& playsOn(int frame);
   PropSpec& twinIn(std::set<std::string> scenes);
+  // The scenes where the prop is itself; everywhere else it is a display twin.
+  PropSpec& ownScenes(std::set<std::string> scenes);
+  bool isTwinIn(const std::string& scene) const;
   // On every frame it shows, after its own actions: its pickups (children named with the
   // level's pickup prefix) react, or only hide once taken where it is a twin, and the pictures
   // of taken items within it hide. Such a prop stops on every frame.
@@ -107,7 +111,8 @@ class PropSpec {
   PropSpec& neverTwin();
   bool holdsItemsOnEveryFrame() const { return holdsItems_; }
   bool isNeverTwin() const { return neverTwin_; }
-  bool twinScenesGiven() const { return !twinScenes_.empty(); }
+  bool twinScenesGiven() const { return !twinScenes_.empty() || !ownScenes_.empty(); }
+  const std::set<std::string>& ownScenesGiven() const { return ownScenes_; }
   const std::set<std::string>& twinScenes() const { return twinScenes_; }
 
   const std::vector<PropNames>& names() const { return names_; }
@@ -116,13 +121,16 @@ class PropSpec {
   friend class Prop;
   struct Entry {
     Action action;
-    bool input;  // left out in a display twin
+    bool input;  // left out in a display twin (input, and what acts on the level)
+    std::set<std::string> alsoIn{};  // ... but for these scenes
   };
-  PropSpec& add(int frame, Action action, bool input);
+  PropSpec& add(int frame, Action action, bool input, std::set<std::string> alsoIn = {});
+  PropSpec& acting(int frame, Action action, int afterMs = 0);
   PropSpec& note(PropNames n);
   std::map<int, std::vector<Entry>> frames_;
   std::set<int> playing_;
   std::set<std::string> twinScenes_;
+  std::set<std::string> ownScenes_;
   std::vector<PropNames> names_;
   bool holdsItems_ = false;
   bool neverTwin_ = false;

@@ -439,8 +439,7 @@ class RoomDriver : public GameRun {
     if (scene.empty()) return false;
     for (const auto& p : data.props) {
       if (propSymbol(data, p) != symbol) continue;
-      PropSpec s = levelProp(data, p);
-      return !s.isNeverTwin() && s.twinScenes().count(scene) > 0;
+      return levelProp(data, p).isTwinIn(scene);
     }
     return false;
   }
