@@ -5,12 +5,14 @@
 #include "engine/levelSheet.h"
 #include "engine/roomLevel.h"
 #include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
 
 namespace sb {
 
 const std::vector<GameLevel>& gameLevels() {
   static const std::vector<GameLevel> levels = {
       {&level1Data(), [] { return std::make_shared<level1>(); }},
+      {&level2Data(), [] { return std::make_shared<level2>(); }},
   };
   return levels;
 }
