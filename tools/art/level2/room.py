@@ -117,16 +117,18 @@ def jar_back(t):
     """The open jar on the sill, behind what stands in it: its inside."""
     x, y = JAR
     return contact(t, x, y, 18, 3) + [
-        rrect(t, x - 15, y - 34, 30, 34, 6, fill=hlin(t, x - 15, x + 15, (0, '#9cc2e0', 0.5), (1, '#5c7f9c', 0.5)), stroke=OUT, width=2),
+        rrect(t, x - 15, y - 34, 30, 34, 6, fill=hlin(t, x - 15, x + 15, (0, '#d8ecff', 0.55), (0.3, '#ffffff', 0.35), (1, '#7fa6c6', 0.55)),
+              stroke=OUT, width=2),
         ell(t, x, y - 34, 15, 3.5, fill='#5c7f9c', opacity=0.6, stroke=OUT, width=1.5)]
 
 
 def jar_front(t):
-    """The jar's glass, over what stands in it."""
+    """The jar's rim and the light on its glass, over what stands in it (lines only, so a touch
+    on what stands in it reaches it)."""
     x, y = JAR
-    return [rrect(t, x - 15, y - 28, 30, 28, 6, fill=hlin(t, x - 15, x + 15, (0, '#d8ecff', 0.45), (0.3, WHITE, 0.25), (1, '#9cc2e0', 0.4)),
-                  stroke=OUT, width=2),
-            path(t, f'M {P(x - 10, y - 24)} L {P(x - 10, y - 6)}', stroke=WHITE, width=2.5, opacity=0.6)]
+    return [ell(t, x, y - 34, 15, 3.5, stroke=OUT, width=2),
+            path(t, f'M {P(x - 11, y - 26)} L {P(x - 11, y - 7)}', stroke=WHITE, width=2.5, opacity=0.7),
+            path(t, f'M {P(x + 11, y - 24)} L {P(x + 11, y - 14)}', stroke=WHITE, width=1.5, opacity=0.5)]
 
 
 def window_seat(t):
