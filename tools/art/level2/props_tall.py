@@ -46,7 +46,7 @@ def build_clock(art):
     art.states('clockface', 2, lambda tt, s: face_shapes(tt, s == 2), t,
                note='The clock face as the case shows it: 1 without its hand, 2 the hand fitted.')
     kids = [child('clockface', 0, -330 * z, name='clock1'),
-            child(item_name(24), 10 * z, -180 * z, name='thing24', frames=[2, 2], scale=0.34 * z, rot=90)]
+            child(item_name(24), 4 * z, -172 * z, name='thing24', frames=[2, 2], scale=0.42 * z, rot=90)]
     art.states('ripp', 2, clock_case, t, children=kids,
                note='The tall clock: 1 its case door shut; 2 open, the front-door key hanging inside. clock1 is its face.')
     zc = ZS['clock']
@@ -231,8 +231,8 @@ def machine_shapes(t, state):
             path(t, f'M {P(cx, cy)} L {P(*pt_on(cx, cy, 12, -90 + ca))}', stroke=OUT, width=4),
             ball(t, *pt_on(cx, cy, 12, -90 + ca), 3.5, '#fff8e1', GOLD, GOLDD, width=1)]
     tx, ty = TRAY
-    out += [rrect(t, tx - 18, ty - 12, 36, 26, 5, fill='#1c0a0c', stroke=OUT, width=2),
-            path(t, f'M {P(tx - 18, ty + 14)} Q {P(tx, ty + 22)} {P(tx + 18, ty + 14)}', fill=SILVERD, stroke=OUT, width=1.5)]
+    out += [rrect(t, tx - 21, ty - 16, 42, 32, 6, fill='#1c0a0c', stroke=OUT, width=2),
+            path(t, f'M {P(tx - 21, ty + 16)} Q {P(tx, ty + 24)} {P(tx + 21, ty + 16)}', fill=SILVERD, stroke=OUT, width=1.5)]
     if state in (4, 5):
         y = ty - (8 if state == 4 else 0)
         out += [ell(t, tx, y, 9, fill=lin(t, tx - 9, y - 9, tx + 9, y + 9, (0, '#d6ecff'), (0.5, '#4a90d9'), (1, BERRY)), stroke=OUT, width=1.5)]
@@ -264,7 +264,7 @@ def coin_slot(t, state):
 def build_machine(art):
     z = ZS['ggg']
     art.states('ggg', 6, machine_shapes, TZ(z),
-               children=[child(item_name(14), TRAY[0] * z, (TRAY[1] + 2) * z, name='thing14', frames=[6, 6], scale=0.3 * z)],
+               children=[child(item_name(14), TRAY[0] * z, (TRAY[1] + 1) * z, name='thing14', frames=[6, 6], scale=0.46 * z)],
                note='The capsule machine: 1-3 still; 4 the crank turned, a capsule dropping; 5 lower; 6 in the tray.')
     art.states('pink', 3, coin_slot, TZ(ZS['pink']), note='The coin slot close up: 1 empty; 2 the coin going in; 3 gone in.')
 
