@@ -5,8 +5,11 @@ from kit import *
 from .items import item_name
 from .layout import *
 from .room import jar_front
+from .shading import contact
 
 # item -> (where it lies, its size across in room units, turned by, the close-up that offers it)
+# items resting on a surface cast a shadow there: the shadow's drop below the item and its half width
+SHADOW = {3: (8, 11), 6: (12, 11), 18: (5, 12), 19: (5, 12)}
 LYING = {1: (STICK, 46, -52, 'zoom1'), 3: (STAR, 22, -14, 'zoom4'), 4: (ANGEL, 21, 8, 'zoom5'),
          5: ((778, 300), 19, 0, 'zoom6'), 6: ((748, 484), 24, -10, 'zoom2'), 7: ((452, 256), 24, 4, 'zoom8'),
          18: ((788, 212), 26, -90, 'zoom22'), 19: ((458, 490), 26, -80, 'zoom29')}
@@ -25,5 +28,9 @@ def build_holders(art):
         if n == 7:  # the cane stands in the jar, behind its glass
             art.sym('l2JarGlass', jar_front(T(-at[0] * z, -at[1] * z, z, z ** 0.3)), note='The glass of the jar on the sill.')
             kids.append(child('l2JarGlass', 0, 0))
-        art.sym(f'hold{n}', [], kids,
+        shade = []
+        if n in SHADOW:
+            dy, rx = SHADOW[n]
+            shade = contact(T(0, 0, z), 0, dy, rx, rx * 0.22)
+        art.sym(f'hold{n}', shade, kids,
                 note=f'Holds the pickup of item {n}' + (' (a battery)' if n >= 16 else '') + f', offered in "{scene}".')

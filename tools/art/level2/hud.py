@@ -24,7 +24,7 @@ def build_hud(art):
             note='Takes every touch on the room while it is shown; draws nothing.')
     art.sym('l2HotSpot', [rect(I, 0, 0, 100, 100, fill=BLACK, opacity=0)],
             note='An invisible touch area, 100 by 100 from its origin; placements scale it over what it stands for.')
-    art.sym('l2CountText', [text(I, 6, 14, '', 26, WHITE, field_width=0)], note='The number of batteries in hand.')
+    art.sym('l2CountText', [text(I, 0, 10, '', 26, OUT, field_width=0)], note='The number of batteries in hand.')
     # the strip: a plum-stained tray with five recesses
     art.sym('l2SlotMarker', [rrect(I, -40, -40, 80, 80, 14, fill=vlin(I, -40, 40, (0, '#4a2146'), (1, '#2a0f28')), stroke=OUT, width=2.5),
                              rrect(I, -35, -35, 70, 70, 11, fill=vlin(I, -35, 35, (0, '#24091f'), (1, '#3c1838'))),

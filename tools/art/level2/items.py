@@ -53,5 +53,5 @@ def build_items(art):
             kids = [child(item_name(15), -6, 2, name='pic15', frames=[2, 3], scale=0.42, rot=-12),
                     child(item_name(16), 10, 4, name='pic16', frames=[2, 3], scale=0.36, rot=18)]
         if n == 16:
-            kids = [child('l2CountText', 0, 2, name='battery_txt')]
+            kids = [child('l2CountText', 0, 3, name='battery_txt')]
         art.sym(item_name(n), [item_hit()] + draw_item(n), kids, frames=frames, stops='all' if frames > 1 else None)

@@ -109,8 +109,14 @@ def card_box(t):
     ended (its children s1..s16)."""
     S = [body(t, -32, -20, 64, 44, 6, WOODL, WOOD2, WOODD, frames=1),
          rect(t, -32, -6, 64, 3, fill=WOODD, frames=1),
-         rrect(t, -12, -17, 24, 9, 2, fill=CREAM, stroke=OUT, width=1.5, frames=1)]
-    S += holly_sprig(t, 0, -12, 0.45, frames=1)
+         path(t, 'M -28 4 Q -8 1 12 4 Q 22 6 28 3 M -28 14 Q 0 11 28 15', stroke=WOODD, width=1, opacity=0.6, frames=1),
+         rrect(t, -14, -18, 28, 11, 2, fill=CREAM, stroke=OUT, width=1.5, frames=1),
+         rrect(t, -4, -8, 8, 9, 2, fill=lin(t, -4, -8, 4, 1, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=1.2, frames=1)]
+    for sx in (-1, 1):
+        S += [poly(t, [sx * 32, -20, sx * 24, -20, sx * 32, -12], fill=GOLD, stroke=OUT, width=1, frames=1),
+              poly(t, [sx * 32, 24, sx * 24, 24, sx * 32, 16], fill=GOLD, stroke=OUT, width=1, frames=1)]
+    S += [rrect(t, -11, -16, 7, 7, 1, fill=WHITE, stroke=BERRY, width=0.8, frames=1),
+          rrect(t, 4, -16, 7, 7, 1, fill=WHITE, stroke=BERRY, width=0.8, frames=1)]
     S += [body(t, -34, -24, 68, 52, 6, WOODL, WOOD2, WOODD, frames=2),
           rrect(t, -30, -20, 60, 44, 4, fill='#3b1f10', frames=2)]
     return S
@@ -155,16 +161,20 @@ def present(t):
     P_, PD, PL = '#7b3fa0', '#4a2466', '#a66fc9'
     S = []
     for f in range(1, 7):
-        lid_up = [0, 4, 10, 18, 26, 30][f - 1]
         S.append(body(t, -28, -10, 56, 40, 4, PL, P_, PD, frames=f))
         if f <= 2:
             S.append(rect(t, -5, -10, 10, 40, fill=GOLD, frames=f))
         if f >= 4:
             S.append(rect(t, -26, -8, 52, 8, fill='#2a1238', frames=f))
-        lt = t.sub(0, -lid_up)
-        S.append(body(lt, -31, -20, 62, 13, 3, PL, P_, PD, frames=f))
-        if f <= 2:
-            S.append(rect(lt, -5, -20, 10, 13, fill=GOLD, frames=f))
+        if f <= 3:  # the lid lifts
+            lt = t.sub(0, -[0, 3, 8][f - 1])
+            S.append(body(lt, -31, -20, 62, 13, 3, PL, P_, PD, frames=f))
+            if f <= 2:
+                S.append(rect(lt, -5, -20, 10, 13, fill=GOLD, frames=f))
+        else:  # ... and rests against the box's side, tipped further each step
+            tip = [0, 0, 0, 14, 22, 26][f - 1]
+            S.append(poly(t, [30, 30, 30 + tip * 0.5, -30 + tip * 0.4, 43 + tip * 0.55, -30 + tip * 0.45, 43, 30],
+                          fill=lin(t, 30, -30, 43, 30, (0, PL), (1, PD)), stroke=OUT, width=2.5, frames=f))
         if f == 1:
             for sx in (-1, 1):
                 S.append(path(t, f'M 0 -20 C {sx * 18} -38 {sx * 24} -24 {sx * 6} -20 Z', fill=GOLDL, stroke=OUT, width=2, frames=f))

@@ -49,7 +49,7 @@ def battery(t):
             rrect(t, -7, -33, 14, 8, 2, fill=hlin(t, -7, 7, (0, SILVERD), (0.4, '#eef3f6'), (1, SILVERD)), stroke=OUT, width=2),
             rect(t, -16, 16, 32, 14, fill=OUT, opacity=0.35),
             path(t, 'M -5 -16 L 5 -16 M 0 -21 L 0 -11', stroke=WHITE, width=3),
-            ell(t, 0, 2, 11, fill=WHITE, opacity=0.9)]
+            ell(t, 0, 3, 13, fill=WHITE, stroke=OUT, width=1.5)]
 
 
 def gem(n):

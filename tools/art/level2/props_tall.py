@@ -36,7 +36,7 @@ def clock_case(t, state):
                 path(t, 'M 0 -226 L 0 -150', stroke=GOLD, width=2), ball(t, 0, -146, 12, GOLDL, GOLD, GOLDD, width=2),
                 path(t, 'M -24 -240 L -46 -232 L -46 -98 L -24 -90 Z', fill=lin(t, -46, -240, -24, -90, (0, MAHOGD), (1, MAHOGL)),
                      stroke=OUT, width=2.5),
-                path(t, 'M 10 -208 L 10 -196', stroke=GOLD, width=2)]
+                path(t, 'M 12 -226 L 12 -218 Q 12 -214 8 -214', stroke=GOLD, width=2.5)]
     return out
 
 
@@ -46,7 +46,7 @@ def build_clock(art):
     art.states('clockface', 2, lambda tt, s: face_shapes(tt, s == 2), t,
                note='The clock face as the case shows it: 1 without its hand, 2 the hand fitted.')
     kids = [child('clockface', 0, -330 * z, name='clock1'),
-            child(item_name(24), 4 * z, -172 * z, name='thing24', frames=[2, 2], scale=0.42 * z, rot=90)]
+            child(item_name(24), 12 * z, -204 * z, name='thing24', frames=[2, 2], scale=0.42 * z, rot=90)]
     art.states('ripp', 2, clock_case, t, children=kids,
                note='The tall clock: 1 its case door shut; 2 open, the front-door key hanging inside. clock1 is its face.')
     zc = ZS['clock']
