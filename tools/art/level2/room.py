@@ -208,6 +208,13 @@ def wall_shelf(t):
             poly(t, [x + 30, y + 9, x + 30, y + 30, x + 14, y + 9], fill=OAKD, stroke=OUT, width=1.5)]
 
 
+def lamplight(t):
+    """The lamp's cone of warm light falling on the pegboard and the bench."""
+    x = PEG[0]
+    return [path(t, f'M {P(x - 30, 66)} L {P(x + 30, 66)} L {P(x + 150, 330)} L {P(x - 150, 330)} Z',
+                 fill=vlin(t, 66, 330, (0, '#fff2c0', 0.3), (0.6, LAMP, 0.1), (1, LAMP, 0)))]
+
+
 def lamp(t):
     x = PEG[0]
     return [path(t, f'M {P(x, 0)} L {P(x, 34)}', stroke=OUT, width=2),
@@ -223,5 +230,5 @@ def room_shapes(t, skip=(), twins=False):
     out += door_frame(t) + window(t) + window_seat(t) + jar_back(t)
     out += pegboard(t) + workbench(t) + bowl(t) + wall_shelf(t)
     out += side_table(t) + boot(t)
-    out += garland_top(t) + lamp(t)
+    out += garland_top(t) + lamplight(t) + lamp(t)
     return out
