@@ -214,6 +214,8 @@ void RoomLevel::applyUse(const UseRule& rule, Clip& target) {
   if (!rule.flag.empty()) setFlag(rule.flag);
   if (rule.blocker) showBlocker();
   if (rule.sendFrame) (rule.send.empty() ? target : at(rule.send)).gotoAndStop(rule.sendFrame);
+  for (const auto& [path, frame] : rule.alsoSend)
+    if (Clip* c = find(path)) c->gotoAndStop(frame);
   if (rule.hideTarget) target.hide();
   if (rule.then) rule.then(target);
   if (rule.countedUse) countedUsed();

@@ -239,6 +239,7 @@ class Checker {
       if (r.sendFrame) needFrame(where, r.send, s, r.sendFrame);
     }
     if (!r.mustShowClip.empty()) needPath(where, r.scene, r.mustShowClip);
+    for (const auto& [path, frame] : r.alsoSend) needFrame(where, path, needPath(where, "", path), frame);
   }
   void checkLater(const std::string& where, const Later& l) {
     if (!l.scene.empty()) knownScene(where, l.scene);

@@ -69,6 +69,9 @@ struct UseRule {
   bool blocker = false;            // shows the blocker
   std::string send{};                // a clip path from the level sent to sendFrame ("": the target)
   int sendFrame = 0;               // 0: nothing is sent
+  // Further clips (paths from the level) sent to frames, where they are on view: the same piece
+  // seen again in the scene, say.
+  std::vector<std::pair<std::string, int>> alsoSend{};
   bool hideTarget = false;
   bool release = true;             // the item leaves the strip
   bool countedUse = false;         // one piece of the counted item is used: its count drops
