@@ -39,10 +39,12 @@ void level2Uses(LevelData& d) {
   }
   // The coin in the machine's slot.
   d.sharedUses.push_back({{.item = 13, .target = 8, .flag = "use8", .send = "pink", .sendFrame = 2, .hideTarget = true, .advert = true}});
-  // The battery pack, one battery a place, once all four are in hand; the pack stays until empty.
+  // The battery pack, one battery a place, once all four are in hand, each lighting its lamp on the
+  // robot above; the pack stays until empty.
   for (int k = 1; k <= 4; ++k)
     d.sharedUses.push_back({.rule = {.item = 16, .target = k + 8, .flag = member("use", k + 8), .when = {"gvar"},
-                                     .send = member("s", k), .sendFrame = 2, .hideTarget = true, .release = false,
+                                     .send = member("s", k), .sendFrame = 2, .alsoSend = {{member("green.s", k), 2}},
+                                     .hideTarget = true, .release = false,
                                      .countedUse = true},
                             .later = {batteriesDone()}});
   // The clock hand on the clock.

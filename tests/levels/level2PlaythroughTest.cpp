@@ -13,17 +13,29 @@ TEST(Level2Playthrough, FromTheLevelSelectToTheExitWithTheScoreSaved) {
   std::filesystem::remove(store);
   Level2Run r(store);
   r.enterLevel();
+  r.events();
+  r.recordAdverts = true;
   for (const Steps* s : level2Way::all) {
     if (s == &level2Way::door) break;
     r.run(*s);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
   }
   EXPECT_EQ(r.held(), std::vector<int>{24});
+  // The interstitials the room asked for, and what the player had just done: the drum, the
+  // finished tree, the full board (its last card), the toy box (the video unit), the coin, the
+  // green box, the fourth battery, the dial.
+  ASSERT_EQ(r.adverts.size(), 8u);
+  EXPECT_EQ(r.adverts[2].after.rfind("s", 0), 0u) << r.adverts[2].after;
+  r.adverts[2].after = "card";
+  const std::vector<AdvertMoment> asked{{"hitstobj1", 0, "A"}, {"wait", 0, "A"}, {"card", 0, "A"}, {"s5", 0, "B"},
+                                        {"hitstobj8", 0, "A"}, {"s4", 0, "A"},  {"wait", 0, "A"}, {"wait", 0, "A"}};
+  EXPECT_EQ(r.adverts, asked);
 
   // The way out: the key turns in three steps of 300 ms, the door's view follows 300 ms after
   // the last, where the door stands open and the room closes; 400 ms later the level is scored
   // and saved; the banner comes and goes and the level select follows.
   r.run(level2Way::door);
+  EXPECT_EQ(r.adverts.back(), (AdvertMoment{"hitstobj14", 0, "A"}));
   EXPECT_FALSE(r.visible("back_btn"));
   EXPECT_FALSE(r.inHand(24));
   EXPECT_TRUE(r.visible("stop_mc"));

@@ -50,8 +50,9 @@ inline const Steps capsule{"open 14", "tap kl", "take 15", "takePiece 16", "clos
 // The folded star unfolds on four tiles: the code of the green box.
 inline const Steps star{"open 15", "tap kop", "expect flag gap7", "close close15"};
 inline const Steps greenBox{"solve joy3", "expect scene zoom19", "expect !held 15", "takePiece 17", "expect flag gvar"};
-// Four batteries into the robot's base: it lights up and opens on five gems.
-inline const Steps robot{"use 16 hitstobj9", "use 16 hitstobj10", "use 16 hitstobj11", "use 16 hitstobj12", "wait 300",
+// Four batteries into the robot's base, a moment each: it lights up and opens on five gems.
+inline const Steps robot{"use 16 hitstobj9", "wait 300", "use 16 hitstobj10", "wait 300", "use 16 hitstobj11", "wait 300",
+                         "expect frame green.s3 2", "use 16 hitstobj12", "wait 299", "expect scene zoom24", "wait 1",
                          "expect scene zoom23", "expect frame green 2", "expect !held 16",
                          "take 20",          "take 21",          "take 22",          "take 23",          "take 25"};
 // The five gems together: their order, and the dial's gate.
