@@ -299,6 +299,7 @@ class Checker {
       fault("props", symbol, "has no art symbol");
       return;
     }
+    for (const auto& scene : p.spec.ownScenesGiven()) knownScene(where, scene);
     for (const auto& n : p.spec.names()) {
       if (n.frame < 1 || n.frame > s->frameCount) {
         fault(where, "frame " + std::to_string(n.frame), "is beyond its " + std::to_string(s->frameCount) + " frames");
