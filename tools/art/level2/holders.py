@@ -9,10 +9,10 @@ from .shading import contact
 
 # item -> (where it lies, its size across in room units, turned by, the close-up that offers it)
 # items resting on a surface cast a shadow there: the shadow's drop below the item and its half width
-SHADOW = {3: (8, 11), 6: (12, 11), 18: (5, 12), 19: (5, 12)}
+SHADOW = {3: (10, 11), 6: (11, 11), 18: (6, 12), 19: (6, 12)}
 LYING = {1: (STICK, 46, -52, 'zoom1'), 3: (STAR, 22, -14, 'zoom4'), 4: (ANGEL, 21, 8, 'zoom5'),
-         5: ((778, 300), 19, 0, 'zoom6'), 6: ((748, 484), 24, -10, 'zoom2'), 7: ((452, 256), 24, 4, 'zoom8'),
-         18: ((788, 212), 26, -90, 'zoom22'), 19: ((458, 490), 26, -80, 'zoom29')}
+         5: ((778, 300), 19, 0, 'zoom6'), 6: ((748, 489), 24, -10, 'zoom2'), 7: ((452, 256), 24, 4, 'zoom8'),
+         18: ((788, 216), 26, -90, 'zoom22'), 19: ((458, 494), 26, -80, 'zoom29')}
 
 
 def zoom_of(scene):
