@@ -6,7 +6,7 @@ from kit import *
 LEVEL_COLOURS = [('#b71c1c', BERRY), (HOLLYD, HOLLY), ('#1565c0', '#1e88e5'), ('#b26a00', GOLD),
                  ('#6a1b9a', '#8e24aa'), ('#d84315', FLAME)]
 PAGE_X = (270, 1330, 2330)          # the left button of each page of two
-LOCKED_BOW, LOCKED_DIGIT = '#6f7b94', '#56617a'
+LOCKED_BOW, LOCKED_DIGIT = '#7d8aa3', '#5d6a85'    # the locked look's greys, whatever the level's colour
 SNOW_CAP = ('M -104 -72 Q -104 -104 -72 -104 L 72 -104 Q 104 -104 104 -72 Q 96 -60 88 -72 Q 78 -58 68 -76 Q 52 -66 40 -80 '
             'Q 26 -66 14 -82 Q 0 -70 -14 -80 Q -30 -64 -42 -80 Q -56 -64 -70 -76 Q -82 -58 -92 -72 Q -98 -62 -104 -72 Z')
 
@@ -50,9 +50,9 @@ def build_level_buttons(art):
         art.sym(f'shellLevelDigit{n}', [text(I, 3, 42, str(n), 128, '#00000040'), text(I, 0, 38, str(n), 128, digit)])
         art.sym(f'shellLevelButton{n}', [hitbox(I, -112, -112, 224, 224)],
                 [child('shellLevelFaceLocked', frames=1), child('shellLevelFaceOpen', frames=2),
-                 child('shellLevelBow', 0, -100, frames=1, tint=LOCKED_BOW, amount=0.85),
+                 child('shellLevelBow', 0, -100, frames=1, tint=LOCKED_BOW, amount=1),
                  child('shellLevelBow', 0, -100, frames=2, tint=bow, amount=0.9),
-                 child(f'shellLevelDigit{n}', frames=1, tint=LOCKED_DIGIT, amount=0.85),
+                 child(f'shellLevelDigit{n}', frames=1, tint=LOCKED_DIGIT, amount=1),
                  child(f'shellLevelDigit{n}', frames=2),
                  child('shellPadlock', 50, 48, frames=1, scale=1.05)],
                 frames=2, stops='all', note=f'Level {n}: frame 1 locked, frame 2 open.')
