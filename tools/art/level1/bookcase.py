@@ -3,7 +3,6 @@ import random
 
 from kit import *
 
-from .glyphs import glyph_shapes
 
 
 # ---------------------------------------------------------------- bookcase (room anchor 457, 505)
@@ -22,23 +21,37 @@ def book_spines(t, x0, x1, ybot, seed):
     return out
 
 
-def toy_block(t, x, y, s, glyph, color):
-    """A wooden cube, its front face showing one of the lock glyphs."""
-    out = [poly(t, [x, y, x + s, y, x + s + s * 0.25, y - s * 0.25, x + s * 0.25, y - s * 0.25], fill=WOODL, stroke=OUT, width=1.5),
-           poly(t, [x + s, y, x + s + s * 0.25, y - s * 0.25, x + s + s * 0.25, y + s * 0.75, x + s, y + s], fill=WOOD, stroke=OUT, width=1.5),
-           rect(t, x, y, s, s, fill=CREAM, stroke=OUT, width=1.5)]
-    out += glyph_shapes(t.sub(x + s / 2, y + s / 2, s / 80.0), glyph, color)
-    return out
+def snow_globe(t, x, y):
+    """A little snow globe standing on a shelf at (x, y)."""
+    return soft_shadow(t, x, y, 9, 1.6) + [
+        rrect(t, x - 8, y - 6, 16, 6, 1.5, fill=WOOD, stroke=OUT, width=1.2),
+        ell(t, x, y - 13, 8, fill=rad(t, x - 3, y - 16, 10, [(0, '#e3f2fd'), (1, ICE)]), stroke=OUT, width=1.2),
+        path(t, f'M {P(x - 6, y - 9)} Q {P(x, y - 12)} {P(x + 6, y - 9)} L {P(x + 5, y - 7)} L {P(x - 5, y - 7)} Z', fill=SNOW),
+        ell(t, x - 3, y - 16, 2, 1.4, fill=WHITE, opacity=0.8)]
 
 
 def closed_book_shapes(t):
-    """The red story book lying on the shelf (room anchor 404, 270)."""
-    return [shadow(t, 0, 0, 38, 3),
-            rect(t, -36, -12, 72, 12, fill=CREAM, stroke=OUT, width=1.5),
-            path(t, 'M -34 -8 L 34 -8 M -34 -4 L 34 -4', stroke=CREAMD, width=1),
-            rrect(t, -38, -18, 76, 8, 2, fill=BERRY, stroke=OUT, width=2),
-            rrect(t, -38, -2, 76, 4, 1.5, fill=BERRYD, stroke=OUT, width=1.5),
-            poly(t, star_pts(0, -14, 4, 1.8), fill=GOLDL)]
+    """The red story book lying shut on the shelf (room anchor 402, 270)."""
+    return soft_shadow(t, 0, 0, 38, 2.5) + [
+        rect(t, -36, -12, 72, 12, fill=CREAM, stroke=OUT, width=1.5),
+        path(t, 'M -34 -8 L 34 -8 M -34 -4 L 34 -4', stroke=CREAMD, width=1),
+        rrect(t, -38, -18, 76, 8, 2, fill=BERRY, stroke=OUT, width=2),
+        rrect(t, -38, -2, 76, 4, 1.5, fill=BERRYD, stroke=OUT, width=1.5),
+        poly(t, star_pts(0, -14, 4, 1.8), fill=GOLDL)]
+
+
+def open_book_shapes(t):
+    """The story book lying open on the shelf, read to its end."""
+    return soft_shadow(t, 0, 0, 44, 2.5) + [
+        path(t, 'M -44 -2 L -40 -8 Q -20 -11 0 -7 Q 20 -11 40 -8 L 44 -2 Z', fill=BERRYD, stroke=OUT, width=1.5),
+        path(t, 'M -40 -6 Q -20 -12 0 -8 L 0 -3 Q -20 -7 -40 -3 Z', fill=CREAM, stroke=OUT, width=1.2),
+        path(t, 'M 0 -8 Q 20 -12 40 -6 L 40 -3 Q 20 -7 0 -3 Z', fill=CREAM, stroke=OUT, width=1.2),
+        rect(t, -42, -3, 84, 3, fill=BERRY, stroke=OUT, width=1.2)]
+
+
+def book_shapes(t, state):
+    """The story book on its shelf: 1 shut, 2 open at its last page."""
+    return closed_book_shapes(t) if state == 1 else open_book_shapes(t)
 
 
 def cookie_jar_shapes(t, state):
@@ -141,8 +154,9 @@ def toy_chest_shapes(t, state):
                 poly(t, [-70, -70, 70, -70, 60, -64, -60, -64], fill=GOLDL, opacity=0.5)]
         out += body + plate + stars
     else:
-        out += [path(t, 'M -86 -84 L -80 -150 Q 0 -160 80 -150 L 86 -84 Z', fill=BD, stroke=OUT, width=2.5),
-                path(t, 'M -74 -88 L -70 -140 Q 0 -148 70 -140 L 74 -88 Z', fill=B, opacity=0.6),
+        # the lid thrown back against the niche's back, under the shelf above
+        out += [path(t, 'M -86 -84 L -82 -124 Q 0 -131 82 -124 L 86 -84 Z', fill=BD, stroke=OUT, width=2.5),
+                path(t, 'M -74 -88 L -71 -118 Q 0 -124 71 -118 L 74 -88 Z', fill=B, opacity=0.6),
                 path(t, 'M -84 -60 L -78 -92 L 78 -92 L 84 -60 Z', fill='#0b1d3a', stroke=OUT, width=2),
                 path(t, 'M -76 -64 L -72 -86 L 72 -86 L 76 -64 Z', fill='#14284a'),
                 # toys inside: a drum, a spinning top, a ball
@@ -165,12 +179,11 @@ def bookcase_shapes(t, chest=True, book=True, jar=True, shop=True, tray=True):
     for y in (-233, -148):
         out += [rect(t, -88, y, 176, 9, fill=WL, stroke=OUT, width=1.8), rect(t, -88, y + 6, 176, 3, fill=WD, opacity=0.5)]
     out += [rect(t, -100, -12, 200, 12, fill=WD, stroke=OUT, width=2)]
-    # shelf 1: the book and the three blocks (left), books standing (right back)
+    # shelf 1: the book and a snow globe (left), books standing (right back)
     out += book_spines(t, 30, 86, -233, 4)
     if book:
-        out += closed_book_shapes(t.sub(-55, -235))
-    for i, g in enumerate(('B2', 'B3', 'B4')):
-        out += toy_block(t, -12 + i * 11.5, -245, 10, g, NAVY)
+        out += book_shapes(t.sub(-55, -235), 1)
+    out += snow_globe(t, 6, -233)
     if jar:
         out += cookie_jar_shapes(t.sub(60, -235), 1)
     # shelf 2: toy shop (left), tea tray (right)

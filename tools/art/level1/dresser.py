@@ -133,7 +133,7 @@ def vase_shapes(t):
             ell(t, 0, -44, 10, 3, fill=BD, stroke=OUT, width=1.5),
             path(t, 'M -8 -28 Q -14 -16 -8 -6', stroke=WHITE, width=2.5, opacity=0.35),
             path(t, 'M -12 -22 Q 0 -16 12 -22', stroke=GOLDL, width=1.5),
-            path(t, 'M 13 -28 Q 22 -26 18 -16', stroke=OUT, width=4.5), path(t, 'M 13 -28 Q 22 -26 18 -16', stroke=B, width=2.5)]
+            path(t, 'M -13 -28 Q -22 -26 -18 -16', stroke=OUT, width=4.5), path(t, 'M -13 -28 Q -22 -26 -18 -16', stroke=B, width=2.5)]
 
 
 # ---------------------------------------------------------------- the armchair (room anchor 915, 505)

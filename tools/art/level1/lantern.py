@@ -64,11 +64,8 @@ def candle_piece_shapes(t, state):
             rect(t, -8, 58, 16, 16, fill=GOLDD, stroke=OUT, width=1.5)]
     if state >= 2:
         out += draw_item(26, t.sub(0, 20, 1.9))
-    if state >= 3:
-        fl = 'M 0 -62 Q 10 -48 8 -38 Q 6 -30 0 -28 Q -6 -30 -8 -38 Q -10 -48 0 -62 Z'
-        if state == 3:
-            fl = 'M 0 -50 Q 6 -42 5 -36 Q 4 -31 0 -30 Q -4 -31 -5 -36 Q -6 -42 0 -50 Z'
-        out += [path(t, fl, fill=FLAME, stroke=OUT, width=1.5), path(t, fl.replace('-62', '-52').replace('-50', '-44'), fill=GOLDL)]
+    if state == 3:
+        out += candle_flame(t, 0, -28, 22)
     # the lattice: five rows of five panes over the glass
     pw, ph = 172 / 5.0, 194 / 5.0
     for i in range(5):
@@ -78,7 +75,7 @@ def candle_piece_shapes(t, state):
             y0 = -97 + i * ph
             if state == 4:
                 lit = GRID_TARGET[k - 1] == 2
-                out.append(rect(t, x0 + 2, y0 + 2, pw - 4, ph - 4, fill=GOLDL if lit else '#0e1628', opacity=0.78 if lit else 0.92))
+                out.append(rect(t, x0 + 2, y0 + 2, pw - 4, ph - 4, fill=GOLDL if lit else '#0e1628', opacity=0.78 if lit else 0.86))
                 if lit:
                     out.append(rect(t, x0 + 4, y0 + 4, pw - 8, 5, fill=WHITE, opacity=0.45))
             else:
@@ -92,6 +89,9 @@ def candle_piece_shapes(t, state):
         lat += f'M {P(-86, y)} L {P(86, y)} '
     out.append(path(t, lat, stroke='#263238', width=5))
     out.append(path(t, lat, stroke=SILVERD, width=2))
+    if state == 4:
+        # the flame shines through the smoky glass over it
+        out += candle_flame(t, 0, -28, 34)
     return out
 
 

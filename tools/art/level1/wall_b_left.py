@@ -6,13 +6,24 @@ from .glyphs import glyph_shapes
 from .items import draw_item
 
 
-# ---------------------------------------------------------------- the tree (room anchor 207, 470)
-TREE_TIERS = ((100, -420, -300), (140, -345, -215), (175, -265, -125), (205, -180, -35))
-CLUE_BAUBLES = [(-48, -200, 'A1'), (0, -196, 'A2'), (48, -200, 'A3')]
+# ---------------------------------------------------------------- the tree (room anchor 207, 505: the foot of its stand)
+STAND = 35            # the height of the trunk and stand under the lowest boughs
+TREE_TIERS = tuple((w, top - STAND, bot - STAND) for (w, top, bot) in
+                   ((100, -420, -300), (140, -345, -215), (175, -265, -125), (205, -180, -35)))
+CLUE_BAUBLES = [(-48, -200 - STAND, 'A1'), (0, -196 - STAND, 'A2'), (48, -200 - STAND, 'A3')]
+
+
+def tree_stand(t):
+    """The trunk in its red stand on the floor, under the lowest boughs."""
+    return soft_shadow(t, 0, 0, 70, 6) + [
+        rect(t, -13, -80, 26, 60, fill=lin(t, -13, 0, 13, 0, [(0, WOODD), (0.4, WOOD), (1, WOODD)]), stroke=OUT, width=2.5),
+        path(t, 'M -30 -30 L 30 -30 L 24 0 L -24 0 Z', fill=lin(t, 0, -30, 0, 0, [(0, BERRY), (1, BERRYD)]), stroke=OUT, width=2.5),
+        rrect(t, -34, -36, 68, 10, 3, fill=BERRY, stroke=OUT, width=2.5),
+        path(t, 'M -18 -22 L 18 -22', stroke=GOLDL, width=2, opacity=0.8)]
 
 
 def tree_shapes(t, state):
-    out = [shadow(t, 0, 0, 110, 9), rect(t, -14, -42, 28, 44, fill=WOOD, stroke=OUT, width=2.5)]
+    out = tree_stand(t)
     for (w, top, bot) in TREE_TIERS:
         out.append(path(t, f'M 0 {top} L {w / 2} {bot} Q {w / 4} {bot + 12} 0 {bot + 7} Q {-w / 4} {bot + 12} {-w / 2} {bot} Z',
                         fill=HOLLY, stroke=OUT, width=2.5))
@@ -36,6 +47,7 @@ def tree_shapes(t, state):
     # plain baubles
     for (x, y, c) in ((-20, -370, BERRY), (22, -300, '#1e88e5'), (-40, -280, GOLD), (60, -150, BERRY), (-70, -110, '#1e88e5'),
                       (20, -80, GOLD), (-20, -140, '#ab47bc'), (80, -60, '#ab47bc'), (-88, -52, GOLD)):
+        y -= STAND
         out += [ell(t, x, y, 8, fill=c, stroke=OUT, width=1.5), ell(t, x - 3, y - 3, 2.2, fill=WHITE, opacity=0.6)]
     # the three big glass baubles: dark until the lights are all on, then each shows its picture
     for (x, y, g) in CLUE_BAUBLES:
@@ -48,11 +60,11 @@ def tree_shapes(t, state):
             out.append(ell(t, x, y, 18, fill='#263238', stroke=OUT, width=2.5))
             out.append(ell(t, x - 6, y - 6, 4, 3, fill=WHITE, opacity=0.35))
     # the tip: a bare socket, or the star
+    tip = -440 - STAND
     if state == 1:
-        out += [rect(t, -4, -436, 8, 18, fill=HOLLYD, stroke=OUT, width=1.5)]
+        out += [rect(t, -4, tip + 4, 8, 18, fill=HOLLYD, stroke=OUT, width=1.5)]
     else:
-        glow = [ell(t, 0, -438, 30, fill=GOLDL, opacity=0.3)] if state >= 2 else []
-        out += glow + draw_item(19, t.sub(0, -440, 0.8))
+        out += [glow(t, 0, tip + 2, 44, GOLDL, 0.5)] + draw_item(19, t.sub(0, tip, 0.8))
     return out
 
 
@@ -65,6 +77,7 @@ def gif_box_shapes(t, state):
                 rect(t, -42, -66, 84, 14, fill=G, stroke=OUT, width=2.5)]
         for (x, y) in ((-24, -40), (0, -30), (22, -44), (-14, -12), (20, -12)):
             out.append(poly(t, star_pts(x, y, 5, 2.2), fill=SNOW, opacity=0.8))
+        out += gif_ribbon_shapes(t)
     else:
         out += [rect(t, -38, -56, 76, 56, fill=G, stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
                 poly(t, [-38, -56, 38, -56, 30, -62, -30, -62], fill='#1b3d1c', stroke=OUT, width=2),
@@ -84,7 +97,10 @@ def gif_ribbon_shapes(t):
 
 
 # ---------------------------------------------------------------- the blue gift with three places (room anchor 257, 505)
-PG_SLOTS = {'g1': (0, -29), 'g2': (36, -54), 'g3': (0, -34)}
+# the ribbon band down the front, the bow at its top under the lid, the tag hanging at the right:
+# each place's middle clear of the others, and the lid (whose inside holds item 27) over them all
+PG_SLOTS = {'g1': (0, -29), 'g2': (34, -34), 'g3': (0, -44)}
+PG_ORDER = ('g1', 'g3', 'g2', 'lid')       # drawn bottom first
 
 
 def pgift_body_shapes(t):
@@ -121,14 +137,15 @@ def pgift_slot_shapes(t, slot, state):
                 poly(t, shp, fill=CREAM, stroke=OUT, width=1.8), ell(t, -8, 0, 1.5, fill=OUT)] + holly_sprig(t, 3, 0, 0.35)
     if slot == 'g3':
         if state == 1:
-            return [hitbox(t, -16, -12, 32, 26),
+            return [hitbox(t, -16, -11, 32, 22),
                     path(t, 'M 0 0 C -8 -14 -18 -8 -15 0 C -13 6 -6 4 0 0 Z M 0 0 C 8 -14 18 -8 15 0 C 13 6 6 4 0 0 Z', **ghost),
                     path(t, 'M 0 0 C -8 -14 -18 -8 -15 0 C -13 6 -6 4 0 0 Z M 0 0 C 8 -14 18 -8 15 0 C 13 6 6 4 0 0 Z', stroke=SNOW, width=1.5, opacity=0.7)]
-        return [hitbox(t, -16, -12, 32, 26)] + draw_item(20, t.sub(0, 2, 0.45))
+        return [hitbox(t, -16, -11, 32, 22)] + draw_item(20, t.sub(0, 2, 0.45))
 
 
 # ---------------------------------------------------------------- window (wall B)
 FROST = [(364, 238, 'C1'), (415, 238, 'C2'), (466, 238, 'C3')]
+FROST_LEGIBLE = 2.2   # the zoom from which the frost pictures show: the window's close-up, none other
 
 
 def window_shapes(t):
@@ -139,10 +156,14 @@ def window_shapes(t):
     for (x, h) in ((360, 40), (392, 60), (470, 48), (446, 30)):
         out.append(poly(t, [x, 230 - h, x + 14, 232, x - 14, 232], fill=HOLLYD, stroke=OUT, width=1.2))
         out.append(poly(t, [x, 230 - h - 6, x + 8, 230 - h * 0.4, x - 8, 230 - h * 0.4], fill=SNOW, opacity=0.8))
-    # frost drawings on the bottom row of panes, done with a finger
+    # frost on the bottom row of panes: seen close (the window's own close-up) it shows the
+    # pictures a finger drew in it; from across the room it is only frost
     for (x, y, g) in FROST:
-        out.append(ell(t, x, y, 24, 30, fill=SNOW, opacity=0.18))
-        out += glyph_shapes(t.sub(x, y, 0.62), g, color=SNOW, edge='#5c8fb8')
+        out.append(ell(t, x, y, 24, 30, fill=rad(t, x, y, 30, [(0, SNOW, 0.3), (0.7, SNOW, 0.18), (1, SNOW, 0)])))
+        if t.k >= FROST_LEGIBLE:
+            out += glyph_shapes(t.sub(x, y, 0.62), g, color=SNOW, edge='#5c8fb8')
+        else:
+            out.append(ell(t, x - 4, y + 4, 14, 16, fill=SNOW, opacity=0.12))
     for x in (389, 441):
         out.append(rect(t, x - 3, 68, 6, 204, fill=TRIM, stroke=OUT, width=1.2))
     for y in (136, 204):

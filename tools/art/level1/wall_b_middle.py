@@ -114,11 +114,12 @@ def firebox_shapes(t, state):
     7 a match lit at the cone; 8 flames catch; 9 the fire roars and the fireback shows its numbers."""
     out = [hitbox(t, -66, -178, 132, 178),
            path(t, 'M -66 0 L -66 -148 Q -66 -178 0 -178 Q 66 -178 66 -148 L 66 0 Z', fill='#1b1210')]
+    # firebricks lining the hearth, laid in courses and cut to its sides, under the curve of the arch
     for row in range(6):
-        y = -150 + row * 24
-        off = 0 if row % 2 else 12
-        for x in range(-66 + off, 66, 24):
-            out.append(rect(t, x, y, 24, 24, stroke='#3e2a24', width=1.2))
+        y = -146 + row * 24
+        edges = [-66] + list(range(-66 + (12 if row % 2 else 24), 66, 24)) + [66]
+        for x0, x1 in zip(edges, edges[1:]):
+            out.append(rect(t, x0, y, x1 - x0, min(24, -y), stroke='#3e2a24', width=1.2))
     # the iron fireback with its numbers
     glow = state == 9
     out += [rrect(t, -54, -170, 108, 50, 6, fill='#4e342e' if glow else '#2b201d', stroke=OUT, width=2)]

@@ -18,11 +18,13 @@ def star_box_shapes(t, state):
         out += [poly(t, star_pts(0, 0, 26, 12), fill=GOLD, stroke=OUT, width=1.5), poly(t, star_pts(0, -1, 18, 8), fill=GOLDL),
                 rrect(t, -4, 14, 8, 7, 2, fill=GOLDD, stroke=OUT, width=1)]
     else:
+        # the star-shaped door swung open on its hinge at the left, seen nearly edge-on
+        door = star_pts(0, 0, 26, 12)
+        door = [(v * 0.32 - 44 if i % 2 == 0 else v * 1.02) for i, v in enumerate(door)]
         out += [poly(t, star_pts(0, 0, 26, 12), fill='#2b1a10', stroke=OUT, width=1.5),
-                poly(t, [v + (0 if i % 2 == 0 else -34) for i, v in enumerate(star_pts(0, 0, 26, 12))], fill=GOLD, stroke=OUT, width=1.5, opacity=0.0)]
-        lid = [v * 0.9 for v in star_pts(0, 0, 26, 12)]
-        lid = [(lid[i] if i % 2 == 0 else lid[i] * 0.35 - 40) for i in range(len(lid))]
-        out += [poly(t, lid, fill=GOLD, stroke=OUT, width=1.5)]
+                poly(t, star_pts(0, 5, 17, 8), fill='#1a0f08'),
+                poly(t, door, fill=GOLD, stroke=OUT, width=1.5),
+                poly(t, [(v * 0.7 - 13.2 if i % 2 == 0 else v * 0.7) for i, v in enumerate(door)], fill=GOLDL, opacity=0.7)]
     return out
 
 
