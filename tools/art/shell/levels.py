@@ -46,6 +46,16 @@ def build_level_buttons(art):
                              rrect(I, -30, -2, 60, 10, 5, fill=GOLDL),
                              ell(I, 0, 14, 7, fill=OUT),
                              poly(I, [-4, 16, 4, 16, 6, 32, -6, 32], fill=OUT)])
+    # a finished level: a green check and the level's time on a cream plate along the tile's foot
+    check = 'M -55 84 L -47 92 L -33 76'
+    art.sym('shellLevelDone', [rrect(I, -76, 66, 152, 38, 19, fill=BLACK, opacity=0.25),
+                               rrect(I, -76, 62, 152, 38, 19, fill=CREAM, stroke=OUT, width=3),
+                               rrect(I, -70, 66, 140, 10, 5, fill=WHITE, opacity=0.5),
+                               ell(I, -46, 81, 15, fill=HOLLY, stroke=OUT, width=2.5),
+                               rawpath(check, stroke=OUT, width=8), rawpath(check, stroke=SNOW, width=4.5),
+                               text(I, -26, 93, '00:00', 30, NAVY, align='left', field_width=96)],
+            note='Shown on an open tile once its level has been finished; the code writes the level\'s time '
+                 '(minutes:seconds) into the field.')
     for n, (digit, bow) in enumerate(LEVEL_COLOURS, 1):
         art.sym(f'shellLevelDigit{n}', [text(I, 3, 42, str(n), 128, '#00000040'), text(I, 0, 38, str(n), 128, digit)])
         art.sym(f'shellLevelButton{n}', [hitbox(I, -112, -112, 224, 224)],
@@ -54,8 +64,9 @@ def build_level_buttons(art):
                  child('shellLevelBow', 0, -100, frames=2, tint=bow, amount=0.9),
                  child(f'shellLevelDigit{n}', frames=1, tint=LOCKED_DIGIT, amount=1),
                  child(f'shellLevelDigit{n}', frames=2),
-                 child('shellPadlock', 50, 48, frames=1, scale=1.05)],
-                frames=2, stops='all', note=f'Level {n}: frame 1 locked, frame 2 open.')
+                 child('shellPadlock', 50, 48, frames=1, scale=1.05),
+                 child('shellLevelDone', name='done_mc', frames=2, visible=False)],
+                frames=2, stops='all', note=f'Level {n}: frame 1 locked, frame 2 open; done_mc shows once it is finished.')
 
 
 def build_level_strip(art):
