@@ -17,10 +17,10 @@ from .room import (bare_room, baseboard, crown_molding, floor_planks, night_view
 from .closeup import closeup_bg, cull, shape_box, vignette             # noqa: F401
 from .outdoors import drift, scatter, sky                               # noqa: F401
 from .twins import ghost, rest_layer                                    # noqa: F401
-from .light import (cast_light, fade, glow, lin, light_rect, rad, shade_rect,  # noqa: F401
-                    soft_shadow, tint, two_tone)
-from .material import (candle_flame, fabric_folds, fire, flame, flame_d, fold_fill,  # noqa: F401
-                       sheen, wallpaper_motif, wood_grain)
+from .light import (cast_light, fade, glow, hshade, lin, light_rect, rad, shade_rect,  # noqa: F401
+                    soft_shadow, tint, two_tone, vshade)
+from .material import (candle_flame, fabric_folds, fire, flame, flame_d, floor_grain,  # noqa: F401
+                       fold_fill, sheen, wallpaper_motif, wood_grain)
 from .preview import Preview                                            # noqa: F401
 from .clues import write_clues                                          # noqa: F401
 from .save import save                                                  # noqa: F401

@@ -29,6 +29,20 @@ def lin(t, x1, y1, x2, y2, stops):
     return {'linear': [r2(X1), r2(Y1), r2(X2), r2(Y2)], 'stops': _stops(stops)}
 
 
+def vshade(t, y0, y1, top, bottom, mid=None):
+    """A fill that runs from `top` at y0 down to `bottom` at y1 (through `mid` halfway, if
+    given): a body lit from above, a wall dimming toward the floor."""
+    stops = [(0, top)] + ([(0.5, mid)] if mid else []) + [(1, bottom)]
+    return lin(t, 0, y0, 0, y1, stops)
+
+
+def hshade(t, x0, x1, left, right, mid=None):
+    """A fill that runs from `left` at x0 to `right` at x1 (through `mid` halfway, if given): a
+    body lit from one side."""
+    stops = [(0, left)] + ([(0.5, mid)] if mid else []) + [(1, right)]
+    return lin(t, x0, 0, x1, 0, stops)
+
+
 def rad(t, cx, cy, r, stops, focus=None):
     """A radial gradient fill about (cx, cy), radius r (offset 1 on the circle), from the focus
     (default the centre) at offset 0, in t."""

@@ -6,7 +6,7 @@ import random
 from .light import fade, glow, lin, rad
 from .numbers import P
 from .palette import FLAME, GOLDL, WHITE
-from .shapes import ell, path, rect
+from .shapes import ell, path, rect, rrect
 
 
 def wood_grain(t, x, y, w, h, color, seed, lines=None, opacity=0.28, vertical=False, knots=True, frames=None):
@@ -47,24 +47,45 @@ def _place(x, y, ac, vertical):
     return (x + c, y + a) if vertical else (x + a, y + c)
 
 
-def wallpaper_motif(t, x0, y0, x1, y1, color, step=44, rows=46, opacity=0.22, offset=0, frames=None):
-    """A small four-petalled flower printed between the stripes of a wallpaper, every `step`
-    across and `rows` down, alternate rows shifted half a step; all of it one shape."""
-    d = ''
+def wallpaper_motif(t, x0, y0, x1, y1, color, step=44, rows=46, opacity=0.22, offset=0, chunk=6, frames=None):
+    """A small four-petalled flower printed on a wallpaper, every `step` across and `rows` down,
+    alternate rows shifted half a step. Each run of `chunk` flowers along a row is one shape, so
+    that a view can leave out the runs it does not see."""
+    out = []
     yy = y0 + rows / 2
     row = 0
     while yy < y1 - 6:
         x = x0 + offset + (step / 2 if row % 2 == 0 else 0)
+        d, k = '', 0
         while x < x1:
             for (dx, dy) in ((0, -4.5), (4.5, 0), (0, 4.5), (-4.5, 0)):
                 cx, cy = x + dx, yy + dy
                 d += f'M {P(cx - 2.2, cy)} Q {P(cx, cy - 2.6)} {P(cx + 2.2, cy)} Q {P(cx, cy + 2.6)} {P(cx - 2.2, cy)} Z '
             x += step
+            k += 1
+            if k == chunk:
+                out.append(path(t, d.strip(), fill=color, opacity=opacity, frames=frames))
+                d, k = '', 0
+        if d:
+            out.append(path(t, d.strip(), fill=color, opacity=opacity, frames=frames))
         yy += rows
         row += 1
-    if not d:
-        return []
-    return [path(t, d.strip(), fill=color, opacity=opacity, frames=frames)]
+    return out
+
+
+def floor_grain(t, x0, y0, x1, y1, color, seed, board=18, chunk=360, opacity=0.2, frames=None):
+    """Grain along floor boards `board` deep from y0 down, one shape per `chunk` of each board."""
+    out = []
+    y, i = y0, 0
+    while y < y1:
+        x = x0
+        while x < x1:
+            out += wood_grain(t, x, y + 3, min(chunk, x1 - x), board - 6, color, seed + i * 131 + int(x), lines=2,
+                              opacity=opacity, knots=False, frames=frames)
+            x += chunk
+        y += board
+        i += 1
+    return out
 
 
 def fold_fill(t, x0, x1, y, folds, base, dark, light):
@@ -124,12 +145,18 @@ def fire(t, cx, base, w, h, seed=1, tongues=5, frames=None):
     return out
 
 
-def candle_flame(t, x, base, h, frames=None):
-    """A small candle flame on its wick at (x, base), h high, with its halo."""
-    return [glow(t, x, base - h * 0.5, h * 1.6, GOLDL, 0.45, frames=frames)] + flame(t, x, base, h * 0.42, h, 0.05, frames=frames) + \
+def candle_flame(t, x, base, h, halo=0.45, frames=None):
+    """A small candle flame on its wick at (x, base), h high, with its halo (its strength, 0 for
+    none)."""
+    out = [glow(t, x, base - h * 0.5, h * 1.6, GOLDL, halo, frames=frames)] if halo else []
+    return out + flame(t, x, base, h * 0.42, h, 0.05, frames=frames) + \
         [ell(t, x, base - h * 0.18, h * 0.07, h * 0.14, fill=WHITE, opacity=0.7, frames=frames)]
 
 
-def sheen(t, x, y, w, h, opacity=0.35, frames=None):
-    """A soft highlight across the top of a rounded body: light fading downwards."""
-    return rect(t, x, y, w, h, fill=lin(t, x, y, x, y + h, [(0, WHITE, opacity), (1, WHITE, 0)]), frames=frames)
+def sheen(t, x, y, w, h, opacity=0.35, r=0, frames=None):
+    """A soft highlight across the top of a body: light fading downwards over the box (x, y, w, h),
+    its corners rounded by r."""
+    fill = lin(t, x, y, x, y + h, [(0, WHITE, opacity), (1, WHITE, 0)])
+    if r:
+        return rrect(t, x, y, w, h, r, fill=fill, frames=frames)
+    return rect(t, x, y, w, h, fill=fill, frames=frames)
