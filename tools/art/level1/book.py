@@ -64,7 +64,8 @@ def build_book(art):
     bt = I
     sh = []
     # 1: the closed book, its cover
-    sh += fr([rect(bt, -146, -96, 300, 204, fill=CREAMD, stroke=OUT, width=2.5),
+    sh += fr([rrect(bt, -140, -84, 304, 206, 14, fill=BLACK, opacity=0.22), rrect(bt, -148, -92, 312, 210, 16, fill=BLACK, opacity=0.1),
+              rect(bt, -146, -96, 300, 204, fill=CREAMD, stroke=OUT, width=2.5),
               rrect(bt, -156, -108, 300, 206, 10, fill=BERRY, stroke=OUT, width=3),
               rrect(bt, -142, -94, 272, 178, 8, stroke=GOLDL, width=3),
               rect(bt, -156, -108, 26, 206, fill=BERRYD, stroke=OUT, width=2)], 1)
@@ -74,9 +75,10 @@ def build_book(art):
         sh += fr([path(bt.sub(x, y), flake_d(12, twigs=False), stroke=SNOW, width=3)], 1)
     # 2..8: open spreads
     for k in range(2, 9):
-        sp = [rect(bt, -296, -118, 592, 244, fill=BERRYD, stroke=OUT, width=2.5),
-              path(bt, 'M -286 -110 Q -140 -128 0 -108 L 0 116 Q -140 100 -286 116 Z', fill=CREAM, stroke=OUT, width=2),
-              path(bt, 'M 0 -108 Q 140 -128 286 -110 L 286 116 Q 140 100 0 116 Z', fill=CREAM, stroke=OUT, width=2),
+        sp = [rrect(bt, -286, -104, 596, 244, 14, fill=BLACK, opacity=0.22), rrect(bt, -294, -112, 604, 250, 16, fill=BLACK, opacity=0.1),
+              rect(bt, -296, -118, 592, 244, fill=BERRYD, stroke=OUT, width=2.5),
+              path(bt, 'M -286 -110 Q -140 -128 0 -108 L 0 116 Q -140 100 -286 116 Z', fill=hshade(bt, -286, 0, CREAM, '#e6d8b8', CREAM), stroke=OUT, width=2),
+              path(bt, 'M 0 -108 Q 140 -128 286 -110 L 286 116 Q 140 100 0 116 Z', fill=hshade(bt, 0, 286, '#e6d8b8', CREAM, CREAM), stroke=OUT, width=2),
               path(bt, 'M -4 -108 L -4 116 M 4 -108 L 4 116', stroke=CREAMD, width=3),
               rect(bt, -276, -96, 262, 200, stroke=GOLD, width=1.5, opacity=0.6),
               rect(bt, 14, -96, 262, 200, stroke=GOLD, width=1.5, opacity=0.6)]

@@ -130,7 +130,7 @@ def build_closeups_a(art):
             fr([rect(oz, -15, -13, 30, 26, fill=SNOW, stroke=OUT, width=2), rect(oz, -12, -10, 24, 18, fill=ICE),
                 poly(oz, [-7, 2, 0, -5, 7, 2], fill=BERRY), rect(oz, -5, 2, 10, 6, fill=WOOD2)], 1) + fr(sketch, 2),
             [child('l1HotSpot', -15 * 4.4, -13 * 4.4, name='mhit_mc', sx=1.32, sy=1.144),
-             child(art.item(12), 1.5 * 4.4, 3 * 4.4, name='sobj12_mc', frames=[2, 2], scale=0.42)], frames=2, stops='all',
+             child(art.item(12), 1.5 * 4.4, 3.5 * 4.4, name='sobj12_mc', frames=[2, 2], scale=0.5)], frames=2, stops='all',
             note='A photo pinned on the board: pressed, it turns over to a sketch of the armchair with the heart under its cushion.')
     scene(art, 's23', place('mhit', *t.p(BOARD[0] + 17, BOARD[1] - 23), name='photo_mc'),
           held(5, *t.p(*MEDAL_AT), 0.27 * 4.4),
@@ -172,7 +172,7 @@ def build_closeups_a(art):
     for x in range(60, 1096, 140):
         top += holly_sprig(T(x, 470), 0, 0, 1.6)
     top += [ell(I, 300, 360, 36, 8, fill=BLACK, opacity=0.15), path(I, 'M 250 360 Q 300 340 350 360', stroke=WOODD, width=2, opacity=0.4)]
-    top += [shadow(I, 770, 402, 70, 10), shadow(I, 640, 338, 40, 6)]
+    top += soft_shadow(I, 770, 402, 70, 10) + soft_shadow(I, 640, 338, 40, 6)
     top += balloon_body(T(640, 150, 1), 0, 0, 80, 3)
     top += [path(I, 'M 640 256 C 668 290 620 310 652 338', stroke=OUT, width=2)]
     art.sym('l1Bg_ss27', top + vignette(), note='On top of the bookcase, the balloon against the ceiling.')

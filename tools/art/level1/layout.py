@@ -10,6 +10,7 @@ PAPER = dict(base=WALL, stripe=WALLP, diamond=WALLL)
 PLANKS = dict(base=FLOOR, seam=FLOORD)
 
 # wall A ("s1")
+LAMP = (55, 150)                           # the floor lamp's shade, by the door
 BOOKCASE = (457, 505)
 DRESSER = (697, 505)
 ARMCHAIR = (915, 505)

@@ -10,7 +10,7 @@ RB_SOCKETS = [(-20, 8), (0, 8), (20, 8)]
 
 def rbox_shapes(t, state):
     R, RD = BERRY, BERRYD
-    out = [shadow(t, 0, 28, 40, 4), rrect(t, -34, -12, 68, 40, 5, fill=R, stroke=OUT, width=2.5),
+    out = soft_shadow(t, 0, 28, 40, 4) + [rrect(t, -34, -12, 68, 40, 5, fill=R, stroke=OUT, width=2.5),
            rect(t, -32, 14, 64, 12, fill=RD, opacity=0.5), rect(t, -34, -12, 68, 3, fill=GOLD)]
     if state == 1:
         out += [rrect(t, -37, -24, 74, 14, 4, fill=R, stroke=OUT, width=2.5), rect(t, -35, -14, 70, 3, fill=GOLD),

@@ -51,11 +51,16 @@ def _box_of(draw, at, states):
     t = T(at[0], at[1], 1)
     for s in range(1, states + 1):
         for sh in draw(t, s):
-            if sh.get('opacity', 1) == 0 or sh['kind'] == 'text':
-                continue
+            if sh.get('opacity', 1) == 0 or sh['kind'] == 'text' or sh.get('fill') == '#000000' or _is_light(sh):
+                continue                # a shadow, a glow or an invisible touch area is not what a view sees of a piece
             a, b, c, d = shape_box(sh)
             x0, y0, x1, y1 = min(x0, a), min(y0, b), max(x1, c), max(y1, d)
     return x0, y0, x1, y1
+
+
+def _is_light(sh):
+    f = sh.get('fill')
+    return isinstance(f, dict) and len(f['stops'][-1]) == 3 and f['stops'][-1][2] == 0
 
 
 def picture(n, at, scale, rot=None, main=True):
@@ -146,7 +151,8 @@ def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=()):
     room_fn = room1_shapes if wall == 'A' else room2_shapes
     view = view_of(fx, fy, z, cy)
     seen = [p for p in pieces(wall) if p.key not in own and p.seen(view)]
-    t = closeup_bg(art, label, room_fn, fx, fy, z, cy=cy, extra=extra, skip=tuple(own) + tuple(p.key for p in seen))
+    from .lighting import view_shade
+    t = closeup_bg(art, label, room_fn, fx, fy, z, cy=cy, extra=list(extra) + view_shade(), skip=tuple(own) + tuple(p.key for p in seen))
     art.twins[label] = [(p, t, z) for p in seen]
     return t
 

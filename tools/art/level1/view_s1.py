@@ -7,7 +7,9 @@ from .dresser import (armchair_shapes, cushion_shapes, dresser_body_shapes, dres
                       dresser_lowdrawer_shapes, dresser_numdrawer_shapes, tbox_shapes, vase_shapes)
 from .lantern import candle_piece_shapes, lantern_keyplate_shapes, lantern_shapes
 from .layout import *
+from .lighting import lamp_shapes, light_a, paper_and_boards, view_shade
 from .pieces import main_places
+from .room import rug
 from .wall_a_left import cap_shapes, door_shapes, flower_pot_shapes, notice_board_shapes, peg_shelf_shapes
 
 
@@ -26,14 +28,9 @@ def room1_shapes(t, skip=(), twins=False):
     """Everything static on wall A, in room units; with twins, also the resting look of the pieces
     that are clips of their own in the views (for the surroundings of a close-up). The wall goes
     on beyond the main view's edges, for the close-ups that see past them."""
-    out = bare_room(t, PAPER, PLANKS, w=3076, x0=-1980) + oval_rug(t, 560, BERRY, BERRYD)
+    out = bare_room(t, PAPER, PLANKS, w=3076, x0=-1980) + paper_and_boards(t, 11) + rug(t, 560, BERRY, BERRYD)
     out += garland(t, 20, 1076, 22)
-    # a floor lamp in the corner by the door
-    out += [shadow(t, 55, 505, 26, 4), rect(t, 52, 170, 6, 330, fill='#37474f', stroke=OUT, width=1.5),
-            rrect(t, 36, 492, 38, 10, 4, fill='#37474f', stroke=OUT, width=1.5),
-            ell(t, 55, 170, 46, 22, fill=GOLDL, opacity=0.18),
-            path(t, 'M 30 176 L 80 176 L 70 132 L 40 132 Z', fill=CREAM, stroke=OUT, width=2),
-            path(t, 'M 34 170 L 76 170', stroke=GOLD, width=2)]
+    out += lamp_shapes(t)            # a floor lamp in the corner by the door
     if 'door' not in skip:
         out += door_shapes(t.sub(*DOOR), 1)
     out += peg_shelf_shapes(t.sub(*PEGS), with_crystal=False)
@@ -70,13 +67,13 @@ def room1_shapes(t, skip=(), twins=False):
             out += cushion_shapes(t.sub(*CUSHION))
         if 'balloon' not in skip:
             out += limp_balloon(t.sub(*VASE))
-    return out
+    return out + light_a(t)
 
 
 def build_s1(art):
     art.sym('l1HotSpot', [rect(I, 0, 0, 100, 100, fill=BLACK, opacity=0)],
             note='An invisible touch area, 100 by 100 from its origin; placements scale it over the object.')
-    art.sym('l1BgS1', cull(room1_shapes(I)))
+    art.sym('l1BgS1', cull(room1_shapes(I) + view_shade(0.14)))
     art.sym('l1BgS1Rest', rest_layer(cull(room1_shapes(I, (), True)), art['l1BgS1']['shapes']),
             note='What frame 1 shows besides the bare room: the resting look of the main view\'s own pieces.')
     # twins of the close-up props: the same drawings at room size, showing the same states

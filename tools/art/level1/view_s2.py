@@ -2,7 +2,9 @@
 from kit import *
 
 from .layout import *
+from .lighting import light_b, paper_and_boards, view_shade
 from .pieces import main_places
+from .room import rug
 from .view_s1 import hot
 from .wall_b_left import (PG_ORDER, PG_SLOTS, gif_box_shapes, gif_ribbon_shapes, pgift_body_shapes, pgift_lid_shapes,
                           pgift_slot_shapes, tree_shapes, window_shapes)
@@ -18,7 +20,7 @@ HITS_S2 = {15: (325, 55, 180, 240), 16: (512, 420, 104, 85), 17: (320, 398, 94, 
 def room2_shapes(t, skip=(), twins=False):
     """Everything static on wall B, in room units; with twins, also the resting look of the pieces
     that are clips of their own in the main view (for the surroundings of a close-up)."""
-    out = bare_room(t, PAPER, PLANKS, w=3076, x0=-1980) + oval_rug(t, 540, HOLLY, HOLLYD)
+    out = bare_room(t, PAPER, PLANKS, w=3076, x0=-1980) + paper_and_boards(t, 12) + rug(t, 540, HOLLY, HOLLYD)
     out += garland(t, 20, 1076, 22)
     out += window_shapes(t)
     out += fireplace_shapes(t.sub(*FIRE))
@@ -51,11 +53,11 @@ def room2_shapes(t, skip=(), twins=False):
             out += cup_door_shapes(t.sub(*CUPBOARD), 1)
         if 'bottle' not in skip:
             out += bottle_shapes(t.sub(*BOTTLE), 1)
-    return out
+    return out + light_b(t)
 
 
 def build_s2(art):
-    art.sym('l1BgS2', cull(room2_shapes(I)))
+    art.sym('l1BgS2', cull(room2_shapes(I) + view_shade(0.14)))
     gd = []
     for nm in PG_ORDER:
         if nm == 'lid':

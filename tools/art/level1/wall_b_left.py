@@ -26,7 +26,7 @@ def tree_shapes(t, state):
     out = tree_stand(t)
     for (w, top, bot) in TREE_TIERS:
         out.append(path(t, f'M 0 {top} L {w / 2} {bot} Q {w / 4} {bot + 12} 0 {bot + 7} Q {-w / 4} {bot + 12} {-w / 2} {bot} Z',
-                        fill=HOLLY, stroke=OUT, width=2.5))
+                        fill=lin(t, -w / 2, top, w / 2, bot, [(0, '#43a047'), (0.5, HOLLY), (1, HOLLYD)]), stroke=OUT, width=2.5))
         out.append(path(t, f'M 0 {top + 8} L {w / 2 - 12} {bot - 4} Q {w / 4} {bot + 4} 0 {bot + 1} Z', fill=HOLLYD, opacity=0.75))
     # strings of lights, one per tier, lit tier by tier
     lit_rows = {1: 0, 2: 0, 3: 1, 4: 2, 5: 4}[state]
@@ -71,15 +71,15 @@ def tree_shapes(t, state):
 # ---------------------------------------------------------------- the green gift (room anchor 161, 505)
 def gif_box_shapes(t, state):
     G, GD = '#43a047', '#2e7d32'
-    out = [shadow(t, 0, 0, 44, 4)]
+    out = soft_shadow(t, 0, 0, 44, 4)
     if state == 1:
-        out += [rect(t, -38, -56, 76, 56, fill=G, stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
-                rect(t, -42, -66, 84, 14, fill=G, stroke=OUT, width=2.5)]
+        out += [rect(t, -38, -56, 76, 56, fill=hshade(t, -38, 38, '#5cb860', GD, G), stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
+                rect(t, -42, -66, 84, 14, fill=vshade(t, -66, -52, '#66bb6a', G), stroke=OUT, width=2.5)]
         for (x, y) in ((-24, -40), (0, -30), (22, -44), (-14, -12), (20, -12)):
             out.append(poly(t, star_pts(x, y, 5, 2.2), fill=SNOW, opacity=0.8))
         out += gif_ribbon_shapes(t)
     else:
-        out += [rect(t, -38, -56, 76, 56, fill=G, stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
+        out += [rect(t, -38, -56, 76, 56, fill=hshade(t, -38, 38, '#5cb860', GD, G), stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
                 poly(t, [-38, -56, 38, -56, 30, -62, -30, -62], fill='#1b3d1c', stroke=OUT, width=2),
                 poly(t, [-42, -52, -58, -76, -50, -84, -30, -62], fill=G, stroke=OUT, width=2.5)]
         for (x, y) in ((-24, -40), (22, -44), (-14, -12), (20, -12)):
@@ -105,7 +105,7 @@ PG_ORDER = ('g1', 'g3', 'g2', 'lid')       # drawn bottom first
 
 def pgift_body_shapes(t):
     B, BD = '#1e88e5', '#1565c0'
-    out = [shadow(t, 0, 0, 48, 4), rect(t, -42, -58, 84, 58, fill=B, stroke=OUT, width=2.5),
+    out = soft_shadow(t, 0, 0, 48, 4) + [rect(t, -42, -58, 84, 58, fill=hshade(t, -42, 42, '#42a5f5', BD, B), stroke=OUT, width=2.5),
            rect(t, -40, -24, 80, 22, fill=BD, opacity=0.5)]
     for (x, y) in ((-28, -44), (26, -46), (-26, -12), (24, -14), (-14, -30), (16, -30)):
         out.append(path(t.sub(x, y), flake_d(5, twigs=False), stroke=SNOW, width=1.5, opacity=0.8))
@@ -115,7 +115,7 @@ def pgift_body_shapes(t):
 def pgift_lid_shapes(t, state):
     B = '#1e88e5'
     if state == 1:
-        return [rect(t, -46, -70, 92, 14, fill=B, stroke=OUT, width=2.5), rect(t, -44, -60, 88, 3, fill='#1565c0')]
+        return [rect(t, -46, -70, 92, 14, fill=vshade(t, -70, -56, '#64b5f6', B), stroke=OUT, width=2.5), rect(t, -44, -60, 88, 3, fill='#1565c0')]
     return [poly(t, [-42, -58, 42, -58, 36, -64, -36, -64], fill='#0d2a4a', stroke=OUT, width=2),
             poly(t, [-44, -76, 40, -94, 42, -82, -42, -64], fill=B, stroke=OUT, width=2.5),
             ell(t, 0, -62, 30, 5, fill=GOLDL, opacity=0.4)]
@@ -164,6 +164,8 @@ def window_shapes(t):
             out += glyph_shapes(t.sub(x, y, 0.62), g, color=SNOW, edge='#5c8fb8')
         else:
             out.append(ell(t, x - 4, y + 4, 14, 16, fill=SNOW, opacity=0.12))
+    out.append(path(t, 'M 338 150 L 400 68 L 430 68 L 338 190 Z', fill=lin(t, 338, 68, 430, 190, [(0, WHITE, 0.14), (1, WHITE, 0.02)])))
+    out.append(path(t, 'M 420 272 L 492 176 L 492 196 L 436 272 Z', fill=WHITE, opacity=0.06))
     for x in (389, 441):
         out.append(rect(t, x - 3, 68, 6, 204, fill=TRIM, stroke=OUT, width=1.2))
     for y in (136, 204):
@@ -173,8 +175,9 @@ def window_shapes(t):
             rect(t, x0 - 12, y1 + 1, x1 - x0 + 24, 3, fill=CREAMD)]
     # curtains
     for (cx, s) in ((x0 - 4, -1), (x1 + 4, 1)):
-        out.append(path(t, f'M {P(cx - 16 * s, y0 - 14)} L {P(cx + 14 * s, y0 - 14)} Q {P(cx + 4 * s, y0 + 110)} {P(cx + 12 * s, y0 + 250)} L {P(cx - 16 * s, y0 + 250)} Z',
-                        fill=BERRY, stroke=OUT, width=2))
+        d = f'M {P(cx - 16 * s, y0 - 14)} L {P(cx + 14 * s, y0 - 14)} Q {P(cx + 4 * s, y0 + 110)} {P(cx + 12 * s, y0 + 250)} L {P(cx - 16 * s, y0 + 250)} Z'
+        out.append(path(t, d, fill=fold_fill(t, cx - 16, cx + 16, y0, 3, BERRY, BERRYD, '#e35b5b'), stroke=OUT, width=2))
+        out.append(path(t, d, fill=lin(t, 0, y0, 0, y0 + 250, [(0, BLACK, 0.25), (0.4, BLACK, 0), (1, BLACK, 0.15)])))
         out.append(path(t, f'M {P(cx - 6 * s, y0 - 10)} Q {P(cx - 2 * s, y0 + 120)} {P(cx - 4 * s, y0 + 246)}', stroke=BERRYD, width=2))
     out.append(rect(t, x0 - 30, y0 - 18, x1 - x0 + 60, 8, fill=WOODD, stroke=OUT, width=1.5))
     return out
