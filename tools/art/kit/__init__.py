@@ -14,7 +14,7 @@ from .symbols import LevelArt, SymbolTable, child, fr, frames_of, held, place  #
 from .decor import garland, holly_sprig                                 # noqa: F401
 from .room import (bare_room, baseboard, crown_molding, floor_planks, night_view, oval_rug,  # noqa: F401
                    picture_frame, wallpaper)
-from .closeup import closeup_bg, cull, shape_box, vignette             # noqa: F401
+from .closeup import clip_rects, clip_to_stage, closeup_bg, cull, shape_box, vignette             # noqa: F401
 from .outdoors import drift, scatter, sky                               # noqa: F401
 from .twins import ghost, rest_layer                                    # noqa: F401
 from .light import (cast_light, fade, glow, hshade, lin, light_rect, rad, shade_rect,  # noqa: F401

@@ -74,9 +74,14 @@ def glow(t, cx, cy, r, color, strength=0.45, frames=None):
 
 def light_rect(t, x, y, w, h, cx, cy, r, color, strength=0.3, frames=None):
     """Light from (cx, cy) falling over the box (x, y, w, h): a wall or a floor lit by a lamp,
-    the fire or the window. The light is gone by radius r; where the box is cut short of r,
-    its edges should be the edges of the wall or floor it lies on."""
-    return rect(t, x, y, w, h, fill=rad(t, cx, cy, r, fade(color, strength)), frames=frames)
+    the fire or the window. The light is gone by radius r, so the box is cut to the light's
+    reach (nothing, None, when they do not meet); where the box is cut short of r, its edges
+    should be the edges of the wall or floor it lies on."""
+    x0, y0 = max(x, cx - r), max(y, cy - r)
+    x1, y1 = min(x + w, cx + r), min(y + h, cy + r)
+    if x1 <= x0 or y1 <= y0:
+        return None
+    return rect(t, x0, y0, x1 - x0, y1 - y0, fill=rad(t, cx, cy, r, fade(color, strength)), frames=frames)
 
 
 def shade_rect(t, x, y, w, h, cx, cy, r, color=BLACK, strength=0.3, frames=None):
