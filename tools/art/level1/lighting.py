@@ -32,9 +32,19 @@ def lamp_light(t):
     """The floor lamp by the door: a warm pool on the wall about its shade and on the floor
     under it."""
     lx, ly = LAMP
-    return [shade_rect(t, X0, 16, X1 - X0, 642, lx, 330, 1150, DUSK, 0.2),
-            light_rect(t, X0, 16, 780, 473, lx, ly, 340, WARM, 0.38),
-            light_rect(t, X0, 489, 780, 169, lx, 520, 360, WARM, 0.3)]
+    return _room_shade(t, lx, 330, 1150, 0.2) + _lit(
+        light_rect(t, X0, 16, 780, 473, lx, ly, 340, WARM, 0.38),
+        light_rect(t, X0, 489, 780, 169, lx, 520, 360, WARM, 0.3))
+
+
+def _room_shade(t, cx, cy, r, strength):
+    """The room darker away from its light, seen from across the room; a close-up sees too
+    little of the room for it to show, and darkens its own edges instead (view_shade)."""
+    return [shade_rect(t, X0, 16, X1 - X0, 642, cx, cy, r, DUSK, strength)] if t.k < 1.5 else []
+
+
+def _lit(*shapes):
+    return [s for s in shapes if s is not None]
 
 
 def lamp_shapes(t):
@@ -60,9 +70,9 @@ def window_light(t):
     floor under it."""
     x0, y0, x1, y1 = WINDOW
     cx = (x0 + x1) / 2
-    return [shade_rect(t, X0, 16, X1 - X0, 642, cx, 260, 1100, DUSK, 0.16),
-            light_rect(t, X0, 16, X1 - X0, 473, cx, (y0 + y1) / 2, 320, COLD, 0.26),
-            cast_light(t, [x0 + 10, 505, x1 - 10, 505, x1 + 120, 658, x0 - 120, 658], COLD, 0.2, cx, 505, cx, 658)]
+    return _room_shade(t, cx, 260, 1100, 0.16) + _lit(
+        light_rect(t, X0, 16, X1 - X0, 473, cx, (y0 + y1) / 2, 320, COLD, 0.26),
+        cast_light(t, [x0 + 10, 505, x1 - 10, 505, x1 + 120, 658, x0 - 120, 658], COLD, 0.2, cx, 505, cx, 658))
 
 
 def candle_light(t):
@@ -76,5 +86,8 @@ def light_b(t):
 
 
 def view_shade(strength=0.2):
-    """The edges of a view a little darker than its middle, for depth."""
-    return [shade_rect(I, 0, 0, 1096, 658, 548, 300, 720, DUSK, strength)]
+    """The edges of a view a little darker than its middle, for depth: a band fading in along
+    each edge (the corners, where two meet, darkest)."""
+    bands = ((0, 0, 170, 658, 0, 0, 170, 0), (926, 0, 170, 658, 1096, 0, 926, 0),
+             (0, 0, 1096, 120, 0, 0, 0, 120), (0, 538, 1096, 120, 0, 658, 0, 538))
+    return [rect(I, x, y, w, h, fill=lin(I, ax, ay, bx, by, [(0, DUSK, strength), (1, DUSK, 0)])) for x, y, w, h, ax, ay, bx, by in bands]

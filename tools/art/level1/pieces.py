@@ -9,7 +9,7 @@ zoom z shows the symbol whose k is nearest, scaled z / k, so that outlines keep 
 weight they were drawn with."""
 import math
 
-from kit import T, child, closeup_bg, shape_box
+from kit import T, child, clip_to_stage, closeup_bg, shape_box
 
 from .layout import *
 
@@ -152,7 +152,10 @@ def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=()):
     view = view_of(fx, fy, z, cy)
     seen = [p for p in pieces(wall) if p.key not in own and p.seen(view)]
     from .lighting import view_shade
-    t = closeup_bg(art, label, room_fn, fx, fy, z, cy=cy, extra=list(extra) + view_shade(), skip=tuple(own) + tuple(p.key for p in seen))
+
+    def drawn(t, skip, twins):
+        return clip_to_stage(room_fn(t, skip=skip, twins=twins))
+    t = closeup_bg(art, label, drawn, fx, fy, z, cy=cy, extra=list(extra) + view_shade(), skip=tuple(own) + tuple(p.key for p in seen))
     art.twins[label] = [(p, t, z) for p in seen]
     return t
 

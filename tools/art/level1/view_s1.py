@@ -7,7 +7,7 @@ from .dresser import (armchair_shapes, cushion_shapes, dresser_body_shapes, dres
                       dresser_lowdrawer_shapes, dresser_numdrawer_shapes, tbox_shapes, vase_shapes)
 from .lantern import candle_piece_shapes, lantern_keyplate_shapes, lantern_shapes
 from .layout import *
-from .lighting import lamp_shapes, light_a, paper_and_boards, view_shade
+from .lighting import lamp_shapes, light_a, paper_and_boards
 from .pieces import main_places
 from .room import rug
 from .wall_a_left import cap_shapes, door_shapes, flower_pot_shapes, notice_board_shapes, peg_shelf_shapes
@@ -73,8 +73,8 @@ def room1_shapes(t, skip=(), twins=False):
 def build_s1(art):
     art.sym('l1HotSpot', [rect(I, 0, 0, 100, 100, fill=BLACK, opacity=0)],
             note='An invisible touch area, 100 by 100 from its origin; placements scale it over the object.')
-    art.sym('l1BgS1', cull(room1_shapes(I) + view_shade(0.14)))
-    art.sym('l1BgS1Rest', rest_layer(cull(room1_shapes(I, (), True)), art['l1BgS1']['shapes']),
+    art.sym('l1BgS1', clip_to_stage(cull(room1_shapes(I))))
+    art.sym('l1BgS1Rest', rest_layer(clip_to_stage(cull(room1_shapes(I, (), True))), art['l1BgS1']['shapes']),
             note='What frame 1 shows besides the bare room: the resting look of the main view\'s own pieces.')
     # twins of the close-up props: the same drawings at room size, showing the same states
     art.states('tab_mc', 2, cookie_jar_shapes, I,

@@ -2,7 +2,7 @@
 from kit import *
 
 from .layout import *
-from .lighting import light_b, paper_and_boards, view_shade
+from .lighting import light_b, paper_and_boards
 from .pieces import main_places
 from .room import rug
 from .view_s1 import hot
@@ -57,7 +57,7 @@ def room2_shapes(t, skip=(), twins=False):
 
 
 def build_s2(art):
-    art.sym('l1BgS2', cull(room2_shapes(I) + view_shade(0.14)))
+    art.sym('l1BgS2', clip_to_stage(cull(room2_shapes(I))))
     gd = []
     for nm in PG_ORDER:
         if nm == 'lid':
