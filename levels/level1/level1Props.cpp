@@ -24,7 +24,8 @@ const std::map<std::string, std::set<std::string>>& pictureIn() {
       {"book_mc", {"s23", "s24", "s25"}},
       {"cand_mc", {"s24"}},
       {"cap_mc", {"s24"}},
-      {"ctree_mc", {"s9", "s14", "s16", "s17", "s20"}},
+      {"ctreeFoot_mc", {"s9", "s16", "s17", "s20"}},
+      {"ctree_mc", {"s14"}},
       {"dor_mc", {"s8", "s13", "s21"}},
       {"draw_mc", {"s11"}},
       {"firebox_mc", {"s6", "s15", "s16"}},
@@ -43,7 +44,7 @@ const std::map<std::string, std::set<std::string>>& pictureIn() {
       {"ss", {"s5", "s24"}},
       {"star_mc", {"s6"}},
       {"tab_mc", {"s24"}},
-      {"tbox_mc", {"s7", "s11", "s21", "s25"}},
+      {"tbox_mc", {"s7", "s21", "s25"}},
       {"yac_mc", {"s10", "s14", "s15", "s17", "s22"}},
   };
   return table;
@@ -84,6 +85,7 @@ std::vector<PropEntry> level1Props() {
   // ---- timed sequences
   add("fpot_mc", restored("a12", 4).sequence(2, 4, 500));     // "s5": item 1 waters the flower
   add("ctree_mc", restored("a18", 5).sequence(2, 5, 400));    // "s10": item 19 lights the tree
+  add("ctreeFoot_mc", restored("a18", 5));  // the tree's lower boughs, as the views by the floor see them
   add("gbot_mc", restored("a30", 4).sequence(2, 4, 400));    // "s6": item 4; frame 4 holds item 23
   add("yac_mc", restored("a23", 6).sequence(2, 6, 400));      // "s16": item 8; frame 6 holds item 22
   // lbox_mc: in "s12" item 9 opens it (frame 4 holds item 25); in "s28" it holds the candle.

@@ -6,7 +6,7 @@ from .items import draw_item
 from .layout import *
 from .pieces import closeup, scene
 from .wall_b_left import (PG_ORDER, PG_SLOTS, gif_box_shapes, gif_ribbon_shapes, pgift_body_shapes, pgift_lid_shapes,
-                          pgift_slot_shapes, tree_shapes)
+                          pgift_slot_shapes, tree_foot_shapes, tree_shapes)
 from .wall_b_middle import basket_shapes, jack_shapes
 from .wall_b_right import bottle_shapes, cup_door_shapes, star_box_shapes
 
@@ -43,6 +43,8 @@ def build_closeups_b(art):
     # s10: the tree
     t = closeup(art, 's10', 'B', 207, 165, Z_TREE, own=('tree',))
     tz = TZ(Z_TREE)
+    art.states('ctreeFoot_mc', 5, tree_foot_shapes, tz,
+               note='The lower boughs of the tree and its stand, for the views by the floor: frames as ctree_mc.')
     art.states('ctree_mc', 5, tree_shapes, tz, before=[hitbox(tz, -100, -485, 200, 485)],
                note='The tree: 1 dark, no star; 2 the star on; 3-4 the lights come on; 5 all lit, its three big baubles '
                     'show a bell, a candy cane and a gingerbread man.')

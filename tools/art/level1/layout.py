@@ -41,6 +41,7 @@ BOOK = (BOOKCASE[0] - 55, BOOKCASE[1] - 235)
 
 # wall B ("s2")
 TREE = (207, 505)                          # the foot of the tree's stand, on the floor
+TREE_FOOT_FROM = 300                       # a view that sees nothing of the tree above this sees its foot only
 GIF = (161, 505)
 PGIFT = (257, 505)
 WINDOW = (325, 55, 505, 290)

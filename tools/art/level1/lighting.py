@@ -38,9 +38,14 @@ def lamp_light(t):
 
 
 def _room_shade(t, cx, cy, r, strength):
-    """The room darker away from its light, seen from across the room; a close-up sees too
-    little of the room for it to show, and darkens its own edges instead (view_shade)."""
-    return [shade_rect(t, X0, 16, X1 - X0, 642, cx, cy, r, DUSK, strength)] if t.k < 1.5 else []
+    """The room darker away from its light on either side, seen from across the room; a
+    close-up sees too little of the room for it to show, and darkens its own edges instead
+    (view_shade). Linear shades: far cheaper to draw than a radial one over the whole view."""
+    if t.k >= 1.5:
+        return []
+    stops = [(0, DUSK, 0), (0.3, DUSK, strength * 0.25), (1, DUSK, strength)]
+    return [rect(t, X0, 16, cx - X0, 642, fill=lin(t, cx, 0, cx - r, 0, stops)),
+            rect(t, cx, 16, X1 - cx, 642, fill=lin(t, cx, 0, cx + r, 0, stops))]
 
 
 def _lit(*shapes):

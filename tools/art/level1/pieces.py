@@ -21,8 +21,10 @@ class Piece:
     instance name) choices; main: whether the main view places it (False where the main view
     shows it some other way)."""
 
-    def __init__(self, key, name, at, symbols, draw=None, states=1, box=None, rot=None, picture=False, main=True):
+    def __init__(self, key, name, at, symbols, draw=None, states=1, box=None, rot=None, picture=False, main=True,
+                 foot=None):
         self.key, self.name, self.at = key, name, at
+        self.foot = foot        # (symbol, k, room y): a view that sees nothing above y shows this, the piece's lower part
         self.symbols = [s if len(s) == 3 else (s[0], s[1], name) for s in symbols]
         self.rot, self.picture, self.main = rot, picture, main
         self.box = box or _box_of(draw, at, states)
@@ -32,16 +34,18 @@ class Piece:
         bx0, by0, bx1, by1 = self.box
         return min(x1, bx1) - max(x0, bx0) >= MIN_SEEN and min(y1, by1) - max(y0, by0) >= MIN_SEEN
 
-    def symbol_for(self, z):
+    def symbol_for(self, z, view=None):
+        if self.foot and view and view[1] >= self.foot[2]:
+            return self.foot[0], self.foot[1], self.name
         return min(self.symbols, key=lambda sk: abs(math.log(z / sk[1])))
 
-    def placement(self, t, z):
-        sym, k, name = self.symbol_for(z)
+    def placement(self, t, z, view=None):
+        sym, k, name = self.symbol_for(z, view)
         x, y = t.p(*self.at)
         return sym, name, x, y, z / k
 
-    def place(self, t, z, f):
-        sym, name, x, y, scale = self.placement(t, z)
+    def place(self, t, z, f, view=None):
+        sym, name, x, y, scale = self.placement(t, z, view)
         return child(sym, x, y, name=name, frames=[f, f], scale=scale, rot=self.rot)
 
 
@@ -116,7 +120,7 @@ def _wall_b():
     from .wall_b_middle import basket_shapes, firebox_shapes, jack_shapes
     from .wall_b_right import bottle_shapes, cup_door_shapes, star_box_shapes
     return [
-        Piece('tree', 'ctree2_mc', TREE, [('ctree_mc', Z_TREE)], tree_shapes, 5),
+        Piece('tree', 'ctree2_mc', TREE, [('ctree_mc', Z_TREE)], tree_shapes, 5, foot=('ctreeFoot_mc', Z_TREE, TREE_FOOT_FROM)),
         Piece('gif', 'gif_mc', GIF, [('gif_mc', Z_GIF)], gif_box_shapes, 2),
         Piece('pgift', 'pgiftRoom_mc', PGIFT, [('pgiftRoom_mc', 1), ('pgift_mc', Z_GIFT)],
               lambda t, s: pgift_body_shapes(t) + pgift_lid_shapes(t, s), 2),
@@ -156,13 +160,13 @@ def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=()):
     def drawn(t, skip, twins):
         return clip_to_stage(room_fn(t, skip=skip, twins=twins))
     t = closeup_bg(art, label, drawn, fx, fy, z, cy=cy, extra=list(extra) + view_shade(), skip=tuple(own) + tuple(p.key for p in seen))
-    art.twins[label] = [(p, t, z) for p in seen]
+    art.twins[label] = [(p, t, z, view) for p in seen]
     return t
 
 
 def twin_places(art, label):
     """The placements of the pieces a close-up sees, for the level clip's frame f."""
-    return [lambda a, f, p=p, t=t, z=z: p.place(t, z, f) for p, t, z in art.twins.get(label, [])]
+    return [lambda a, f, p=p, t=t, z=z, v=v: p.place(t, z, f, v) for p, t, z, v in art.twins.get(label, [])]
 
 
 def scene(art, label, *places):
@@ -174,9 +178,9 @@ def twins_by_symbol(art):
     """Symbol -> the scenes (close-ups) it is a picture in, for the level data to agree with."""
     out = {}
     for label, placed in art.twins.items():
-        for p, t, z in placed:
+        for p, t, z, view in placed:
             if not p.picture:
-                out.setdefault(p.symbol_for(z)[0], set()).add(label)
+                out.setdefault(p.symbol_for(z, view)[0], set()).add(label)
     return out
 
 
@@ -199,9 +203,9 @@ def check_pictures(art, level_sheet):
             for c in art[sym].get('children', []):
                 visit(c['symbol'], label, depth + 1)
     for label, placed in art.twins.items():
-        for p, t, z in placed:
+        for p, t, z, view in placed:
             if not p.picture:
-                visit(p.symbol_for(z)[0], label)
+                visit(p.symbol_for(z, view)[0], label)
     if missing:
         raise SystemExit('art: level1: pictures of pieces the level data does not make pictures there '
                          '(levels/level1/level1Props.cpp, pictureIn): ' + ', '.join(sorted(set(missing))))

@@ -1,7 +1,7 @@
 """Wall B, left: the tree, the green and the blue presents, the window."""
 from kit import *
 
-from .layout import TRIM, WINDOW
+from .layout import TREE, TREE_FOOT_FROM, TRIM, WINDOW
 from .glyphs import glyph_shapes
 from .items import draw_item
 
@@ -66,6 +66,13 @@ def tree_shapes(t, state):
     else:
         out += [glow(t, 0, tip + 2, 44, GOLDL, 0.5)] + draw_item(19, t.sub(0, tip, 0.8))
     return out
+
+
+def tree_foot_shapes(t, state):
+    """The tree's shapes that reach below its lowest two tiers' tops (the rest lies above every
+    view by the floor), in the tree's own units."""
+    limit = TREE[1] - TREE_FOOT_FROM + 20
+    return [s for s in tree_shapes(t, state) if shape_box(s)[3] > t.oy - limit * t.k]
 
 
 # ---------------------------------------------------------------- the green gift (room anchor 161, 505)
