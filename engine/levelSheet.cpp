@@ -33,7 +33,8 @@ json propJson(const LevelData& data, const PropEntry& p) {
           {"frames", std::vector<int>(frames.begin(), frames.end())},
           {"children", byFrame},
           {"holdsItems", s.holdsItemsOnEveryFrame()},
-          {"neverTwin", s.isNeverTwin()}};
+          {"neverTwin", s.isNeverTwin()},
+          {"twinScenes", std::vector<std::string>(s.twinScenes().begin(), s.twinScenes().end())}};
 }
 }  // namespace
 
