@@ -1,6 +1,9 @@
 #pragma once
-// The steps that the headless and the desktop game share when they assemble themselves.
-#include "app/headlessGame.h"
+// The steps that every assembly of the game (headless, desktop, ...) shares.
+#include "app/gameOptions.h"
+#include "platform/art/artLibrary.h"
+#include "platform/display/stage.h"
+#include "platform/services/services.h"
 
 namespace sb {
 

@@ -10,26 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/gameOptions.h"
 #include "platform/art/artLibrary.h"
 #include "platform/display/registry.h"
 #include "platform/display/stage.h"
-#include "platform/render/renderer.h"
+#include "platform/render/cairo/renderer.h"
 #include "platform/services/headless.h"
 #include "shell/settings.h"
 
 namespace sb {
-
-struct GameOptions {
-  std::string assetsDir;
-  std::string rootSymbol;
-  std::string storePath;
-  std::uint64_t seed = 1;
-  bool strict = false;
-  std::function<void(const std::string&)> log;  // developer diagnostics (stderr by default)
-  std::vector<std::string> extraArtFiles;        // more art beside the assets folder's (tests)
-};
-
-using ClassRegistration = std::function<void(ClassRegistry&, const ShellSettings&)>;
 
 class HeadlessGame {
  public:

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::cout << sb::usageText();
+    std::cout << sb::usageText() << sb::runnerHelpText();
     return 0;
   }
   if (options.levelSheet) {

@@ -1,23 +1,15 @@
 #include "app/runner.h"
 
-#include <cmath>
-#include <sstream>
+#include <functional>
 
 #include "app/headlessGame.h"
+#include "platform/services/quote.h"
 
 namespace sb {
 
 using json = nlohmann::ordered_json;
 
 namespace {
-
-std::vector<std::string> splitWords(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  std::string w;
-  while (in >> w) words.push_back(w);
-  return words;
-}
 
 std::vector<std::string> splitDots(const std::string& s) {
   std::vector<std::string> parts;
@@ -32,28 +24,6 @@ std::vector<std::string> splitDots(const std::string& s) {
   }
   parts.push_back(cur);
   return parts;
-}
-
-double parseNumber(const std::string& word, const std::string& what) {
-  size_t used = 0;
-  double v = 0;
-  try {
-    v = std::stod(word, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != word.size() || !std::isfinite(v)) throw std::runtime_error(what + " must be a number, not '" + word + "'");
-  return v;
-}
-
-void need(const std::vector<std::string>& args, size_t n, const std::string& usage) {
-  if (args.size() != n) throw std::runtime_error("usage: " + usage);
-}
-
-bool onOff(const std::string& word, const char* yes, const char* no, const std::string& usage) {
-  if (word == yes) return true;
-  if (word == no) return false;
-  throw std::runtime_error("usage: " + usage);
 }
 
 void visit(Clip& c, const std::function<void(Clip&)>& f) {
@@ -78,7 +48,7 @@ Clip& Runner::resolve(const std::string& target) const {
   if (!root) throw std::runtime_error("there is no root clip");
   auto wanted = splitDots(target);
   for (const auto& w : wanted)
-    if (w.empty()) throw std::runtime_error("bad target '" + target + "'");
+    if (w.empty()) throw std::runtime_error("bad target " + quoteInput(target));
   // A full path from the root wins over tails that happen to match deeper down.
   Clip* exact = root;
   for (const auto& part : wanted) {
@@ -95,20 +65,46 @@ Clip& Runner::resolve(const std::string& target) const {
     }
     matches.push_back(&c);
   });
-  if (matches.empty()) throw std::runtime_error("no clip '" + target + "' on the display");
+  if (matches.empty()) throw std::runtime_error("no clip " + quoteInput(target) + " on the display");
   if (matches.size() > 1) {
     std::string list;
     for (size_t i = 0; i < matches.size() && i < 4; ++i) list += (i ? ", " : "") + matches[i]->path();
-    throw std::runtime_error("'" + target + "' is ambiguous: " + std::to_string(matches.size()) + " clips match (" + list + ")");
+    throw std::runtime_error(quoteInput(target) + " is ambiguous: " + std::to_string(matches.size()) + " clips match (" + list + ")");
   }
   return *matches.front();
 }
 
+const std::vector<RunnerCommandForm>& Runner::commands() {
+  static const std::vector<RunnerCommandForm> table = {
+      {"tap", "TARGET", "pointer down and up at the centre of TARGET's visible box, through hit testing", &Runner::tap},
+      {"press", "TARGET", "pointer down only, at the centre of TARGET's visible box", &Runner::press},
+      {"down", "X Y", "pointer down at stage coordinates X Y", &Runner::down},
+      {"move", "X Y", "pointer moved to stage coordinates X Y", &Runner::move},
+      {"up", "X Y", "pointer up at stage coordinates X Y", &Runner::up},
+      {"wait", "MS", "advance the virtual clock MS milliseconds, running every timer, tween and frame due", &Runner::wait},
+      {"key", "back", "the back key", &Runner::keyBack},
+      {"app", "activate|deactivate", "the game comes back to the front, or goes to the background", &Runner::app},
+      {"state", "", "the screen, the shell, the level, the persisted store and the overlay", &Runner::state},
+      {"events", "", "the service calls since the last events", &Runner::events},
+      {"clip", "TARGET", "one clip: symbol, frame, visibility, position, box and children", &Runner::clip},
+      {"find", "NAME", "the paths of every clip whose instance name or symbol is NAME", &Runner::find},
+      {"snapshot", "FILE", "the stage as a PNG file, as the player would see it", &Runner::snapshot},
+      {"service ready", "on|off", "whether the first advert service has an interstitial ready", &Runner::serviceReady},
+      {"service display", "on|off", "whether a requested advert or rating dialog appears on screen", &Runner::serviceDisplay},
+      {"service close", "", "close the advert or rating dialog on screen", &Runner::serviceClose},
+      {"service rated", "yes|no", "whether the rating prompt finds the game rated", &Runner::serviceRated},
+      {"service answer", "now|later|never", "what the rating prompt answers", &Runner::serviceAnswer},
+      {"help", "", "this list of commands", &Runner::help},
+      {"quit", "", "end the runner with status 0, as the end of its input does", &Runner::quit},
+  };
+  return table;
+}
+
 json Runner::pointerAt(Clip& target, bool release) {
   for (const Clip* p = &target; p; p = p->parent())
-    if (!p->visible()) throw std::runtime_error("'" + target.path() + "' is hidden");
+    if (!p->visible()) throw std::runtime_error(quoteInput(target.path()) + " is hidden");
   Rect visibleBox = target.bounds().intersected({0, 0, Stage::width, Stage::height});
-  if (visibleBox.empty()) throw std::runtime_error("'" + target.path() + "' is off the stage");
+  if (visibleBox.empty()) throw std::runtime_error(quoteInput(target.path()) + " is off the stage");
   Point centre{visibleBox.x + visibleBox.w / 2, visibleBox.y + visibleBox.h / 2};
   Stage& stage = game_.stage();
   Clip* hit = stage.hitTest(centre);
@@ -131,7 +127,48 @@ json Runner::describe(Clip& c) {
           {"box", box(b)},           {"children", kids}};
 }
 
-json Runner::state() {
+json Runner::tap(const RunnerCommand& c) { return pointerAt(resolve(c.words[0]), true); }
+
+json Runner::press(const RunnerCommand& c) { return pointerAt(resolve(c.words[0]), false); }
+
+json Runner::rawPointer(const RunnerCommand& c, void (*send)(HeadlessGame&, double, double)) {
+  Point p{c.numbers[0], c.numbers[1]};
+  Clip* hit = game_.stage().hitTest(p);
+  json answer = {{"ok", true}, {"hit", hitPath(hit)}};
+  send(game_, p.x, p.y);
+  return answer;
+}
+
+json Runner::down(const RunnerCommand& c) {
+  return rawPointer(c, [](HeadlessGame& g, double x, double y) { g.stage().pointerDown({x, y}); });
+}
+
+json Runner::move(const RunnerCommand& c) {
+  return rawPointer(c, [](HeadlessGame& g, double x, double y) { g.stage().pointerMove({x, y}); });
+}
+
+json Runner::up(const RunnerCommand& c) {
+  return rawPointer(c, [](HeadlessGame& g, double x, double y) { g.stage().pointerUp({x, y}); });
+}
+
+json Runner::wait(const RunnerCommand& c) {
+  Stage& stage = game_.stage();
+  stage.advance(static_cast<std::int64_t>(c.numbers[0]));
+  return {{"ok", true}, {"time", stage.now()}};
+}
+
+json Runner::keyBack(const RunnerCommand&) {
+  bool handled = game_.headless().lifecycle().pressKey("back");
+  return {{"ok", true}, {"handled", handled}};
+}
+
+json Runner::app(const RunnerCommand& c) {
+  if (c.choice == 0) game_.headless().lifecycle().activate();
+  else game_.headless().lifecycle().deactivate();
+  return {{"ok", true}};
+}
+
+json Runner::state(const RunnerCommand&) {
   Stage& stage = game_.stage();
   json s = {{"ok", true}, {"time", stage.now()}};
   if (Clip* root = stage.root()) s["screen"] = {{"frame", root->currentFrame()}, {"label", root->currentLabel()}};
@@ -144,117 +181,83 @@ json Runner::state() {
   return s;
 }
 
-json Runner::dispatch(const std::string& verb, const std::vector<std::string>& args) {
-  Stage& stage = game_.stage();
-  HeadlessServices& hs = game_.headless();
-  if (verb == "tap" || verb == "press") {
-    need(args, 1, verb + " TARGET");
-    return pointerAt(resolve(args[0]), verb == "tap");
-  }
-  if (verb == "down" || verb == "move" || verb == "up") {
-    need(args, 2, verb + " X Y");
-    Point p{parseNumber(args[0], "X"), parseNumber(args[1], "Y")};
-    Clip* hit = stage.hitTest(p);
-    json answer = {{"ok", true}, {"hit", hitPath(hit)}};
-    if (verb == "down") stage.pointerDown(p);
-    else if (verb == "move") stage.pointerMove(p);
-    else stage.pointerUp(p);
-    return answer;
-  }
-  if (verb == "wait") {
-    need(args, 1, "wait MS");
-    double ms = parseNumber(args[0], "MS");
-    if (ms < 0 || ms > 86400000 || ms != std::floor(ms))
-      throw std::runtime_error("wait takes whole milliseconds from 0 to 86400000");
-    stage.advance(static_cast<std::int64_t>(ms));
-    return {{"ok", true}, {"time", stage.now()}};
-  }
-  if (verb == "key") {
-    need(args, 1, "key back");
-    if (args[0] != "back") throw std::runtime_error("the only key is 'back'");
-    bool handled = hs.lifecycle().pressKey("back");
-    return {{"ok", true}, {"handled", handled}};
-  }
-  if (verb == "app") {
-    need(args, 1, "app activate|deactivate");
-    if (args[0] == "activate") hs.lifecycle().activate();
-    else if (args[0] == "deactivate") hs.lifecycle().deactivate();
-    else throw std::runtime_error("usage: app activate|deactivate");
-    return {{"ok", true}};
-  }
-  if (verb == "state") {
-    need(args, 0, "state");
-    return state();
-  }
-  if (verb == "events") {
-    need(args, 0, "events");
-    json list = json::array();
-    for (const auto& e : hs.events().take()) list.push_back({{"t", e.t}, {"kind", e.kind}, {"arg", json(e.arg)}});
-    return {{"ok", true}, {"events", list}};
-  }
-  if (verb == "clip") {
-    need(args, 1, "clip TARGET");
-    return describe(resolve(args[0]));
-  }
-  if (verb == "find") {
-    need(args, 1, "find NAME");
-    json paths = json::array();
-    if (Clip* root = stage.root())
-      visit(*root, [&](Clip& c) {
-        if (c.parent() && (c.name() == args[0] || c.symbolName() == args[0])) paths.push_back(c.path());
-      });
-    return {{"ok", true}, {"paths", paths}};
-  }
-  if (verb == "snapshot") {
-    need(args, 1, "snapshot FILE");
-    game_.renderer().render(stage);
-    if (!game_.renderer().writePng(args[0])) throw std::runtime_error(game_.renderer().lastError());
-    return {{"ok", true}, {"file", args[0]}};
-  }
-  if (verb == "service") {
-    const std::string usage = "service ready on|off, display on|off, close, rated yes|no, answer now|later|never";
-    if (args.empty()) throw std::runtime_error("usage: " + usage);
-    if (args[0] == "ready") {
-      need(args, 2, usage);
-      hs.adverts().setReady(onOff(args[1], "on", "off", usage));
-    } else if (args[0] == "display") {
-      need(args, 2, usage);
-      hs.setDisplay(onOff(args[1], "on", "off", usage));
-    } else if (args[0] == "close") {
-      need(args, 1, usage);
-      if (!hs.close()) throw std::runtime_error("nothing is on screen to close");
-    } else if (args[0] == "rated") {
-      need(args, 2, usage);
-      hs.rating().setRated(onOff(args[1], "yes", "no", usage));
-    } else if (args[0] == "answer") {
-      need(args, 2, usage);
-      if (args[1] == "now") hs.rating().answer(RateAnswer::Now);
-      else if (args[1] == "later") hs.rating().answer(RateAnswer::Later);
-      else if (args[1] == "never") hs.rating().answer(RateAnswer::Never);
-      else throw std::runtime_error("usage: " + usage);
-    } else {
-      throw std::runtime_error("usage: " + usage);
-    }
-    return {{"ok", true}};
-  }
-  if (verb == "quit") {
-    need(args, 0, "quit");
-    quit_ = true;
-    return {{"ok", true}};
-  }
-  throw std::runtime_error("unknown command '" + verb + "'");
+json Runner::events(const RunnerCommand&) {
+  json list = json::array();
+  for (const auto& e : game_.headless().events().take()) list.push_back({{"t", e.t}, {"kind", e.kind}, {"arg", json(e.arg)}});
+  return {{"ok", true}, {"events", list}};
 }
 
-json Runner::execute(const std::string& line) {
-  auto words = splitWords(line);
-  if (words.empty() || words[0][0] == '#') return nullptr;
-  std::string verb = words[0];
-  words.erase(words.begin());
+json Runner::clip(const RunnerCommand& c) { return describe(resolve(c.words[0])); }
+
+json Runner::find(const RunnerCommand& c) {
+  const std::string& name = c.words[0];
+  json paths = json::array();
+  if (Clip* root = game_.stage().root())
+    visit(*root, [&](Clip& clip) {
+      if (clip.parent() && (clip.name() == name || clip.symbolName() == name)) paths.push_back(clip.path());
+    });
+  return {{"ok", true}, {"paths", paths}};
+}
+
+json Runner::snapshot(const RunnerCommand& c) {
+  game_.renderer().render(game_.stage());
+  if (!game_.renderer().writePng(c.words[0])) throw std::runtime_error(game_.renderer().lastError());
+  return {{"ok", true}, {"file", c.words[0]}};
+}
+
+json Runner::serviceReady(const RunnerCommand& c) {
+  game_.headless().adverts().setReady(c.choice == 0);
+  return {{"ok", true}};
+}
+
+json Runner::serviceDisplay(const RunnerCommand& c) {
+  game_.headless().setDisplay(c.choice == 0);
+  return {{"ok", true}};
+}
+
+json Runner::serviceClose(const RunnerCommand&) {
+  if (!game_.headless().close()) throw std::runtime_error("nothing is on screen to close");
+  return {{"ok", true}};
+}
+
+json Runner::serviceRated(const RunnerCommand& c) {
+  game_.headless().rating().setRated(c.choice == 0);
+  return {{"ok", true}};
+}
+
+json Runner::serviceAnswer(const RunnerCommand& c) {
+  static constexpr RateAnswer answers[] = {RateAnswer::Now, RateAnswer::Later, RateAnswer::Never};
+  game_.headless().rating().answer(answers[c.choice]);
+  return {{"ok", true}};
+}
+
+json Runner::help(const RunnerCommand&) {
+  json list = json::array();
+  for (const auto& form : commands()) list.push_back({{"command", form.usage()}, {"help", form.help}});
+  return {{"ok", true}, {"commands", list}};
+}
+
+json Runner::quit(const RunnerCommand&) {
+  quit_ = true;
+  return {{"ok", true}};
+}
+
+json Runner::execute(const RunnerCommand& command) {
   try {
-    return dispatch(verb, words);
+    return (this->*command.form->handler)(command);
   } catch (const std::exception& e) {
     return {{"ok", false}, {"error", e.what()}};
   }
+}
+
+json Runner::execute(const std::string& line) {
+  ParsedLine parsed = parseRunnerLine(line);
+  switch (parsed.kind) {
+    case ParsedLine::Kind::Nothing: return nullptr;
+    case ParsedLine::Kind::Refusal: return {{"ok", false}, {"error", parsed.refusal}};
+    case ParsedLine::Kind::Command: break;
+  }
+  return execute(parsed.command);
 }
 
 int Runner::run(std::istream& in, std::ostream& out) {

@@ -14,7 +14,7 @@
 #include "platform/display/clip.h"
 #include "platform/display/registry.h"
 #include "platform/display/stage.h"
-#include "platform/render/renderer.h"
+#include "platform/render/cairo/renderer.h"
 
 namespace {
 

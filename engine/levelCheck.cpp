@@ -1,5 +1,6 @@
 #include "engine/levelCheck.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/levelRegistry.h"
@@ -43,6 +44,8 @@ class Checker {
     for (const auto& p : data.props) checkProp(p);
     for (const auto& l : data.locks) checkLock(l);
     for (const auto& g : data.grids) checkGrid(g);
+    for (const auto& r : data.reels) checkReels(r);
+    for (const auto& w : data.swaps) checkSwap(w);
     for (const auto& m : data.matches) checkMatch(m);
     for (const auto& d : data.dials) checkDial(d);
     return faults;
@@ -161,7 +164,10 @@ class Checker {
   // Children of the level that every scene has.
   void checkLevelWide() {
     const RoomTable& t = data.room;
-    std::vector<std::string> names = {t.strip, t.blocker, t.panelBlocker, t.backButton.name};
+    std::vector<std::string> names = {t.strip, t.blocker, t.panelBlocker};
+    // A back button the set-ups show and hide is on every scene; one the art shows is on the
+    // zoom views, which all lead back.
+    if (t.backButtonBySetup) names.push_back(t.backButton.name);
     if (!t.banner.empty()) names.push_back(t.banner);
     for (const auto& p : t.panels) names.push_back(p.name);
     for (const auto& n : names) {
@@ -171,6 +177,12 @@ class Checker {
           break;
         }
     }
+    if (!t.backButtonBySetup)
+      for (const auto& [zoom, parent] : t.parents) {
+        int frame = sceneFrame(zoom);
+        if (frame && !placedOn(*levelSymbol, frame, t.backButton.name))
+          fault(sceneWhere(zoom), t.backButton.name, "is not placed on this scene's frame (" + std::to_string(frame) + ")");
+      }
     for (const auto& p : t.panels) {
       const Placement* pl = placedOn(*levelSymbol, 0, p.name);
       const Symbol* s = pl ? art.find(pl->symbol) : nullptr;
@@ -286,7 +298,7 @@ class Checker {
       needItem(where, r.item);
       needFlags(where, r.when);
       needFlags(where, r.releaseWhen);
-      needFlag(where, r.releaseGuard);
+      needFlag(where, r.releaseFlag);
       checkSend(where, r.send, r.sendFrame);
     }
   }
@@ -371,6 +383,64 @@ class Checker {
     needFlag(where, g.spec.precondition);
     needFlag(where, g.spec.flag);
     checkSend(where, g.spec.child, g.spec.frame);
+  }
+
+  // Cells prefix1..prefixN placed on the puzzle's first frame, each with at least `frames` frames.
+  void needCells(const std::string& where, const Symbol& s, const std::string& prefix, size_t n, int frames) {
+    for (size_t k = 1; k <= n; ++k) {
+      const std::string cell = prefix + std::to_string(k);
+      const Placement* pl = placedOn(s, 1, cell);
+      if (!pl) {
+        fault(where, cell, "is not placed on frame 1");
+        continue;
+      }
+      const Symbol* cs = art.find(pl->symbol);
+      if (cs && cs->frameCount < frames)
+        fault(where, cell, "has " + std::to_string(cs->frameCount) + " frames for " + std::to_string(frames));
+    }
+  }
+
+  void checkReels(const ReelEntry& r) {
+    const std::string where = "reels '" + r.className + "'";
+    const ReelSpec& spec = r.spec;
+    const Symbol* s = art.find(r.className);
+    if (!s) {
+      fault("reels", r.className, "has no art symbol");
+      return;
+    }
+    needCells(where, *s, spec.cellPrefix, spec.target.size(), spec.frames);
+    for (size_t k = 1; k <= spec.target.size(); ++k) {
+      int want = spec.target[k - 1];
+      if (want < 1 || want > spec.frames)
+        fault(where, spec.cellPrefix + std::to_string(k), "wants frame " + std::to_string(want) + " of its " + std::to_string(spec.frames));
+    }
+    needFlag(where, spec.precondition);
+    needFlag(where, spec.flag);
+    checkSend(where, spec.child, spec.frame);
+  }
+
+  void checkSwap(const SwapEntry& w) {
+    const std::string where = "board '" + w.className + "'";
+    const SwapSpec& spec = w.spec;
+    const Symbol* s = art.find(w.className);
+    if (!s) {
+      fault("boards", w.className, "has no art symbol");
+      return;
+    }
+    const int n = static_cast<int>(spec.solution.size());
+    needCells(where, *s, spec.tilePrefix, spec.solution.size(), n);
+    if (!placedOn(*s, 1, spec.button)) fault(where, spec.button, "is not placed on frame 1");
+    std::vector<int> pieces = spec.solution;
+    std::sort(pieces.begin(), pieces.end());
+    for (int k = 1; k <= n; ++k)
+      if (pieces[static_cast<size_t>(k) - 1] != k) {
+        fault(where, "solution", "does not show each of the pieces 1.." + std::to_string(n) + " once");
+        break;
+      }
+    needFlag(where, spec.precondition);
+    needFlag(where, spec.flag);
+    needOperation(where, spec.operation);
+    if (!spec.scene.empty()) knownScene(where, spec.scene);
   }
 
   // A board's cards, each with its back and every face, and the level numbers it writes.

@@ -3,7 +3,7 @@
 // placed where the data says (scene labels, hit zones and links on their views, the children
 // each scene and prop names on their frames, panels with their close buttons, the strip with
 // its markers and icons), every frame sent to must exist, every item number must be one of the
-// level's, every flag and operation named must be declared, and every lock's code must fit its
+// level's, every flag and operation named must be declared, and every lock's and reel's code must fit its
 // cells. Each fault is one line naming the level, where (scene, prop, lock ...), the name and
 // what is wrong.
 #include <string>

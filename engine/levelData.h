@@ -23,6 +23,8 @@
 #include "puzzles/cyclingLock.h"
 #include "puzzles/memoryMatch.h"
 #include "puzzles/needleDial.h"
+#include "puzzles/spinningReels.h"
+#include "puzzles/tileSwap.h"
 #include "puzzles/toggleGrid.h"
 
 namespace sb {
@@ -156,9 +158,9 @@ struct CloseRule {
   int iconFrame = 0;                   // 0: the icon keeps its frame
   std::string iconChild{};             // a child of the icon sent to frame 2
   std::vector<std::string> releaseWhen{};  // the item is let go when these hold (empty: never)
-  std::string send{};                  // a clip of the level (dotted path) sent to sendFrame
-  int sendFrame = 0;
-  std::string releaseGuard{};          // a flag that lets the release happen once, and records it
+  std::string send{};                  // a clip (a path from the level) sent to sendFrame, "" for none
+  int sendFrame = 1;
+  std::string releaseFlag{};           // set when the item is let go ("" for none)
   bool next = false;                   // the rules after this one are tried as well
 };
 
@@ -202,6 +204,16 @@ struct DialEntry {
   DialSpec spec;
 };
 
+struct ReelEntry {
+  std::string className;
+  ReelSpec spec;
+};
+
+struct SwapEntry {
+  std::string className;
+  SwapSpec spec;
+};
+
 // ---------------------------------------------------------------- the level
 
 class RoomLevel;
@@ -230,6 +242,8 @@ struct LevelData {
   std::vector<GridEntry> grids{};
   std::vector<MatchEntry> matches{};
   std::vector<DialEntry> dials{};
+  std::vector<ReelEntry> reels{};
+  std::vector<SwapEntry> swaps{};
   // The level's one-offs by name, for what no table above can say.
   std::vector<std::pair<std::string, std::function<void(RoomLevel&, PointerEvent*)>>> oneOffs{};
 };

@@ -215,10 +215,10 @@ void RoomLevel::applyCloseRules(int item) {
     Clip& ic = iconClip(item);
     if (r.iconFrame) ic.gotoAndStop(r.iconFrame);
     if (!r.iconChild.empty()) ic.child(r.iconChild).gotoAndStop(2);
-    if (!r.send.empty() && r.sendFrame) at(r.send).gotoAndStop(r.sendFrame);
+    if (!r.send.empty()) at(r.send).gotoAndStop(r.sendFrame);
     if (!r.releaseWhen.empty() && holds(r.releaseWhen)) {
-      if (r.releaseGuard.empty()) releaseItem(item);
-      else releaseOnce(r.releaseGuard, {item});
+      if (!r.releaseFlag.empty()) setFlag(r.releaseFlag);
+      releaseItem(item);
     }
     if (!r.next) return;
   }

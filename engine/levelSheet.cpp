@@ -34,6 +34,7 @@ json propJson(const LevelData& data, const PropEntry& p) {
           {"children", byFrame},
           {"holdsItems", s.holdsItemsOnEveryFrame()},
           {"neverTwin", s.isNeverTwin()},
+          {"twinScenes", std::vector<std::string>(s.twinScenes().begin(), s.twinScenes().end())},
           {"ownScenes", std::vector<std::string>(s.ownScenesGiven().begin(), s.ownScenesGiven().end())}};
 }
 }  // namespace
@@ -72,6 +73,14 @@ json levelSheet(const LevelData& d) {
   for (const auto& g : d.grids)
     grids.push_back({{"className", g.className}, {"cellPrefix", g.spec.cellPrefix}, {"target", g.spec.target},
                      {"precondition", g.spec.precondition}, {"child", g.spec.child}});
+  json reels = json::array();
+  for (const auto& r : d.reels)
+    reels.push_back({{"className", r.className}, {"cellPrefix", r.spec.cellPrefix}, {"frames", r.spec.frames},
+                     {"target", r.spec.target}, {"precondition", r.spec.precondition}, {"child", r.spec.child}});
+  json swaps = json::array();
+  for (const auto& s : d.swaps)
+    swaps.push_back({{"className", s.className}, {"tilePrefix", s.spec.tilePrefix}, {"button", s.spec.button},
+                     {"solution", s.spec.solution}, {"precondition", s.spec.precondition}, {"scene", s.spec.scene}});
   json matches = json::array();
   for (const auto& m : d.matches)
     matches.push_back({{"className", m.className}, {"cardPrefix", m.spec.cardPrefix}, {"cards", m.spec.cards},
@@ -118,6 +127,8 @@ json levelSheet(const LevelData& d) {
           {"props", props},
           {"locks", locks},
           {"grids", grids},
+          {"reels", reels},
+          {"swaps", swaps},
           {"matches", matches},
           {"dials", dials}};
 }

@@ -6,6 +6,7 @@
 #include "engine/roomLevel.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 
 namespace sb {
 
@@ -13,6 +14,7 @@ const std::vector<GameLevel>& gameLevels() {
   static const std::vector<GameLevel> levels = {
       {&level1Data(), [] { return std::make_shared<level1>(); }},
       {&level2Data(), [] { return std::make_shared<level2>(); }},
+      {&level3Data(), [] { return std::make_shared<level3>(); }},
   };
   return levels;
 }

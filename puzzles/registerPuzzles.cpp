@@ -3,6 +3,8 @@
 #include "puzzles/cyclingLock.h"
 #include "puzzles/memoryMatch.h"
 #include "puzzles/needleDial.h"
+#include "puzzles/spinningReels.h"
+#include "puzzles/tileSwap.h"
 #include "puzzles/toggleGrid.h"
 
 namespace sb {
@@ -25,6 +27,16 @@ void registerMatch(ClassRegistry& registry, const std::string& name, const Match
 void registerDial(ClassRegistry& registry, const std::string& name, const DialSpec& rules) {
   const DialSpec* s = &rules;
   registry.add(name, [s] { return std::make_shared<NeedleDial>(*s); });
+}
+
+void registerReels(ClassRegistry& registry, const std::string& name, const ReelSpec& rules) {
+  const ReelSpec* s = &rules;
+  registry.add(name, [s] { return std::make_shared<puzzlemov>(*s); });
+}
+
+void registerSwap(ClassRegistry& registry, const std::string& name, const SwapSpec& rules) {
+  const SwapSpec* s = &rules;
+  registry.add(name, [s] { return std::make_shared<puzzlerswap>(*s); });
 }
 
 }  // namespace sb

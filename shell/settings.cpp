@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/services/quote.h"
 #include "platform/services/services.h"
 
 namespace sb {
@@ -18,6 +19,40 @@ namespace sb {
 using json = nlohmann::json;
 
 namespace {
+// The JSON library's reason without its internal tag ("[json.exception.parse_error.101] "),
+// with the input it quotes cut short.
+std::string jsonReason(const json::exception& e) {
+  std::string what = e.what();
+  if (!what.empty() && what[0] == '[') {
+    auto close = what.find("] ");
+    if (close != std::string::npos) what = what.substr(close + 2);
+  }
+  const std::string overflow = "number overflow parsing '";
+  if (e.id == 406 && what.rfind(overflow, 0) == 0 && what.back() == '\'')
+    return "a number too large for a double: " + quoteInput(what.substr(overflow.size(), what.size() - overflow.size() - 1));
+  // A syntax error reads "...; last read: '<input>'", perhaps followed by "; expected <token>"
+  // naming one of the library's tokens. The input may hold anything, "'; expected " too, so
+  // the known ending is taken off first and all between the quotes is input.
+  static const char* const tokens[] = {"string literal", "number literal", "true literal", "false literal",
+                                       "null literal", "'['", "'{'", "']'", "'}'", "':'", "','", "end of input",
+                                       "'[', '{', or a literal", "<uninitialized>", "<parse error>", "unknown token"};
+  std::string ending;
+  for (const char* token : tokens) {
+    const std::string suffix = std::string("; expected ") + token;
+    if (what.size() >= suffix.size() && what.compare(what.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      ending = suffix;
+      what.erase(what.size() - suffix.size());
+      break;
+    }
+  }
+  const std::string lastRead = "; last read: '";
+  const auto mark = what.find(lastRead);
+  if (mark == std::string::npos) return what + ending;
+  std::string read = what.substr(mark + lastRead.size());
+  if (!read.empty() && read.back() == '\'') read.pop_back();
+  return what.substr(0, mark) + "; last read: " + quoteInput(read) + ending;
+}
+
 bool digits(const std::string& s, size_t from, size_t count) {
   if (s.size() < from + count) return false;
   for (size_t i = from; i < from + count; ++i)
@@ -48,8 +83,8 @@ ShellSettings parseSettings(const std::string& text, const std::string& fileName
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw SettingsError(fileName + ": bad JSON: " + e.what());
+  } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
+    throw SettingsError(fileName + ": bad JSON: " + jsonReason(e));
   }
   if (!doc.is_object()) throw SettingsError(fileName + ": the file must hold an object");
   auto text_ = [&](const json& parent, const std::string& key, const std::string& name) -> std::string {
@@ -78,7 +113,7 @@ ShellSettings parseSettings(const std::string& text, const std::string& fileName
       std::string name = std::string(key) + "[" + std::to_string(i + 1) + "]";
       if (!doc[key][i].is_string()) throw fail(name, "not a string");
       std::string url = doc[key][i].get<std::string>();
-      if (!isWebAddress(url)) throw fail(name, "'" + url + "' is not an http or https address");
+      if (!isWebAddress(url)) throw fail(name, quoteInput(url) + " is not an http or https address");
       into[i + 1] = url;
     }
   };
@@ -88,11 +123,15 @@ ShellSettings parseSettings(const std::string& text, const std::string& fileName
 }
 
 ShellSettings loadSettings(const std::string& path) {
+  // A plain path is named as it is; one with line breaks or the like, or a very long one, as
+  // a quote, so that the message stays one short line.
+  const std::string quoted = quoteInput(path);
+  const std::string named = quoted == "'" + path + "'" ? path : quoted;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw SettingsError(path + ": cannot be read");
+  if (!in) throw SettingsError(named + ": cannot be read");
   std::stringstream ss;
   ss << in.rdbuf();
-  return parseSettings(ss.str(), path);
+  return parseSettings(ss.str(), named);
 }
 
 }  // namespace sb

@@ -63,13 +63,13 @@ void level2Uses(LevelData& d) {
       // The card box: a match begun but not finished starts again; a finished one stays open.
       {.item = 8, .when = {"gap31"}, .iconFrame = 1, .send = "panel8.obj8", .sendFrame = 1, .next = true},
       {.item = 8, .when = {"gap1"}, .iconFrame = 2, .send = "panel8.obj8", .sendFrame = 3, .next = true},
-      {.item = 8, .releaseWhen = {"th10"}, .releaseGuard = "a8"},
+      {.item = 8, .releaseWhen = {"th10"}, .releaseFlag = "a8"},
       {.item = 10, .when = {"gap2"}, .iconFrame = 2, .send = "panel10.obj10", .sendFrame = 2, .next = true},
-      {.item = 10, .releaseWhen = {"th11"}, .releaseGuard = "a9"},
+      {.item = 10, .releaseWhen = {"th11"}, .releaseFlag = "a9"},
       {.item = 12, .when = {"gap3"}, .iconFrame = 6, .send = "panel12.obj12", .sendFrame = 6, .next = true},
-      {.item = 12, .releaseWhen = {"th13"}, .releaseGuard = "a12"},
+      {.item = 12, .releaseWhen = {"th13"}, .releaseFlag = "a12"},
       {.item = 14, .when = {"gap35"}, .iconFrame = 3, .send = "panel14.obj14", .sendFrame = 2, .next = true},
-      {.item = 14, .releaseWhen = {"k16", "th15"}, .releaseGuard = "a14"},
+      {.item = 14, .releaseWhen = {"k16", "th15"}, .releaseFlag = "a14"},
   };
 }
 

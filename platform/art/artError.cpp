@@ -32,7 +32,7 @@ void appendEscaped(std::string& out, unsigned char c) {
 
 }  // namespace
 
-std::string quoteInput(std::string_view text, size_t maxChars) {
+std::string escapeForMessage(std::string_view text, size_t maxChars) {
   std::string out;
   size_t chars = 0;
   for (size_t i = 0; i < text.size();) {
@@ -55,6 +55,6 @@ std::string quoteInput(std::string_view text, size_t maxChars) {
 }
 
 ArtError::ArtError(const std::string& file, const std::string& symbol, const std::string& reason)
-    : std::runtime_error(quoteInput(file, 240) + ": symbol '" + quoteInput(symbol) + "': " + quoteInput(reason, 600)) {}
+    : std::runtime_error(escapeForMessage(file, 240) + ": symbol '" + escapeForMessage(symbol) + "': " + escapeForMessage(reason, 600)) {}
 
 }  // namespace sb

@@ -77,9 +77,9 @@ std::string jsonFault(const std::string& what) {
     if (at == std::string::npos) continue;
     size_t from = at + std::char_traits<char>::length(marker);
     size_t to = m.size() > from && m.back() == '\'' ? m.size() - 1 : m.size();
-    return quoteInput(std::string_view(m).substr(0, from), 200) + quoteInput(std::string_view(m).substr(from, to - from)) + "'";
+    return escapeForMessage(std::string_view(m).substr(0, from), 200) + escapeForMessage(std::string_view(m).substr(from, to - from)) + "'";
   }
-  return quoteInput(m, 200);
+  return escapeForMessage(m, 200);
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ const std::vector<const Shape*>& Symbol::shapesOn(int frame) const {
 
 Color parseColor(const std::string& text) {
   auto bad = [&](const char* want) {
-    return std::invalid_argument("bad colour '" + quoteInput(text) + "'" + want);
+    return std::invalid_argument("bad colour '" + escapeForMessage(text) + "'" + want);
   };
   auto hex = [&](size_t i) {
     auto digit = [&](char c) -> int {
@@ -197,7 +197,7 @@ void ArtLibrary::validate() const {
   for (const auto& [name, sym] : symbols_)
     for (const auto& p : sym->placements)
       if (!symbols_.count(p.symbol))
-        throw ArtError(sym->file, name, "child '" + quoteInput(p.name) + "' places unknown symbol '" + quoteInput(p.symbol) + "'");
+        throw ArtError(sym->file, name, "child '" + escapeForMessage(p.name) + "' places unknown symbol '" + escapeForMessage(p.symbol) + "'");
   // One depth-first walk over the placements, on a stack of its own so that no chain of
   // symbols can exhaust the program's: a symbol that contains itself would never finish
   // building, one nested too deep or building too many clips is refused here.
@@ -222,12 +222,12 @@ void ArtLibrary::validate() const {
       if (step.next < s.placements.size()) {
         const Symbol* child = symbols_.at(s.placements[step.next++].symbol).get();
         Seen& c = seen[child];
-        if (c.state == 1) throw ArtError(s.file, s.name, "places '" + quoteInput(child->name) + "', which contains '" + quoteInput(s.name) + "' again");
+        if (c.state == 1) throw ArtError(s.file, s.name, "places '" + escapeForMessage(child->name) + "', which contains '" + escapeForMessage(s.name) + "' again");
         if (c.state == 0) {
           if (path.size() > static_cast<std::size_t>(artLimits::nesting)) {
             const Symbol& outer = *path.front().symbol;
             throw ArtError(outer.file, outer.name, "placements nest more than " + std::to_string(artLimits::nesting) +
-                                                       " deep (down to '" + quoteInput(child->name) + "')");
+                                                       " deep (down to '" + escapeForMessage(child->name) + "')");
           }
           c.state = 1;
           path.push_back({child, 0});

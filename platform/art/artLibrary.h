@@ -136,12 +136,12 @@ struct Symbol {
   const std::vector<const Shape*>& shapesOn(int frame) const;
 };
 
-// Input text fit for a one-line message: control characters and bytes that are not UTF-8
+// Art input fit for a one-line art refusal (quoted by the caller): control characters and bytes that are not UTF-8
 // escaped (\n, \x01), cut after `maxChars` characters with "..." to mark the cut.
-std::string quoteInput(std::string_view text, std::size_t maxChars = 80);
+std::string escapeForMessage(std::string_view text, std::size_t maxChars = 80);
 
 // One line naming the file, the symbol and what is wrong. The symbol and the file are quoted
-// with quoteInput; the reason is kept to one line of bounded length.
+// with escapeForMessage; the reason is kept to one line of bounded length.
 class ArtError : public std::runtime_error {
  public:
   ArtError(const std::string& file, const std::string& symbol, const std::string& reason);

@@ -54,7 +54,7 @@ void readText(const ArtFields& f, const Json& j, Shape& s, const std::string& wh
   if (align == "left") s.textStyle.align = TextStyle::Left;
   else if (align == "center") s.textStyle.align = TextStyle::Center;
   else if (align == "right") s.textStyle.align = TextStyle::Right;
-  else f.fail(where + ": unknown text alignment '" + quoteInput(align) + "'");
+  else f.fail(where + ": unknown text alignment '" + escapeForMessage(align) + "'");
   if (s.gradient) f.fail(where + ": a text's 'fill' must be a colour");
   if (!s.fill) s.fill = Color{0.1, 0.1, 0.18, 1};
   // Bounds for hit tests and layout: an estimate from the font size.
@@ -71,7 +71,7 @@ void readText(const ArtFields& f, const Json& j, Shape& s, const std::string& wh
 Gradient readGradient(const ArtFields& f, const Json& j, const std::string& where) {
   static const std::set<std::string> known = {"linear", "radial", "focus", "stops"};
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (!known.count(it.key())) f.fail(where + ": unknown field '" + quoteInput(it.key()) + "'");
+    if (!known.count(it.key())) f.fail(where + ": unknown field '" + escapeForMessage(it.key()) + "'");
   Gradient g;
   bool linear = j.contains("linear"), radial = j.contains("radial");
   if (linear == radial) f.fail(where + ": give either 'linear' or 'radial'");
@@ -172,7 +172,7 @@ Shape readShape(const ArtFields& f, const Json& j, int frameCount, const std::st
     }
     checkOutline(f, s.ops, where);
   } else {
-    f.fail(where + ": unknown shape kind '" + quoteInput(kind) + "'");
+    f.fail(where + ": unknown shape kind '" + escapeForMessage(kind) + "'");
   }
   if (s.ops.empty()) f.fail(where + ": empty outline");
   s.rings = flatten(s.ops);

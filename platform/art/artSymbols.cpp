@@ -47,14 +47,14 @@ void readLabels(const ArtFields& f, Symbol& sym, const Json& labels) {
   if (!labels.is_object()) f.fail("'labels' is not an object");
   checkCount(f, "labels", labels.size(), artLimits::labels);
   for (auto it = labels.begin(); it != labels.end(); ++it) {
-    std::string label = "label '" + quoteInput(it.key()) + "'";
+    std::string label = "label '" + escapeForMessage(it.key()) + "'";
     long long frame = f.whole(it.value(), label);
     if (frame < 1 || frame > sym.frameCount)
       f.fail(label + " names frame " + std::to_string(frame) + ", which the symbol lacks (1-" +
              std::to_string(sym.frameCount) + ")");
     int fr = static_cast<int>(frame);
     auto [at, fresh] = sym.frameLabels.emplace(fr, it.key());
-    if (!fresh) f.fail("labels '" + quoteInput(at->second) + "' and '" + quoteInput(it.key()) + "' name the same frame");
+    if (!fresh) f.fail("labels '" + escapeForMessage(at->second) + "' and '" + escapeForMessage(it.key()) + "' name the same frame");
     sym.labels[it.key()] = fr;
   }
 }
@@ -130,7 +130,7 @@ void readSymbol(Symbol& sym, const Json& j) {
   if (!j.is_object()) f.fail("not an object");
   static const std::set<std::string> known = {"frames", "labels", "stops", "shapes", "children", "note"};
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (!known.count(it.key())) f.fail("unknown field '" + quoteInput(it.key()) + "'");
+    if (!known.count(it.key())) f.fail("unknown field '" + escapeForMessage(it.key()) + "'");
   if (const Json* note = ArtFields::find(j, "note"); note && !note->is_string()) f.fail("'note' must be a string");
   if (const Json* frames = ArtFields::find(j, "frames")) {
     long long n = f.whole(*frames, "'frames'");
@@ -156,7 +156,7 @@ void readSymbol(Symbol& sym, const Json& j) {
       std::string where = "child " + std::to_string(i);
       if (c.is_object())
         if (const Json* name = ArtFields::find(c, "name"); name && name->is_string())
-          where += " '" + quoteInput(name->get_ref<const std::string&>()) + "'";
+          where += " '" + escapeForMessage(name->get_ref<const std::string&>()) + "'";
       sym.placements.push_back(readPlacement(f, c, sym.frameCount, where));
     }
   }

@@ -146,7 +146,8 @@ std::vector<PathOp> parseSvgPath(const std::string& d) {
     if (std::isalpha(static_cast<unsigned char>(d[i]))) {
       cmd = d[i++];
     } else if (!cmd) {
-      throw std::invalid_argument("path must start with a command");
+      if (ops.empty()) throw std::invalid_argument("path must start with a command");
+      throw std::invalid_argument("a command letter is missing at offset " + std::to_string(i));
     }
     bool rel = std::islower(static_cast<unsigned char>(cmd));
     char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
@@ -203,12 +204,13 @@ std::vector<PathOp> parseSvgPath(const std::string& d) {
         cur = start;
         break;
       default:
-        throw std::invalid_argument("unsupported path command '" + quoteInput(std::string(1, cmd)) + "'");
+        throw std::invalid_argument("unsupported path command '" + escapeForMessage(std::string(1, cmd)) + "'");
     }
     if (ops.size() == 1 && ops[0].kind != PathOp::Move) throw std::invalid_argument("path must start with M");
     prev = up;
-    if (up == 'Z') continue;
-    if (!atNumber()) cmd = 0;  // a new command letter must follow
+    // Z takes no numbers, so what follows it must be a command letter; after the others, more
+    // numbers repeat the command.
+    if (up == 'Z' || !atNumber()) cmd = 0;
   }
   if (ops.empty()) throw std::invalid_argument("empty path");
   return ops;

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "platform/desktop/desktopOverlay.h"
+#include "platform/render/standins/standInOverlay.h"
 #include "platform/desktop/desktopServices.h"
 #include "platform/desktop/desktopWindow.h"
 #include "platform/display/stage.h"
-#include "platform/render/cairoPainter.h"
-#include "platform/render/renderer.h"
+#include "platform/render/cairo/cairoPainter.h"
+#include "platform/render/cairo/renderer.h"
 
 namespace sb {
 
@@ -81,7 +81,7 @@ void DesktopLoop::draw() {
   }
   // Nothing is seen while minimised or hidden; the stage stays dirty and is drawn on return.
   if (!window_.visible()) return;
-  const DesktopOverlay* overlay = options_.overlay;
+  const StandInOverlay* overlay = options_.overlay;
   if (!overlay || overlay->empty()) {
     bool drawn = renderer_.render(stage_);
     // Back from showing the overlay, the window's texture holds the composed image.
@@ -114,7 +114,7 @@ void DesktopLoop::show(cairo_surface_t* image, bool upload) {
 
 cairo_surface_t* DesktopLoop::shownImage() const { return showingComposed_ ? composed_ : renderer_.surface(); }
 
-void DesktopLoop::compose(const DesktopOverlay& overlay) {
+void DesktopLoop::compose(const StandInOverlay& overlay) {
   int w = renderer_.width(), h = renderer_.height();
   if (!composed_ || cairo_image_surface_get_width(composed_) != w || cairo_image_surface_get_height(composed_) != h) {
     composedPainter_.reset();
@@ -148,14 +148,14 @@ void DesktopLoop::compose(const DesktopOverlay& overlay) {
   composedOpaque_ = overlay.opaque();
 }
 
-Point DesktopLoop::toStage(double x, double y) const { return windowToStage(x, y, windowW_, windowH_); }
+Point DesktopLoop::toStage(double x, double y) const { return view_.toStage({x, y}); }
 
 void DesktopLoop::windowResized() {
   int w = 0, h = 0;
   window_.size(w, h);
   if (w <= 0 || h <= 0) return;  // minimised on some systems; the last size still holds
-  windowW_ = w;
-  windowH_ = h;
+  view_.windowW = w;
+  view_.windowH = h;
   double scale = window_.stageScale();
   if (scale != renderer_.scale()) renderer_.setScale(scale);
   repaint_ = true;
@@ -169,14 +169,14 @@ void DesktopLoop::setActive(bool on) {
 }
 
 void DesktopLoop::updateCursor() {
-  const DesktopOverlay* overlay = options_.overlay;
+  const StandInOverlay* overlay = options_.overlay;
   if (overlay && overlay->takesPointer(pointer_)) window_.setHandCursor(overlay->handCursorAt(pointer_));
   else window_.setHandCursor(stage_.handCursorAt(pointer_));
 }
 
 void DesktopLoop::pointerDown(Point p) {
   pointer_ = p;
-  DesktopOverlay* overlay = options_.overlay;
+  StandInOverlay* overlay = options_.overlay;
   pressOnOverlay_ = overlay && overlay->takesPointer(p);
   if (pressOnOverlay_) overlay->pointerDown(p);
   else stage_.pointerDown(p);
@@ -184,7 +184,7 @@ void DesktopLoop::pointerDown(Point p) {
 
 void DesktopLoop::pointerMove(Point p, bool pressed) {
   pointer_ = p;
-  DesktopOverlay* overlay = options_.overlay;
+  StandInOverlay* overlay = options_.overlay;
   // A drag stays with whoever took its press, unless a card has come up since.
   bool toOverlay = overlay && (overlay->modal() || (pressed ? pressOnOverlay_ : overlay->takesPointer(p)));
   if (toOverlay) overlay->pointerMove(p);
@@ -193,7 +193,7 @@ void DesktopLoop::pointerMove(Point p, bool pressed) {
 
 void DesktopLoop::pointerUp(Point p) {
   pointer_ = p;
-  DesktopOverlay* overlay = options_.overlay;
+  StandInOverlay* overlay = options_.overlay;
   bool toOverlay = overlay && (overlay->modal() || pressOnOverlay_);
   pressOnOverlay_ = false;
   if (toOverlay) overlay->pointerUp(p);
@@ -275,18 +275,18 @@ void DesktopLoop::handle(const SDL_Event& e) {
       if (!input()) return;
       press_ = Press::Finger;
       finger_ = e.tfinger.fingerId;
-      pointerDown({e.tfinger.x * Stage::width, e.tfinger.y * Stage::height});
+      pointerDown(view_.fractionToStage(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERMOTION:
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || press_ != Press::Finger || e.tfinger.fingerId != finger_) return;
       if (!input()) return;
-      pointerMove({e.tfinger.x * Stage::width, e.tfinger.y * Stage::height}, true);
+      pointerMove(view_.fractionToStage(e.tfinger.x, e.tfinger.y), true);
       break;
     case SDL_FINGERUP:
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || press_ != Press::Finger || e.tfinger.fingerId != finger_) return;
       if (!input()) return;
       press_ = Press::Nobody;
-      pointerUp({e.tfinger.x * Stage::width, e.tfinger.y * Stage::height});
+      pointerUp(view_.fractionToStage(e.tfinger.x, e.tfinger.y));
       break;
     default:
       break;

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "platform/art/geometry.h"
+#include "platform/render/stageView.h"
 
 union SDL_Event;
 
@@ -28,7 +29,7 @@ class Stage;
 class Renderer;
 class DesktopWindow;
 class DesktopLifecycle;
-class DesktopOverlay;
+class StandInOverlay;
 class CairoPainter;
 
 struct LoopOptions {
@@ -36,7 +37,7 @@ struct LoopOptions {
   // The most the stage clock moves in one step. After a longer stall (a suspended machine, a
   // debugger) the game resumes where it was instead of racing through the missed time.
   std::int64_t maxStepMs = 250;
-  DesktopOverlay* overlay = nullptr;  // drawn above the game; none when null
+  StandInOverlay* overlay = nullptr;  // drawn above the game; none when null
   // When the stage root moves to another frame (a game whose root frames are its screens),
   // the renderer's cached layers of the screen left behind are dropped rather than kept for a
   // return: the memory goes to the next screen's pictures.
@@ -84,7 +85,7 @@ class DesktopLoop {
   void updateCursor();
   void finish(int status);
   void show(cairo_surface_t* image, bool upload);
-  void compose(const DesktopOverlay& overlay);
+  void compose(const StandInOverlay& overlay);
   // The pointer, to the overlay or the stage.
   void pointerDown(Point p);
   void pointerMove(Point p, bool pressed);
@@ -98,7 +99,7 @@ class DesktopLoop {
   DesktopLifecycle& lifecycle_;
   LoopOptions options_;
   std::int64_t origin_ = 0;  // real time at which the stage clock read 0
-  int windowW_ = 0, windowH_ = 0;
+  StageView view_;  // the window the stage is stretched over
   bool repaint_ = true;      // the window needs the image shown again
   bool reupload_ = false;    // ... and uploaded again
   bool active_ = true;

@@ -134,81 +134,6 @@ void DesktopLinks::open(const std::string& url, const std::string&) {
   if (opener_(url) != 0 && messages_) messages_("links: cannot open '" + url + "' (" + SDL_GetError() + ")");
 }
 
-// ---- DesktopAdverts ----
-
-void DesktopAdverts::setUnits(const std::string& bannerUnit, const std::string& interstitialUnit) {
-  bannerUnit_ = bannerUnit;
-  interstitialUnit_ = interstitialUnit;
-}
-
-void DesktopAdverts::showBanner(const std::string&, const std::string&) { overlay_.showBanner(); }
-
-bool DesktopAdverts::interstitialReady() { return loadedAt_ && clock_() >= *loadedAt_ + loadMs; }
-
-void DesktopAdverts::showInterstitial() {
-  if (!interstitialReady()) return;
-  if (overlay_.showAdvert(DesktopOverlay::Card::Advert)) loadedAt_.reset();
-}
-
-void DesktopAdverts::loadInterstitial() {
-  if (!loadedAt_) loadedAt_ = clock_();
-}
-
-// ---- DesktopAdverts2 ----
-
-void DesktopAdverts2::setup(int, const std::string&) {}
-
-void DesktopAdverts2::show() {
-  if (!loaded_ || showing_) return;
-  if (!overlay_.showAdvert(DesktopOverlay::Card::BreakAdvert, [this] {
-        showing_ = false;
-        hidden_.emit();
-      }))
-    return;
-  showing_ = true;
-  shown_.emit();
-}
-
-// ---- DesktopRating ----
-
-namespace ratingKey {
-constexpr const char* rated = "rated";
-constexpr const char* never = "never";
-constexpr const char* launches = "launches";
-}  // namespace ratingKey
-
-DesktopRating::DesktopRating(DesktopOverlay& overlay, std::unique_ptr<Store> state)
-    : overlay_(overlay), state_(std::move(state)) {}
-
-void DesktopRating::create(const std::string&, const std::string& title, const std::string& message,
-                           const std::string& acceptLabel, const std::string& laterLabel,
-                           const std::string& neverLabel, int, int, int) {
-  labels_ = {title, message, acceptLabel, laterLabel, neverLabel};
-}
-
-bool DesktopRating::rated() {
-  return state_->get(ratingKey::rated).value_or(0) != 0 || state_->get(ratingKey::never).value_or(0) != 0;
-}
-
-void DesktopRating::show(const std::string& title, const std::string& message) {
-  RatingTexts texts = labels_;
-  texts.title = title;
-  texts.message = message;
-  overlay_.showRating(std::move(texts), [this](RatingChoice c) { answer(c); });
-}
-
-void DesktopRating::launched() {
-  state_->set(ratingKey::launches, state_->get(ratingKey::launches).value_or(0) + 1);
-  state_->flush();
-}
-
-void DesktopRating::answer(RatingChoice choice) {
-  // "Later" keeps the prompt as it was: it will be offered again.
-  if (choice == RatingChoice::Later) return;
-  state_->set(choice == RatingChoice::Accept ? ratingKey::rated : ratingKey::never, 1);
-  state_->flush();
-}
-
 // ---- DesktopLifecycle ----
 
 std::string buildArchitecture() {
@@ -273,7 +198,7 @@ DesktopServices::DesktopServices(DesktopOptions options)
       store_(openStore(storePath_, options)),
       sound_(options.musicDirs, options.messages),
       links_(options.messages, options.openUrl),
-      overlay_(DesktopOverlay::Options{options.moreGames, options.art,
+      overlay_(StandInOverlay::Options{options.moreGames, options.art,
                                        [this](const std::string& url) { links_.open(url, "_blank"); }}),
       adverts_(overlay_, realClock(options.clock)),
       adverts2_(overlay_),

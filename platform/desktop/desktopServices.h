@@ -2,7 +2,8 @@
 // The services as a desktop program provides them: the store in the player's preferences
 // folder, music through SDL_mixer, web links in the system browser, the lifecycle driven by
 // the window, and our own stand-ins for the advertising services and the rating prompt (house
-// adverts and a rating dialog, drawn by the DesktopOverlay above the game).
+// adverts and a rating dialog, drawn by the StandInOverlay above the game; see
+// platform/render/standins/).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/desktopOverlay.h"
+#include "platform/render/standins/houseAdverts.h"
+#include "platform/render/standins/ratingDialog.h"
+#include "platform/render/standins/standInOverlay.h"
 #include "platform/services/services.h"
 
 struct _Mix_Music;
@@ -68,74 +71,6 @@ class DesktopLinks : public Links {
  private:
   MessageSink messages_;
   Opener opener_;
-};
-
-using MillisecondClock = std::function<std::uint64_t()>;
-
-// The first advertising service, served by house adverts: the banner shows our other games
-// at the bottom centre; an interstitial becomes ready loadMs of real time after a load and,
-// shown, covers the screen with our other games until the player closes it. Showing uses the
-// interstitial up: the next one must be loaded again.
-class DesktopAdverts : public Adverts {
- public:
-  static constexpr std::uint64_t loadMs = 2000;
-  DesktopAdverts(DesktopOverlay& overlay, MillisecondClock clock) : overlay_(overlay), clock_(std::move(clock)) {}
-
-  void setUnits(const std::string& bannerUnit, const std::string& interstitialUnit) override;
-  // Only the bottom centre is offered; the size is the banner's own.
-  void showBanner(const std::string& size, const std::string& position) override;
-  bool interstitialReady() override;
-  // Nothing happens unless one is ready and no other card is up.
-  void showInterstitial() override;
-  // A load while one is loading or ready changes nothing.
-  void loadInterstitial() override;
-
- private:
-  DesktopOverlay& overlay_;
-  MillisecondClock clock_;
-  std::optional<std::uint64_t> loadedAt_;
-  std::string bannerUnit_, interstitialUnit_;
-};
-
-// The second advertising service: once loaded, every show puts up a house advert (unless a
-// card is already up), firing shown as it appears and hidden when the player closes it.
-class DesktopAdverts2 : public Adverts2 {
- public:
-  explicit DesktopAdverts2(DesktopOverlay& overlay) : overlay_(overlay) {}
-  void setup(int logLevel, const std::string& publisherKey) override;
-  void load() override { loaded_ = true; }
-  void show() override;
-  bool showing() const { return showing_; }
-
- private:
-  DesktopOverlay& overlay_;
-  bool loaded_ = false;
-  bool showing_ = false;
-};
-
-// The rating prompt as a dialog of our own with the game's texts and three buttons: accept
-// (marks the game rated; a desktop has no store page to open), later (asks again next time)
-// and never (stops the asking). Its state lives in a store of its own, kept apart from the
-// game's progress: "rated" and "never" (1 once chosen) and "launches" (a count).
-class DesktopRating : public RatingPrompt {
- public:
-  DesktopRating(DesktopOverlay& overlay, std::unique_ptr<Store> state);
-
-  void create(const std::string& appId, const std::string& title, const std::string& message,
-              const std::string& acceptLabel, const std::string& laterLabel, const std::string& neverLabel,
-              int n1, int n2, int n3) override;
-  bool rated() override;
-  // Shows the dialog with this title and message, unless a card is already up.
-  void show(const std::string& title, const std::string& message) override;
-  void launched() override;
-
-  Store& state() { return *state_; }
-
- private:
-  void answer(RatingChoice choice);
-  DesktopOverlay& overlay_;
-  std::unique_ptr<Store> state_;
-  RatingTexts labels_{"", "", "Rate", "Later", "No, thanks"};
 };
 
 // The processor family this program was built for: "x86", "ARM" or "other".
@@ -201,10 +136,10 @@ class DesktopServices {
   const std::string& storePath() const { return storePath_; }
   DesktopSound& sound() { return sound_; }
   DesktopLinks& links() { return links_; }
-  DesktopOverlay& overlay() { return overlay_; }
-  DesktopAdverts& adverts() { return adverts_; }
-  DesktopAdverts2& adverts2() { return adverts2_; }
-  DesktopRating& rating() { return rating_; }
+  StandInOverlay& overlay() { return overlay_; }
+  HouseAdverts& adverts() { return adverts_; }
+  HouseAdverts2& adverts2() { return adverts2_; }
+  RatingDialog& rating() { return rating_; }
   DesktopLifecycle& lifecycle() { return lifecycle_; }
   EventLog& events() { return events_; }
 
@@ -214,10 +149,10 @@ class DesktopServices {
   std::unique_ptr<Store> store_;
   DesktopSound sound_;
   DesktopLinks links_;
-  DesktopOverlay overlay_;
-  DesktopAdverts adverts_;
-  DesktopAdverts2 adverts2_;
-  DesktopRating rating_;
+  StandInOverlay overlay_;
+  HouseAdverts adverts_;
+  HouseAdverts2 adverts2_;
+  RatingDialog rating_;
   DesktopLifecycle lifecycle_;
 };
 

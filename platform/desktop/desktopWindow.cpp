@@ -27,21 +27,6 @@ SdlVideo::SdlVideo() {
 
 SdlVideo::~SdlVideo() { SDL_Quit(); }
 
-Point windowToStage(double x, double y, int windowW, int windowH) {
-  return {windowW > 0 ? x * Stage::width / windowW : x, windowH > 0 ? y * Stage::height / windowH : y};
-}
-
-double stageScaleFor(int pixelW, int pixelH, int maxTextureSize) {
-  double need = std::max(pixelW / Stage::width, pixelH / Stage::height);
-  double scale = std::ceil(need * 4 - 1e-9) / 4;
-  if (maxTextureSize > 0) {
-    // Largest quarter step whose image still fits the texture limit in both directions.
-    double fit = std::min(maxTextureSize / Stage::width, maxTextureSize / Stage::height);
-    scale = std::min(scale, std::floor(fit * 4) / 4);
-  }
-  return std::clamp(scale, 0.25, 8.0);
-}
-
 DesktopWindow::DesktopWindow(const std::string& title, bool fullScreen) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

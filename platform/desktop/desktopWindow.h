@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/art/geometry.h"
+#include "platform/render/stageView.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -24,15 +25,6 @@ class SdlVideo {
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
 };
-
-// A point in window coordinates (what mouse events carry) as a point on the stage, for a
-// window of windowW x windowH showing the whole stage.
-Point windowToStage(double x, double y, int windowW, int windowH);
-
-// The render scale for a window of pixelW x pixelH pixels: enough stage pixels to cover the
-// window in both directions, rounded up to a quarter so a small resize keeps the scale, and
-// kept within [0.25, 8]. A positive maxTextureSize lowers it so the image fits a texture.
-double stageScaleFor(int pixelW, int pixelH, int maxTextureSize = 0);
 
 class DesktopWindow {
  public:

@@ -1,46 +1,46 @@
 #include "platform/services/store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
-#include <clocale>
-#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <set>
+#include <random>
 #include <sstream>
 
 #include "platform/services/eventLog.h"
+#include "platform/services/quote.h"
+#include "platform/services/storeReader.h"
 
 namespace sb {
 
 namespace {
 
+// What follows PATH in the name of a save's temporary file: PATH.tmp-<pid>-<suffix>.
+constexpr std::string_view tempMark = ".tmp-";
+constexpr std::size_t tempSuffixSize = 6;
+constexpr std::string_view tempSuffixLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 std::string errnoText(int err) { return std::strerror(err); }
-
-// The JSON library's messages start with an internal tag, "[json.exception.parse_error.101] ";
-// the rest is the useful part.
-std::string withoutTag(const std::string& what) {
-  if (!what.empty() && what[0] == '[') {
-    auto close = what.find("] ");
-    if (close != std::string::npos) return what.substr(close + 2);
-  }
-  return what;
-}
-
-// A short rendering of a value for a message.
-std::string shortJson(const nlohmann::json& value) {
-  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
-  return text;
-}
 
 std::string folderOf(const std::string& path) {
   auto parent = std::filesystem::path(path).parent_path();
   return parent.empty() ? std::string(".") : parent.string();
+}
+
+// "a directory", "a named pipe", ... for a message.
+std::string kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
 }
 
 // Makes a rename or link in the folder durable. Returns false with errno set on failure.
@@ -54,26 +54,18 @@ bool syncFolder(const std::string& folder) {
   return ok;
 }
 
-// Reads a whole file; nullopt with errno set when it cannot be opened or read.
-std::optional<std::string> readWhole(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
+// Reads at most `limit` + 1 bytes from fd (one more tells that there is more); false with
+// errno set when reading fails.
+bool readUpTo(int fd, std::size_t limit, std::string& bytes) {
   char buffer[8192];
-  for (;;) {
+  while (bytes.size() <= limit) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int err = errno;
-      ::close(fd);
-      errno = err;
-      return std::nullopt;
-    }
+    if (n < 0) return false;
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  ::close(fd);
-  return bytes;
+  return true;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -89,49 +81,26 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-// The JSON reader refuses a whole document over one number too large for a double (such as
-// 1e999), but such a value should cost only its own key. This rewrites each of those numbers,
-// outside strings, as a marker string that `markers` remembers, so the key is skipped like
-// any other value that is not a number.
-std::string markOverflowingNumbers(const std::string& text, std::set<std::string>& markers) {
-  const char point = *std::localeconv()->decimal_point;  // strtod reads the locale's point
-  std::string out;
-  bool inString = false, escaped = false;
-  for (std::size_t i = 0; i < text.size();) {
-    char ch = text[i];
-    if (inString) {
-      out += ch, ++i;
-      if (escaped) escaped = false;
-      else if (ch == '\\') escaped = true;
-      else if (ch == '"') inString = false;
-      continue;
-    }
-    if (ch == '"') {
-      inString = true;
-      out += ch, ++i;
-      continue;
-    }
-    if (ch != '-' && (ch < '0' || ch > '9')) {
-      out += ch, ++i;
-      continue;
-    }
-    std::size_t end = text.find_first_not_of("+-.eE0123456789", i);
-    if (end == std::string::npos) end = text.size();
-    std::string token = text.substr(i, end - i);
-    std::string local = token;
-    for (char& c : local)
-      if (c == '.') c = point;
-    double value = std::strtod(local.c_str(), nullptr);
-    if (std::isinf(value)) {
-      std::string marker = std::string(1, '\0') + token;
-      markers.insert(marker);
-      out += "\"\\u0000" + token + "\"";
-    } else {
-      out += token;
-    }
-    i = end;
-  }
-  return out;
+std::string tempSuffix() {
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, tempSuffixLetters.size() - 1);
+  std::string suffix;
+  for (std::size_t i = 0; i < tempSuffixSize; ++i) suffix += tempSuffixLetters[pick(random)];
+  return suffix;
+}
+
+// Whether `name` is `base` followed by "<digits>-<suffix>", the pattern of write()'s files.
+bool isTempName(std::string_view name, std::string_view base) {
+  if (name.substr(0, base.size()) != base) return false;
+  name.remove_prefix(base.size());
+  std::size_t digits = 0;
+  while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 10 || digits >= name.size() || name[digits] != '-') return false;
+  name.remove_prefix(digits + 1);
+  if (name.size() != tempSuffixSize) return false;
+  for (char c : name)
+    if (tempSuffixLetters.find(c) == std::string_view::npos) return false;
+  return true;
 }
 
 nlohmann::json toObject(const std::map<std::string, double>& values) {
@@ -156,7 +125,7 @@ std::optional<double> MemoryStore::get(const std::string& key) const {
 void MemoryStore::set(const std::string& key, double value) {
   if (!std::isfinite(value)) {
     std::ostringstream text;
-    text << "store: ignored setting '" << key << "' to " << value << ": not a finite number";
+    text << "store: ignored setting " << quoteInput(key) << " to " << value << ": not a finite number";
     report(text.str());
     return;
   }
@@ -178,84 +147,128 @@ void MemoryStore::report(const std::string& message) const {
 
 // ---- FileStore ----
 
-FileStore::FileStore(std::string path, MessageSink messages, EventLog* events)
-    : MemoryStore(events, std::move(messages)), path_(std::move(path)) {
+FileStore::FileStore(std::string path, MessageSink messages, EventLog* events, StoreKeys keys)
+    : MemoryStore(events, std::move(messages)), path_(std::move(path)), keys_(std::move(keys)) {
   load();
 }
+
+std::string FileStore::named() const { return "store file " + quoteInput(path_); }
 
 // A file that cannot be used is moved aside, never lost; if it cannot be moved, it is left
 // untouched and later flushes refuse to replace it.
 void FileStore::startEmpty(const std::string& reason, const std::string* bytes) {
   std::string why;
   if (auto aside = setAside(bytes, false, why)) {
-    report("store file '" + path_ + "' " + reason + "; moved it to '" + *aside + "' and started with an empty store");
+    report(named() + " " + reason + "; moved it to " + quoteInput(*aside) + " and started with an empty store");
   } else {
-    protectFile_ = true;
-    report("store file '" + path_ + "' " + reason + " and could not be moved aside (" + why +
+    refuseWrites("it holds damaged data that could not be set aside");
+    report(named() + " " + reason + " and could not be moved aside (" + why +
            "); starting with an empty store and leaving the file untouched");
   }
 }
 
 void FileStore::load() {
-  // A temp file left by a write that never finished holds nothing the target lacks.
-  ::unlink((path_ + ".tmp").c_str());
-
-  auto bytes = readWhole(path_);
-  if (!bytes) {
-    if (errno == ENOENT) return;  // no file yet: an empty store
+  // Only a regular file is opened: opening a named pipe waits for a writer, a device may
+  // never end (/dev/zero) or act on being opened, and neither may be moved or replaced.
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) != 0) {
+    if (errno == ENOENT) {
+      removeStaleTemps();
+      return;  // no file yet: an empty store
+    }
     startEmpty("could not be read (" + errnoText(errno) + ")", nullptr);
     return;
   }
-
-  std::string reason;
-  nlohmann::json doc;
-  std::set<std::string> tooLarge;
-  try {
-    try {
-      doc = nlohmann::json::parse(*bytes);
-    } catch (const nlohmann::json::out_of_range&) {
-      doc = nlohmann::json::parse(markOverflowingNumbers(*bytes, tooLarge));
-    }
-    if (!doc.is_object()) reason = std::string("holds a JSON ") + doc.type_name() + ", not an object";
-  } catch (const nlohmann::json::exception& e) {
-    reason = bytes->empty() ? "is empty, not a JSON object" : "is not valid JSON: " + withoutTag(e.what());
+  auto refuseKind = [this](mode_t mode) {
+    refuseWrites("it is " + kindOf(mode) + ", not a regular file; progress is kept in memory only");
+    report(named() + " could not be read: it is " + kindOf(mode) +
+           ", not a regular file; progress is kept in memory only and the file is left alone");
+  };
+  if (!S_ISREG(info.st_mode)) {
+    refuseKind(info.st_mode);
+    return;
   }
-  if (!reason.empty()) {
-    startEmpty(reason, &*bytes);
+  removeStaleTemps();
+
+  int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    startEmpty("could not be read (" + errnoText(errno) + ")", nullptr);
+    return;
+  }
+  // The path may have been replaced since it was looked at.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    refuseKind(info.st_mode);
+    return;
+  }
+  auto tooLarge = [](std::string size) {
+    return "is " + size + " bytes, larger than a store file may be (" + std::to_string(maxFileBytes) + " bytes)";
+  };
+  if (static_cast<std::size_t>(info.st_size) > maxFileBytes) {
+    ::close(fd);
+    startEmpty(tooLarge(std::to_string(info.st_size)), nullptr);
+    return;
+  }
+  std::string bytes;
+  bool readOk = readUpTo(fd, maxFileBytes, bytes);
+  int err = errno;
+  ::close(fd);
+  if (!readOk) {
+    startEmpty("could not be read (" + errnoText(err) + ")", nullptr);
+    return;
+  }
+  if (bytes.size() > maxFileBytes) {  // it grew while we read it
+    startEmpty(tooLarge("more than " + std::to_string(maxFileBytes)), nullptr);
     return;
   }
 
-  std::vector<std::string> skipped;
-  for (const auto& [key, value] : doc.items()) {
-    if (value.is_string() && tooLarge.count(value.get<std::string>())) {
-      skipped.push_back("key '" + key + "' holds " + value.get<std::string>().substr(1) +
-                        ", a number too large to keep");
-      continue;
-    }
-    if (!value.is_number()) {
-      skipped.push_back("key '" + key + "' holds " + shortJson(value) + ", not a number");
-      continue;
-    }
-    double number = value.get<double>();
-    if (!std::isfinite(number)) {
-      skipped.push_back("key '" + key + "' holds a number too large to keep");
-      continue;
-    }
-    live_[key] = number;
+  StoreReading reading = readStoreText(bytes, keys_);
+  if (!reading.damage.empty()) {
+    startEmpty(reading.damage, &bytes);
+    return;
   }
+  live_ = std::move(reading.values);
   persisted_ = live_;
-  if (skipped.empty()) return;
+  if (reading.refused.empty() && reading.unknownKeys == 0) return;
 
   std::string why;
-  auto copy = setAside(&*bytes, true, why);
-  std::string kept = copy ? "the file as it was is kept as '" + *copy + "'"
+  auto copy = setAside(&bytes, true, why);
+  std::string kept = copy ? "the file as it was is kept as " + quoteInput(*copy)
                           : "could not keep a copy of the file as it was (" + why + ")";
-  if (!copy) protectFile_ = true;
-  for (const auto& s : skipped) report("store file '" + path_ + "': " + s + "; skipped it");
-  report("store file '" + path_ + "': loaded the other keys; " + kept);
+  if (!copy) refuseWrites("it holds values that were not loaded and could not be kept aside");
+  for (const auto& r : reading.refused) report(named() + ": " + r + "; skipped it");
+  if (reading.unknownKeys > 0) {
+    std::string sample;
+    for (const auto& k : reading.unknownSample) sample += (sample.empty() ? "" : ", ") + k;
+    if (reading.unknownKeys > reading.unknownSample.size()) sample += ", ...";
+    report(named() + ": did not read " + std::to_string(reading.unknownKeys) +
+           (reading.unknownKeys == 1 ? " key" : " keys") + " that the store does not know (" + sample + ")");
+  }
+  report(named() + ": loaded the other keys; " + kept);
+}
+
+void FileStore::removeStaleTemps() const {
+  // Older builds always wrote PATH.tmp; this build never does, so one there is a leftover.
+  const std::string legacy = path_ + ".tmp";
+  struct stat info {};
+  if (::lstat(legacy.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(legacy.c_str());
+
+  DIR* folder = ::opendir(folderOf(path_).c_str());
+  if (!folder) return;
+  const std::string base = std::filesystem::path(path_).filename().string() + std::string(tempMark);
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(folder)) {
+    if (!isTempName(entry->d_name, base)) continue;
+    if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (now - info.st_mtime < staleTempSeconds) continue;  // perhaps another program's save in progress
+    ::unlinkat(::dirfd(folder), entry->d_name, 0);
+  }
+  ::closedir(folder);
 }
 
 std::optional<std::string> FileStore::setAside(const std::string* bytes, bool keepOriginal, std::string& why) {
+  struct stat original {};
+  const bool haveOriginal = ::lstat(path_.c_str(), &original) == 0;
   constexpr int maxTries = 100000;
   for (int n = 1; n <= maxTries; ++n) {
     std::string aside = path_ + ".damaged-" + std::to_string(n);
@@ -270,7 +283,19 @@ std::optional<std::string> FileStore::setAside(const std::string* bytes, bool ke
       syncFolder(folderOf(path_));
       return aside;
     }
-    if (errno == EEXIST) continue;
+    if (errno == EEXIST) {
+      // This very file may be there already, kept by an earlier open that no save followed.
+      struct stat there {};
+      if (haveOriginal && ::lstat(aside.c_str(), &there) == 0 && there.st_dev == original.st_dev &&
+          there.st_ino == original.st_ino) {
+        if (!keepOriginal && ::unlink(path_.c_str()) != 0) {
+          why = "could not remove the original: " + errnoText(errno);
+          return std::nullopt;
+        }
+        return aside;
+      }
+      continue;
+    }
     // Some file systems have no hard links; write a copy of the bytes instead.
     if (!bytes) {
       why = errnoText(errno);
@@ -303,20 +328,26 @@ std::optional<std::string> FileStore::setAside(const std::string* bytes, bool ke
 }
 
 bool FileStore::write(const std::string& text, std::string& why) {
-  const std::string tmp = path_ + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name no other save uses: another program saving to the same store has its own.
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tmp = path_ + std::string(tempMark) + std::to_string(::getpid()) + "-" + tempSuffix();
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
-    why = "could not create '" + tmp + "': " + errnoText(errno);
+    why = "could not create " + quoteInput(tmp) + ": " + errnoText(errno);
     return false;
   }
   if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-    why = "could not write '" + tmp + "': " + errnoText(errno);
+    why = "could not write " + quoteInput(tmp) + ": " + errnoText(errno);
     ::close(fd);
     ::unlink(tmp.c_str());
     return false;
   }
   if (::close(fd) != 0) {
-    why = "could not write '" + tmp + "': " + errnoText(errno);
+    why = "could not write " + quoteInput(tmp) + ": " + errnoText(errno);
     ::unlink(tmp.c_str());
     return false;
   }
@@ -327,16 +358,16 @@ bool FileStore::write(const std::string& text, std::string& why) {
   }
   // The new contents are in place; syncing the folder makes the rename survive a power cut.
   if (!syncFolder(folderOf(path_)))
-    report("store file '" + path_ + "': written, but syncing its folder failed (" + errnoText(errno) + ")");
+    report(named() + ": written, but syncing its folder failed (" + errnoText(errno) + ")");
   return true;
 }
 
 void FileStore::flush() {
   if (events_) events_->record(eventKind::storeFlush);
   std::string why;
-  if (protectFile_) {
+  if (!refusal_.empty()) {
     lastFlushOk_ = false;
-    report("store file '" + path_ + "' not saved: it holds damaged data that could not be set aside");
+    report(named() + " not saved: " + refusal_);
     return;
   }
   std::string text;
@@ -344,12 +375,12 @@ void FileStore::flush() {
     text = toObject(live_).dump(2) + "\n";
   } catch (const nlohmann::json::exception& e) {
     lastFlushOk_ = false;
-    report("store file '" + path_ + "' not saved: " + withoutTag(e.what()));
+    report(named() + " not saved: " + e.what());
     return;
   }
   lastFlushOk_ = write(text, why);
   if (!lastFlushOk_) {
-    report("store file '" + path_ + "' not saved, the old file is unchanged: " + why);
+    report(named() + " not saved, the old file is unchanged: " + why);
     return;
   }
   persisted_ = live_;

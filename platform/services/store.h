@@ -7,12 +7,15 @@
 //   contents()  what is persisted now: the values as of the last successful flush, or as
 //               loaded at open if there has been none. An unflushed set does not show there,
 //               and neither does a flush that failed.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/services/storeKeys.h"
 
 namespace sb {
 
@@ -59,24 +62,42 @@ class MemoryStore : public Store {
 //
 // At open:
 //  - a missing file is an empty store;
-//  - a file that cannot be read, or does not hold a JSON object, is moved aside to the first
-//    free name PATH.damaged-1, PATH.damaged-2, … (an existing file is never overwritten), a
-//    message names the file, the reason and where it went, and the store starts empty;
-//  - keys whose value is not a finite number (a string, null, an array, or a number too
-//    large for a double such as 1e999) are skipped with a message naming each; the rest
-//    load. So the skipped values are not lost when the next flush rewrites the file,
-//    the file as it was is also kept under a PATH.damaged-N name (the original stays put).
+//  - only a regular file (or a link to one) is read. Anything else at the path (a folder, a
+//    named pipe, a device such as /dev/null or /dev/zero) is not opened, not moved and never
+//    replaced: a message says so and the progress is kept in memory only, each flush()
+//    reporting that it was not saved;
+//  - a file that cannot be read, is larger than maxFileBytes, or does not hold a JSON object
+//    is moved aside to the first free name PATH.damaged-1, PATH.damaged-2, ... (an existing
+//    file is never overwritten), a message names the file, the reason and where it went, and
+//    the store starts empty;
+//  - only the known keys are read (knownStoreKeys() unless the store is given its own);
+//  - a known key whose value is not a finite number (a string, true, false, null, an array, an
+//    object, or a number too large for a double such as 1e999) is skipped with a message
+//    naming it, without the value being rebuilt or written out; the rest load. So that
+//    nothing is lost when the next flush rewrites the file without the skipped values or the
+//    keys that were not read, the file as it was is also kept under a PATH.damaged-N name
+//    (the original stays put; a later open finds it already kept and adds no second copy);
 //  - if a damaged file cannot be set aside, flush() refuses to replace it, so its bytes
 //    are never lost; each refused flush reports why.
+// Messages quote at most quoteLimit characters of the file or its path (see quote.h).
 //
-// flush() writes PATH.tmp in the same folder, syncs it, renames it over PATH and syncs the
-// folder, so the file on disk is always either the old contents or the new, whole. A failed
-// write leaves the old file in place and reports it. A PATH.tmp left behind by a write that
-// was cut off is removed at open. Each flush() call, whether or not the write succeeds, is
-// recorded as "store.flush" in the event log, if one is attached.
+// flush() writes a temporary file of its own, PATH.tmp-<process id>-<6 random letters or
+// digits>, in the same folder, syncs it, renames it over PATH and syncs the folder, so the
+// file on disk is always either the old contents or the new, whole, and two programs saving
+// to one store at once never touch each other's temporary file. A failed write leaves the old
+// file in place and reports it. At open, temporary files of that pattern that have not been
+// written to for staleTempSeconds are removed: a save writes its temporary file and renames
+// it within moments, so one left that long belongs to a save that was cut off. PATH.tmp, the
+// name older builds used, is removed too; this build never writes it. Each flush() call,
+// whether or not the write succeeds, is recorded as "store.flush" in the event log, if one is
+// attached.
 class FileStore : public MemoryStore {
  public:
-  explicit FileStore(std::string path, MessageSink messages = {}, EventLog* events = nullptr);
+  static constexpr std::size_t maxFileBytes = std::size_t{1} << 20;  // 1 MiB
+  static constexpr long staleTempSeconds = 600;
+
+  explicit FileStore(std::string path, MessageSink messages = {}, EventLog* events = nullptr,
+                     StoreKeys keys = knownStoreKeys());
 
   void flush() override;
 
@@ -86,14 +107,20 @@ class FileStore : public MemoryStore {
 
  private:
   void load();
+  void removeStaleTemps() const;
+  // Keeps the path from ever being written; `why` is what each refused flush reports.
+  void refuseWrites(const std::string& why) { refusal_ = why; }
   // Gives the file at path_ a PATH.damaged-N name; with keepOriginal the file also stays at
   // path_. Returns the new name, or nullopt (with the reason in `why`).
   std::optional<std::string> setAside(const std::string* bytes, bool keepOriginal, std::string& why);
   void startEmpty(const std::string& reason, const std::string* bytes);
   bool write(const std::string& text, std::string& why);
+  // The path as messages quote it.
+  std::string named() const;
 
   std::string path_;
-  bool protectFile_ = false;  // a damaged file is still at path_ and must not be replaced
+  StoreKeys keys_;
+  std::string refusal_;  // non-empty: flush() must not write to path_, for this reason
   bool lastFlushOk_ = true;
 };
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+
+#include "app/runner.h"
 
 #include "tests/app/runProgram.h"
 
@@ -33,6 +36,12 @@ TEST(RunnerProgram, RefusesBadCommandsWithAReason) {
       {"tap", "usage"},           {"tap blocker", "hidden"},         {"tap nothing.here", "no clip"},
       {"key home", "back"},       {"app sleep", "usage"},            {"service ready maybe", "usage"},
       {"service close", "nothing"}, {"down 1", "usage"},             {"snapshot", "usage"},
+      {"bogus", "unknown command 'bogus'"},       {"state now", "takes no arguments"},
+      {"down 1 2 3", "takes 2 arguments, not 3"}, {"move 1 inf", "Y must be a number, not 'inf'"},
+      {"wait 1e999", "MS must be a number"},      {"service", "usage: service ready on|off, display on|off"},
+      {"service nap", "unknown service command 'nap'"},
+      {"tap a\x1b[2J", "no clip 'a\\x1b[2J'"},
+      {"clip ..", "bad target '..'"},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.command) + "\n";
@@ -91,6 +100,26 @@ TEST(RunnerProgram, MalformedArtStopsWithOneLineAndStatusTwo) {
   EXPECT_NE(run.errors.find("fixtureRoot"), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("missing"), std::string::npos) << run.errors;
   EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+TEST(RunnerProgram, HelpListsEveryCommandOfTheTable) {
+  auto run = runProgram(fixtureArgs(), "help\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 1u);
+  auto listed = run.answer(0)["commands"];
+  ASSERT_EQ(listed.size(), Runner::commands().size());
+  std::set<std::string> words;
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    EXPECT_EQ(listed[i]["command"], Runner::commands()[i].usage());
+    EXPECT_FALSE(listed[i]["help"].get<std::string>().empty());
+    words.insert(listed[i]["command"].get<std::string>().substr(0, listed[i]["command"].get<std::string>().find(' ')));
+  }
+  for (const char* w : {"tap", "press", "down", "move", "up", "wait", "key", "app", "state", "events", "clip", "find",
+                        "snapshot", "service", "help", "quit"})
+    EXPECT_TRUE(words.count(w)) << w;
+  std::string text = runnerHelpText();
+  for (const auto& form : Runner::commands())
+    EXPECT_NE(text.find("  " + form.usage() + " "), std::string::npos) << form.usage() << " in\n" << text;
 }
 
 TEST(RunnerProgram, BadOptionsAndHelp) {

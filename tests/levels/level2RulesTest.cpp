@@ -116,7 +116,7 @@ TEST(Level2Items, TheCardBoxClosedBeforeItsMatchIsSolvedDealsANewOne) {
   EXPECT_TRUE(r.flag("gap31"));
   EXPECT_EQ(r.frameOf("obj8"), 2);
   std::vector<int> first = dynamic_cast<MemoryMatch&>(r.runner->resolve("joy1")).genarr1;
-  r.run({"close close8"});
+  r.run({"close"});
   EXPECT_EQ(r.frameOf("obj8"), 1);
   EXPECT_EQ(r.frameOf("stobj8"), 1);
   EXPECT_TRUE(r.visible("stobj8"));
@@ -129,13 +129,13 @@ TEST(Level2Items, TheCardBoxClosedBeforeItsMatchIsSolvedDealsANewOne) {
     EXPECT_EQ(r.frameOf(member("obj8.s", k)), face);
     EXPECT_TRUE(face >= 2 && face <= 9);
   }
-  r.run({"close close8"});
+  r.run({"close"});
   EXPECT_EQ(r.frameOf("stobj8"), 2);  // item 10 still inside: the box stays in hand
   EXPECT_TRUE(r.inHand(8));
   for (int k = 1; k <= 16; ++k) EXPECT_EQ(r.frameOf(member("stobj8.s", k)), r.flags()[member("i", k)].get<int>());
   // Taking the envelope and closing lets the box go; what came after it moves down a slot.
   std::vector<int> held = r.held();
-  r.run({"open 8", "take 10", "close close8"});
+  r.run({"open 8", "take 10", "close"});
   EXPECT_FALSE(r.inHand(8));
   held.erase(std::find(held.begin(), held.end(), 8));
   held.push_back(10);
@@ -147,12 +147,12 @@ TEST(Level2Items, TheCapsuleStaysUntilBothOfItsThingsAreOut) {
   Level2Run r;
   r.enterLevel();
   upTo(r, level2Way::capsule);
-  r.run({"open 14", "tap kl", "take 15", "close close14"});
+  r.run({"open 14", "tap kl", "take 15", "close"});
   EXPECT_TRUE(r.inHand(14));
   EXPECT_EQ(r.frameOf("stobj14"), 2);  // open, the star's picture gone, the battery's still there
   EXPECT_FALSE(r.visible("stobj14.pic15"));
   EXPECT_TRUE(r.visible("stobj14.pic16"));
-  r.run({"open 14", "takePiece 16", "close close14"});
+  r.run({"open 14", "takePiece 16", "close"});
   EXPECT_FALSE(r.inHand(14));
   EXPECT_TRUE(r.flag("a14"));
 }
@@ -171,7 +171,7 @@ TEST(Level2Items, TheFiveGemsOpenTheirPanelOnlyOnceAllAreInHand) {
     EXPECT_EQ(r.level()["panel"], "panel22");
     EXPECT_TRUE(r.flag("gap39"));
     for (int n : {20, 21, 22, 23, 25}) EXPECT_FALSE(r.visible(member("stobj", n))) << opener << " " << n;
-    r.close("close22");
+    r.closePanel();
     for (int n : {20, 21, 22, 23, 25}) EXPECT_TRUE(r.visible(member("stobj", n))) << opener << " " << n;
   }
 }
@@ -283,7 +283,7 @@ TEST(Level2Puzzles, TheDialWaitsForTheGemsPanelAndOpensTheClockCase) {
   auto& dial = dynamic_cast<NeedleDial&>(r.runner->resolve("joy4"));
   r.dragNeedleTo(*r.dialNamed("joy4"), r.lockPath("joy4"), 1);
   EXPECT_EQ(dial.mycount1, 0);  // the gems' panel not opened yet
-  r.run({"open 20", "close close22", "go zoom26"});
+  r.run({"open 20", "close", "go zoom26"});
   r.solve("joy4");
   EXPECT_EQ(r.scene(), "zoom25");
   EXPECT_EQ(r.frameOf("ripp"), 2);

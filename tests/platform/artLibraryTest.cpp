@@ -25,6 +25,9 @@ TEST(ArtLibrary, MalformedFilesNameTheFileTheSymbolAndTheFault) {
       {"label", R"({"symbols":{"a":{"frames":2,"labels":{"end":9}}}})", "'a'", "label 'end' names frame 9"},
       {"colour", R"({"symbols":{"a":{"shapes":[{"kind":"rect","x":0,"y":0,"w":1,"h":1,"fill":"red"}]}}})", "'a'", "bad colour 'red'"},
       {"path", R"({"symbols":{"a":{"shapes":[{"kind":"path","d":"M 0 0 A 1 1 0 0 1 5 5"}]}}})", "'a'", "unsupported path command 'A'"},
+      // A number after Z once looped for ever, adding close steps until memory ran out.
+      {"number after Z", R"({"symbols":{"a":{"shapes":[{"kind":"path","d":"M 0 0 L 5 5 Z62828"}]}}})", "'a'",
+       "a command letter is missing at offset"},
       {"missing field", R"({"symbols":{"a":{"shapes":[{"kind":"ellipse","cx":0,"cy":0}]}}})", "'a'", "'rx' is missing"},
       {"cycle", R"({"symbols":{"a":{"children":[{"symbol":"b"}]},"b":{"children":[{"symbol":"a"}]}}})", "'", "contains"},
       {"frame count", R"({"symbols":{"a":{"frames":0}}})", "'a'", "'frames'"},

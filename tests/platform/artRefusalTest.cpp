@@ -278,9 +278,9 @@ TEST(ArtRefusal, MessagesQuoteAtMostEightyCharactersOfInputWithControlsEscaped) 
   // The long symbol name: 80 characters of it, then the cut.
   std::string m = refusal(R"({"symbols":{")" + longName + R"(":{"frames":0}}})");
   EXPECT_NE(m.find("symbol '" + std::string(80, 'n') + "...'"), std::string::npos) << m;
-  EXPECT_EQ(quoteInput("\xc3\xa9t\xc3\xa9\x7f"), "\xc3\xa9t\xc3\xa9\\x7f") << "UTF-8 kept, DEL escaped";
-  EXPECT_EQ(quoteInput("abc\xe2\x82", 80), "abc\\xe2\\x82") << "a cut-off sequence is escaped byte by byte";
-  EXPECT_EQ(quoteInput("abcdef", 3), "abc...");
+  EXPECT_EQ(escapeForMessage("\xc3\xa9t\xc3\xa9\x7f"), "\xc3\xa9t\xc3\xa9\\x7f") << "UTF-8 kept, DEL escaped";
+  EXPECT_EQ(escapeForMessage("abc\xe2\x82", 80), "abc\\xe2\\x82") << "a cut-off sequence is escaped byte by byte";
+  EXPECT_EQ(escapeForMessage("abcdef", 3), "abc...");
 }
 
 }  // namespace

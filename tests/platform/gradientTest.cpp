@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/display/clip.h"
-#include "platform/render/renderer.h"
+#include "platform/render/cairo/renderer.h"
 #include "tests/platform/renderFixture.h"
 
 namespace sb {

@@ -10,7 +10,7 @@
 
 #include "platform/art/outline.h"
 #include "platform/display/clip.h"
-#include "platform/render/renderer.h"
+#include "platform/render/cairo/renderer.h"
 #include "tests/platform/renderFixture.h"
 
 namespace sb {

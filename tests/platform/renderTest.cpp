@@ -16,8 +16,8 @@
 #include "platform/display/clip.h"
 #include "platform/display/registry.h"
 #include "platform/display/stage.h"
-#include "platform/render/cairoPainter.h"
-#include "platform/render/renderer.h"
+#include "platform/render/blur.h"
+#include "platform/render/cairo/renderer.h"
 #include "tests/platform/renderFixture.h"
 
 namespace {

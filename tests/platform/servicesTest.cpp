@@ -585,26 +585,8 @@ TEST_F(FileStoreTest, SettingANonFiniteValueIsIgnored) {
   EXPECT_EQ(json::parse(readFile(path)), (json{{"gameScore1", 7}}));
 }
 
-TEST_F(FileStoreTest, FailedWriteLeavesTheOldFileAndContents) {
-  const std::string original = R"({"selectCnt": 1})";
-  writeFile(path, original);
-  FileStore store(path.string(), sink());
-  fs::create_directory(dir / "Dediz.json.tmp");  // the temp file cannot be created now
-  store.set("selectCnt", 2);
-  store.flush();
-
-  EXPECT_FALSE(store.lastFlushOk());
-  EXPECT_EQ(readFile(path), original);
-  EXPECT_EQ(store.contents(), (json{{"selectCnt", 1}}));
-  EXPECT_EQ(store.get("selectCnt"), 2) << "the unsaved value is still live for a later flush";
-  ASSERT_EQ(messages.size(), 1u) << allMessages();
-  EXPECT_NE(messages[0].find(path.string()), std::string::npos) << messages[0];
-
-  fs::remove(dir / "Dediz.json.tmp");
-  store.flush();
-  EXPECT_TRUE(store.lastFlushOk());
-  EXPECT_EQ(json::parse(readFile(path)), (json{{"selectCnt", 2}}));
-}
+// A save that fails leaves the old file: tests/platform/storeFileTest.cpp (a temporary name per
+// save means no fixed name can be blocked, so that test takes the folder away instead).
 
 TEST_F(FileStoreTest, UnreadableFileThatCannotBeSetAsideIsNeverReplaced) {
   fs::create_directory(path);  // reading it fails, and it cannot be hard-linked aside

@@ -1,6 +1,7 @@
 // The shell's settings: advert identifiers and web addresses, checked for their form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -54,19 +55,74 @@ TEST(Settings, ABadValueIsNamed) {
   EXPECT_THROW(parseSettings("{", "settings.json"), SettingsError);
 }
 
-TEST(Settings, TheProgramStopsOnABadFileWithStatusTwo) {
+TEST(Settings, AMalformedFileIsRefusedInOneShortLine) {
+  const std::string good = goodSettings().dump();
+  const std::string longText(100000, 'x');
+  auto withAddress = [](const std::string& url) {
+    nlohmann::json doc = goodSettings();
+    doc["walkthrough"][1] = url;
+    return doc.dump();
+  };
+  struct Case { std::string text; std::string reason; };
+  const std::vector<Case> cases = {
+      {"{\"extra\": 1e999, " + good.substr(1), "a number too large for a double: '1e999'"},
+      {"{\"extra\": [-1e400], " + good.substr(1), "a number too large for a double: '-1e400'"},
+      {"{\"extra\": 1" + std::string(400, '0') + ", " + good.substr(1), "a number too large for a double"},
+      {"{\"extra\": tru" + longText + "}", "bad JSON"},
+      {"{\"extra\": \"" + longText, "bad JSON"},
+      {"{\"" + longText + "\n\": 1}", "; expected string literal"},  // the library quotes, then says more
+      {"{\"extra\": \"'; expected " + longText + "\x01\"}", "bad JSON"},  // input that reads like the library's words
+      {withAddress("https://exa\r\nmple.com/" + longText), "setting 'walkthrough[2]': 'https://exa\\r\\nmple.com/"},
+      {withAddress("javascript:\x1b[2J" + longText), "setting 'walkthrough[2]'"},
+  };
+  for (const auto& c : cases) {
+    try {
+      parseSettings(c.text, "settings.json");
+      ADD_FAILURE() << c.text.substr(0, 80) << " accepted";
+    } catch (const SettingsError& e) {
+      std::string what = e.what();
+      EXPECT_EQ(what.rfind("settings.json: ", 0), 0u) << what;
+      EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+      EXPECT_EQ(what.find_first_of("\r\n"), std::string::npos) << what;
+      EXPECT_LT(what.size(), 400u) << what;
+    }
+  }
+}
+
+TEST(Settings, TheProgramStopsOnABadFileWithOneLineAndStatusTwo) {
   namespace fs = std::filesystem;
   fs::path dir = std::string(::testing::TempDir()) + "badsettings-" + std::to_string(::getpid());
   fs::create_directories(dir);
   fs::copy_file(std::string(SNOWBOUND_SOURCE_DIR) + "/assets/shell.art.json", dir / "shell.art.json",
                 fs::copy_options::overwrite_existing);
-  nlohmann::json doc = goodSettings();
-  doc["publisherKey"] = "not-a-key";
-  std::ofstream(dir / "settings.json") << doc.dump();
-  auto run = testing::runProgram("--headless --assets " + dir.string(), "state\n");
+  struct Case { std::string text; const char* named; };
+  nlohmann::json badKey = goodSettings();
+  badKey["publisherKey"] = "not-a-key";
+  nlohmann::json twoLines = goodSettings();
+  twoLines["moreGames"][0] = "https://example.com/\r\nsecond line";
+  const Case cases[] = {
+      {badKey.dump(), "'publisherKey'"},
+      {"{\"x\": 1e999, " + goodSettings().dump().substr(1), "settings.json: bad JSON: a number too large"},
+      {twoLines.dump(), "'moreGames[1]'"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(dir / "settings.json", std::ios::trunc) << c.text;
+    auto run = testing::runProgram("--headless --assets " + dir.string(), "state\n");
+    EXPECT_EQ(run.status, 2) << c.named;
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  }
+
+  // An assets folder whose name holds a line break is named on the one line too.
+  fs::path odd = dir / "two\nlines";
+  fs::create_directories(odd);
+  fs::copy_file(dir / "shell.art.json", odd / "shell.art.json", fs::copy_options::overwrite_existing);
+  std::ofstream(odd / "settings.json", std::ios::trunc) << badKey.dump();
+  auto run = testing::runProgram("--headless --assets '" + odd.string() + "'", "state\n");
   EXPECT_EQ(run.status, 2);
-  EXPECT_TRUE(run.lines.empty());
-  EXPECT_NE(run.errors.find("'publisherKey'"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("two\\nlines/settings.json'"), std::string::npos) << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
 }
 
 }  // namespace

@@ -246,22 +246,25 @@ class RoomDriver : public GameRun {
   void select(int item) {
     showSlot(item);
     touch(verbOf(table().iconInput), numberedName(table().iconPrefix, item));
-    // An item that opens its panel may end the selection as the panel opens.
-    json l = level();
-    if (l["panel"].is_null() || !table().clearsSelection) {
-      EXPECT_EQ(l["selected"], item);
-    }
+    EXPECT_EQ(level()["selected"], item);
   }
-  // Opens an item's panel by its icon and waits for the panel to come to rest; closes it by its
-  // close button and waits for it to leave.
+  // Touches a panel item's icon and waits for its panel to be in place.
   void open(int item) {
-    select(item);
-    EXPECT_FALSE(level()["panel"].is_null()) << "item " << item << " opened no panel";
+    const PanelSpec* panel = room().panelOf(item);
+    ASSERT_TRUE(panel) << "item " << item << " opens no panel";
+    showSlot(item);
+    touch(verbOf(table().iconInput), numberedName(table().iconPrefix, item));
+    EXPECT_EQ(level()["panel"], panel->name);
     if (table().panelSlideMs > 0) wait(static_cast<int>(table().panelSlideMs));
   }
-  void close(const std::string& button) {
-    tap(button);
-    EXPECT_TRUE(level()["panel"].is_null()) << button;
+  // Closes the open panel with its close button.
+  void closePanel() {
+    json open = level()["panel"];
+    ASSERT_TRUE(open.is_string()) << "no panel is open";
+    const PanelSpec* panel = room().panelNamed(open.get<std::string>());
+    ASSERT_TRUE(panel);
+    tap(panel->name + "." + panel->closeButton);
+    EXPECT_TRUE(level()["panel"].is_null());
     if (table().panelSlideMs > 0) wait(static_cast<int>(table().panelSlideMs));
   }
   // Selects the item and touches the target with it.
@@ -363,6 +366,58 @@ class RoomDriver : public GameRun {
       if (d.className == name) return &d;
     return nullptr;
   }
+  const ReelEntry* reelsNamed(const std::string& name) const {
+    for (const auto& r : data.reels)
+      if (r.className == name) return &r;
+    return nullptr;
+  }
+  const SwapEntry* boardNamed(const std::string& name) const {
+    for (const auto& b : data.swaps)
+      if (b.className == name) return &b;
+    return nullptr;
+  }
+  // Watches the reels turn and presses each one as it shows its right symbol, the way a player
+  // stops them; returns once every reel has been stopped on its symbol.
+  void stopReels(const std::string& name) {
+    const ReelEntry* r = reelsNamed(name);
+    ASSERT_TRUE(r) << name;
+    const ReelSpec& s = r->spec;
+    std::string path = lockPath(name);
+    wait(s.wireDelayMs);
+    std::set<size_t> stopped;
+    for (int tick = 0; tick < 4 * s.frames && stopped.size() < s.target.size(); ++tick) {
+      for (size_t k = 0; k < s.target.size(); ++k) {
+        std::string reel = path + "." + s.cellPrefix + std::to_string(k + 1);
+        if (stopped.count(k) || frameOf(reel) != s.target[k]) continue;
+        press(reel);
+        stopped.insert(k);
+        if (stopped.size() == s.target.size()) return;  // the last press opens it: the reels are gone
+      }
+      wait(s.tickMs);
+    }
+    EXPECT_EQ(stopped.size(), s.target.size()) << name << ": not every reel came round";
+  }
+  // Reads the board as it is dealt and swaps each piece into its place: a tile that is wrong,
+  // the tile that shows the piece it wants, then the swap button.
+  void sortBoard(const std::string& name) {
+    const SwapEntry* b = boardNamed(name);
+    ASSERT_TRUE(b) << name;
+    const SwapSpec& s = b->spec;
+    std::string path = lockPath(name);
+    wait(1);  // dealt at the next turn
+    auto tile = [&](size_t k) { return path + "." + s.tilePrefix + std::to_string(k + 1); };
+    for (size_t k = 0; k < s.solution.size(); ++k) {
+      if (frameOf(tile(k)) == s.solution[k]) continue;
+      for (size_t j = k + 1; j < s.solution.size(); ++j) {
+        if (frameOf(tile(j)) != s.solution[k]) continue;
+        press(tile(k));
+        press(tile(j));
+        press(path + "." + s.button);
+        break;
+      }
+      EXPECT_EQ(frameOf(tile(k)), s.solution[k]) << name << " tile " << k + 1;
+    }
+  }
   std::string lockScene(const std::string& name) { return placeOf(name).scene; }
   std::string lockPath(const std::string& lock) {
     json paths = cmd("find " + lock)["paths"];
@@ -448,6 +503,15 @@ class RoomDriver : public GameRun {
       wait(l->spec.variant == LockSpec::B ? 300 : 100);
       return;
     }
+    if (reelsNamed(name)) {
+      stopReels(name);
+      return;
+    }
+    if (const SwapEntry* b = boardNamed(name)) {
+      sortBoard(name);
+      wait(b->spec.completionDelayMs);
+      return;
+    }
     const GridEntry* g = gridNamed(name);
     ASSERT_TRUE(g) << name << " is no puzzle of " << table().className;
     std::string path = lockPath(name);
@@ -459,7 +523,7 @@ class RoomDriver : public GameRun {
 
   // ---- a walkthrough as data: one step a line
   //   go SCENE | take N (here) | fetch N (wherever the art puts it) | select N
-  //   takePiece N | fetchPiece N (a piece of the counted item) | open N (its panel) | close T
+  //   takePiece N | fetchPiece N (a piece of the counted item) | open N (a panel item: its panel) | close (the open panel)
   //   use N TARGET | use N TARGET tap|press | tap T | press T | tapAt T FX FY
   //   solve PUZZLE | wait MS
   //   expect scene S | expect frame T N | expect flag F | expect !flag F | expect held N
@@ -485,7 +549,7 @@ class RoomDriver : public GameRun {
     else if (v == "fetchPiece") fetchPiece(n(1));
     else if (v == "select") select(n(1));
     else if (v == "open") open(n(1));
-    else if (v == "close") close(w.at(1));
+    else if (v == "close") closePanel();
     else if (v == "use" && w.size() == 3) use(n(1), w[2]);
     else if (v == "use" && w.size() == 4) use(n(1), w[3], w[2]);
     else if (v == "tap") tap(w.at(1));

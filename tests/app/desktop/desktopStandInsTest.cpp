@@ -22,7 +22,7 @@
 #include "app/desktopGame.h"
 #include "app/headlessGame.h"
 #include "platform/desktop/desktopLoop.h"
-#include "platform/desktop/desktopOverlay.h"
+#include "platform/render/standins/standInOverlay.h"
 #include "platform/desktop/desktopServices.h"
 #include "platform/desktop/desktopWindow.h"
 #include "tests/app/runProgram.h"
@@ -33,7 +33,7 @@ namespace {
 
 using namespace sb::testing;
 namespace fs = std::filesystem;
-using Card = DesktopOverlay::Card;
+using Card = StandInOverlay::Card;
 
 const std::string assetsDir = std::string(SNOWBOUND_SOURCE_DIR) + "/assets";
 
@@ -68,7 +68,7 @@ struct Desk {
     };
     services = std::make_unique<DesktopServices>(o);
   }
-  DesktopOverlay& overlay() { return services->overlay(); }
+  StandInOverlay& overlay() { return services->overlay(); }
   // A tap on one of the overlay's buttons, by name.
   void tap(const std::string& button) {
     auto box = overlay().buttonBox(button);
@@ -84,7 +84,7 @@ struct Desk {
 
 // ---------------------------------------------------------------- first service
 
-TEST(DesktopAdverts, TheBannerSitsAtTheBottomCentreOnceAsked) {
+TEST(HouseAdverts, TheBannerSitsAtTheBottomCentreOnceAsked) {
   Desk desk(freshDir("banner"));
   EXPECT_FALSE(desk.overlay().bannerShown());
   EXPECT_TRUE(desk.overlay().empty());
@@ -102,10 +102,10 @@ TEST(DesktopAdverts, TheBannerSitsAtTheBottomCentreOnceAsked) {
   EXPECT_EQ(desk.opened, (std::vector<std::string>{"https://example.com/more/1"}));
 }
 
-TEST(DesktopAdverts, AnInterstitialIsReadyOnlyOnceALoadHasHadItsTime) {
+TEST(HouseAdverts, AnInterstitialIsReadyOnlyOnceALoadHasHadItsTime) {
   Desk desk(freshDir("ready"));
   Adverts& ads = desk.services->adverts();
-  const std::uint64_t wait = DesktopAdverts::loadMs;
+  const std::uint64_t wait = HouseAdverts::loadMs;
   struct Step {
     const char* what;
     std::uint64_t advance;
@@ -139,19 +139,19 @@ TEST(DesktopAdverts, AnInterstitialIsReadyOnlyOnceALoadHasHadItsTime) {
   }
 }
 
-TEST(DesktopAdverts, AReadyInterstitialWaitsWhileAnotherCardIsUp) {
+TEST(HouseAdverts, AReadyInterstitialWaitsWhileAnotherCardIsUp) {
   Desk desk(freshDir("busy"));
   desk.services->adverts2().load();
   desk.services->adverts2().show();
   ASSERT_EQ(desk.overlay().card(), Card::BreakAdvert);
   desk.services->adverts().loadInterstitial();
-  desk.now += DesktopAdverts::loadMs;
+  desk.now += HouseAdverts::loadMs;
   desk.services->adverts().showInterstitial();
   EXPECT_EQ(desk.overlay().card(), Card::BreakAdvert);
   EXPECT_TRUE(desk.services->adverts().interstitialReady()) << "an advert that could not show is not used up";
 }
 
-TEST(DesktopAdverts, EachAdvertPromotesTheNextGamesOfTheList) {
+TEST(HouseAdverts, EachAdvertPromotesTheNextGamesOfTheList) {
   struct Case { int games; std::vector<std::vector<int>> shown; };
   const Case cases[] = {
       {17, {{0, 1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14, 15}, {16, 0, 1, 2, 3, 4, 5, 6}}},
@@ -175,14 +175,14 @@ TEST(DesktopAdverts, EachAdvertPromotesTheNextGamesOfTheList) {
   EXPECT_EQ(desk.overlay().card(), Card::Advert);
 }
 
-TEST(DesktopAdverts, TheCloseButtonIsBigAndOnlyATapOnItCloses) {
+TEST(HouseAdverts, TheCloseButtonIsBigAndOnlyATapOnItCloses) {
   Desk desk(freshDir("close"));
   desk.overlay().showAdvert(Card::Advert);
   auto close = desk.overlay().buttonBox("close");
   ASSERT_TRUE(close);
   EXPECT_GE(close->w, 60);
   EXPECT_GE(close->h, 60);
-  DesktopOverlay& o = desk.overlay();
+  StandInOverlay& o = desk.overlay();
   // Down on the button, up elsewhere: no tap. Down elsewhere, up on it: no tap either.
   o.pointerDown(centreOf(*close));
   o.pointerUp({548, 600});
@@ -196,7 +196,7 @@ TEST(DesktopAdverts, TheCloseButtonIsBigAndOnlyATapOnItCloses) {
 
 // ---------------------------------------------------------------- second service
 
-TEST(DesktopAdverts2, FiresShownAsItsAdvertAppearsAndHiddenWhenThePlayerClosesIt) {
+TEST(HouseAdverts2, FiresShownAsItsAdvertAppearsAndHiddenWhenThePlayerClosesIt) {
   Desk desk(freshDir("ads2"));
   Adverts2& ads2 = desk.services->adverts2();
   std::string seen;
@@ -222,7 +222,7 @@ TEST(DesktopAdverts2, FiresShownAsItsAdvertAppearsAndHiddenWhenThePlayerClosesIt
   EXPECT_FALSE(desk.overlay().backKey()) << "nothing left to close";
 }
 
-TEST(DesktopAdverts2, AHiddenHandlerMayAskForTheNextAdvertAtOnce) {
+TEST(HouseAdverts2, AHiddenHandlerMayAskForTheNextAdvertAtOnce) {
   Desk desk(freshDir("ads2-again"));
   Adverts2& ads2 = desk.services->adverts2();
   int shown = 0;
@@ -244,7 +244,7 @@ void createPrompt(RatingPrompt& r) {
            0, 6, 0);
 }
 
-TEST(DesktopRating, ShowsTheGamesTextsAndItsThreeButtons) {
+TEST(RatingDialog, ShowsTheGamesTextsAndItsThreeButtons) {
   Desk desk(freshDir("rate-texts"));
   RatingPrompt& rating = desk.services->rating();
   createPrompt(rating);
@@ -265,7 +265,7 @@ TEST(DesktopRating, ShowsTheGamesTextsAndItsThreeButtons) {
   EXPECT_FALSE(desk.overlay().opaque()) << "the game shows through, dimmed";
 }
 
-TEST(DesktopRating, EachButtonAnswersAndTheAnswerOutlivesTheRun) {
+TEST(RatingDialog, EachButtonAnswersAndTheAnswerOutlivesTheRun) {
   struct Case {
     const char* button;
     bool rated;
@@ -303,7 +303,7 @@ TEST(DesktopRating, EachButtonAnswersAndTheAnswerOutlivesTheRun) {
   }
 }
 
-TEST(DesktopRating, CountsLaunchesInItsFile) {
+TEST(RatingDialog, CountsLaunchesInItsFile) {
   std::string dir = freshDir("rate-launch");
   for (int run = 1; run <= 2; ++run) {
     Desk desk(dir);
@@ -312,7 +312,7 @@ TEST(DesktopRating, CountsLaunchesInItsFile) {
   EXPECT_EQ(nlohmann::json::parse(readFile(dir + "/rating.json")), nlohmann::json({{"launches", 2}}));
 }
 
-TEST(DesktopRating, ADamagedStateFileIsSetAsideNamedAndNotLost) {
+TEST(RatingDialog, ADamagedStateFileIsSetAsideNamedAndNotLost) {
   struct Case {
     const char* what;
     std::string bytes;
@@ -345,7 +345,7 @@ TEST(DesktopRating, ADamagedStateFileIsSetAsideNamedAndNotLost) {
   }
 }
 
-TEST(DesktopRating, KeepsItsFileBesideTheStore) {
+TEST(RatingDialog, KeepsItsFileBesideTheStore) {
   struct Case { const char* store; const char* rating; };
   const Case cases[] = {
       {"/home/p/.local/share/Snowbound/snowbound/Dediz.json", "/home/p/.local/share/Snowbound/snowbound/rating.json"},
@@ -356,7 +356,7 @@ TEST(DesktopRating, KeepsItsFileBesideTheStore) {
   for (const auto& c : cases) EXPECT_EQ(ratingPathBeside(c.store), c.rating) << c.store;
 }
 
-TEST(DesktopRating, OneCardAtATime) {
+TEST(RatingDialog, OneCardAtATime) {
   Desk desk(freshDir("rate-busy"));
   desk.overlay().showAdvert(Card::Advert);
   desk.services->rating().show("Rate This App", "Please rate my app!");
@@ -487,7 +487,7 @@ class DesktopStandInsLoop : public FixtureWindowTest {
 };
 
 TEST_F(DesktopStandInsLoop, TheBannerIsDrawnAboveTheGameAndTakesOnlyTheTapsOnIt) {
-  const Rect banner = DesktopOverlay::bannerBox;
+  const Rect banner = StandInOverlay::bannerBox;
   EXPECT_EQ(covered(banner), 0) << "no banner before it is asked for";
   desk_->services->adverts().showBanner("SMART_BANNER", "BOTTOM_CENTER");
   loop_->turn(0);
@@ -525,7 +525,7 @@ TEST_F(DesktopStandInsLoop, AShownInterstitialTakesEveryEventUntilItsCloseButton
   desk_->overlay().showBanner();
   Adverts& ads = desk_->services->adverts();
   ads.loadInterstitial();
-  desk_->now += DesktopAdverts::loadMs;
+  desk_->now += HouseAdverts::loadMs;
   ASSERT_TRUE(ads.interstitialReady());
   ads.showInterstitial();
   loop_->turn(0);
@@ -636,7 +636,7 @@ TEST(DesktopGameStandIns, TheAdvertsShowTheMoreGamesEntriesWithTheirPictures) {
   const Symbol* list = art.find("shellGamesList");
   ASSERT_NE(list, nullptr);
 
-  DesktopOverlay& overlay = game->desktop().overlay();
+  StandInOverlay& overlay = game->desktop().overlay();
   for (int round = 0; round < 3; ++round) {
     ASSERT_TRUE(overlay.showAdvert(Card::Advert));
     game->loop().turn(0);

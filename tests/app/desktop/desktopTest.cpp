@@ -26,7 +26,7 @@
 #include "app/classes.h"
 #include "app/headlessGame.h"
 #include "platform/desktop/desktopLoop.h"
-#include "platform/desktop/desktopOverlay.h"
+#include "platform/render/standins/standInOverlay.h"
 #include "platform/desktop/desktopServices.h"
 #include "platform/desktop/desktopWindow.h"
 #include "tests/app/runProgram.h"
@@ -594,10 +594,10 @@ TEST(DesktopProgram, TheRealGameGoesFromTheTitleToTheLevelSelectAndExitsByTheYes
 
   // Play, with a real pointer: the level select appears, and above it our banner.
   runText(x + "timeout 5 xdotool mousemove --window " + id + " " + windowAt(548, 400) + " click 1");
-  const Rect aboveBanner{0, 0, 1096, DesktopOverlay::bannerBox.y - 2};
+  const Rect aboveBanner{0, 0, 1096, StandInOverlay::bannerBox.y - 2};
   shown = waitFor(levelSelect, aboveBanner, 0.98, 3000);
   ASSERT_FALSE(shown.empty()) << runText("cat " + log);
-  EXPECT_LT(matchingShare(shown, w, h, levelSelect, DesktopOverlay::bannerBox), 0.5)
+  EXPECT_LT(matchingShare(shown, w, h, levelSelect, StandInOverlay::bannerBox), 0.5)
       << "the banner is drawn above the game";
 
   // Escape opens the exit dialog; its yes button ends the game with status 0.

@@ -72,10 +72,4 @@ class CairoPainter final : public Painter {
   cairo_t* measureCr_ = nullptr;
 };
 
-// Blurs an A8 coverage buffer in place with `passes` rounds of a horizontal then a vertical
-// box blur (radii in pixels; coverage beyond the edges counts as zero), then multiplies it
-// by `strength`, clamped to full coverage.
-void blurCoverage(std::vector<float>& coverage, int width, int height, int radiusX, int radiusY, int passes,
-                  double strength);
-
 }  // namespace sb

@@ -1,9 +1,9 @@
 #pragma once
-// What the desktop shows above the game on behalf of the outside services: our own house
+// What a backend shows above the game on behalf of the outside services: our own house
 // adverts (a banner at the bottom centre, full-screen adverts for our other games) and the
-// rating dialog. It is drawn over the finished stage image and takes the pointer where it is
-// shown, so the game beneath never sees those events; the game's own display tree is never
-// touched.
+// rating dialog. It is drawn through the painter over the finished stage image and takes the
+// pointer where it is shown, so the game beneath never sees those events; the game's own
+// display tree is never touched.
 //
 // One card (a full-screen advert or the rating dialog) is up at a time and covers the whole
 // stage: while it is up it takes every pointer event. The banner sits beneath any card and
@@ -36,7 +36,7 @@ struct RatingTexts {
   std::string accept, later, never;  // the three buttons' labels
 };
 
-class DesktopOverlay {
+class StandInOverlay {
  public:
   enum class Card { None, Advert, BreakAdvert, Rating };
 
@@ -50,7 +50,7 @@ class DesktopOverlay {
   static constexpr int gamesPerAdvert = 8;
   static constexpr Rect bannerBox{184, 604, 728, 50};
 
-  explicit DesktopOverlay(Options options);
+  explicit StandInOverlay(Options options);
 
   // ---- what is shown
   void showBanner();

@@ -1,9 +1,9 @@
-#include "platform/desktop/desktopOverlay.h"
+#include "platform/render/standins/standInOverlay.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/desktop/artPicture.h"
+#include "platform/render/artPicture.h"
 #include "platform/render/painter.h"
 
 namespace sb {
@@ -42,7 +42,7 @@ constexpr Rect bannerOpen{812, 612, 88, 34};
 
 std::vector<Point> gameCentres(int count) {
   std::vector<Point> out;
-  int rows = count <= DesktopOverlay::gamesPerAdvert / 2 ? 1 : 2;
+  int rows = count <= StandInOverlay::gamesPerAdvert / 2 ? 1 : 2;
   int first = rows == 1 ? count : (count + 1) / 2;
   for (int i = 0; i < count; ++i) {
     bool top = i < first;
@@ -199,17 +199,17 @@ void adBadge(Painter& p, const Rect& r, double size) {
 
 }  // namespace
 
-DesktopOverlay::DesktopOverlay(Options options) : options_(std::move(options)) {}
+StandInOverlay::StandInOverlay(Options options) : options_(std::move(options)) {}
 
 // ---------------------------------------------------------------- showing
 
-void DesktopOverlay::showBanner() {
+void StandInOverlay::showBanner() {
   if (banner_) return;
   banner_ = true;
   changed();
 }
 
-bool DesktopOverlay::showAdvert(Card kind, std::function<void()> closed) {
+bool StandInOverlay::showAdvert(Card kind, std::function<void()> closed) {
   if (card_ != Card::None || (kind != Card::Advert && kind != Card::BreakAdvert)) return false;
   card_ = kind;
   closed_ = std::move(closed);
@@ -223,7 +223,7 @@ bool DesktopOverlay::showAdvert(Card kind, std::function<void()> closed) {
   return true;
 }
 
-bool DesktopOverlay::showRating(RatingTexts texts, std::function<void(RatingChoice)> answered) {
+bool StandInOverlay::showRating(RatingTexts texts, std::function<void(RatingChoice)> answered) {
   if (card_ != Card::None) return false;
   card_ = Card::Rating;
   rating_ = std::move(texts);
@@ -233,7 +233,7 @@ bool DesktopOverlay::showRating(RatingTexts texts, std::function<void(RatingChoi
   return true;
 }
 
-void DesktopOverlay::closeCard() {
+void StandInOverlay::closeCard() {
   card_ = Card::None;
   advertGames_.clear();
   pressed_.reset();
@@ -244,7 +244,7 @@ void DesktopOverlay::closeCard() {
   if (closed) closed();
 }
 
-bool DesktopOverlay::dismiss() {
+bool StandInOverlay::dismiss() {
   if (card_ == Card::None) return false;
   if (card_ == Card::Rating) press("later");
   else closeCard();
@@ -253,9 +253,9 @@ bool DesktopOverlay::dismiss() {
 
 // ---------------------------------------------------------------- input
 
-bool DesktopOverlay::takesPointer(Point p) const { return card_ != Card::None || (banner_ && bannerBox.contains(p)); }
+bool StandInOverlay::takesPointer(Point p) const { return card_ != Card::None || (banner_ && bannerBox.contains(p)); }
 
-std::vector<DesktopOverlay::Button> DesktopOverlay::buttons() const {
+std::vector<StandInOverlay::Button> StandInOverlay::buttons() const {
   std::vector<Button> out;
   switch (card_) {
     case Card::Advert:
@@ -279,13 +279,13 @@ std::vector<DesktopOverlay::Button> DesktopOverlay::buttons() const {
   return out;
 }
 
-std::optional<Rect> DesktopOverlay::buttonBox(const std::string& name) const {
+std::optional<Rect> StandInOverlay::buttonBox(const std::string& name) const {
   for (const auto& b : buttons())
     if (b.name == name) return b.box;
   return std::nullopt;
 }
 
-std::optional<DesktopOverlay::Button> DesktopOverlay::buttonAt(Point p) const {
+std::optional<StandInOverlay::Button> StandInOverlay::buttonAt(Point p) const {
   for (const auto& b : buttons()) {
     if (b.name == "close") {
       // Round, with a little room around it for a finger.
@@ -298,7 +298,7 @@ std::optional<DesktopOverlay::Button> DesktopOverlay::buttonAt(Point p) const {
   return std::nullopt;
 }
 
-void DesktopOverlay::pointerDown(Point p) {
+void StandInOverlay::pointerDown(Point p) {
   auto b = buttonAt(p);
   std::optional<std::string> now = b ? std::optional<std::string>(b->name) : std::nullopt;
   if (now != pressed_) {
@@ -307,9 +307,9 @@ void DesktopOverlay::pointerDown(Point p) {
   }
 }
 
-void DesktopOverlay::pointerMove(Point) {}
+void StandInOverlay::pointerMove(Point) {}
 
-void DesktopOverlay::pointerUp(Point p) {
+void StandInOverlay::pointerUp(Point p) {
   auto was = pressed_;
   if (!was) return;
   pressed_.reset();
@@ -318,9 +318,9 @@ void DesktopOverlay::pointerUp(Point p) {
   if (b && b->name == *was) press(*was);
 }
 
-bool DesktopOverlay::handCursorAt(Point p) const { return buttonAt(p).has_value(); }
+bool StandInOverlay::handCursorAt(Point p) const { return buttonAt(p).has_value(); }
 
-void DesktopOverlay::press(const std::string& name) {
+void StandInOverlay::press(const std::string& name) {
   auto open = [this](int game) {
     if (game >= 0 && game < static_cast<int>(options_.games.size()) && options_.openLink)
       options_.openLink(options_.games[static_cast<size_t>(game)].url);
@@ -344,14 +344,14 @@ void DesktopOverlay::press(const std::string& name) {
 
 // ---------------------------------------------------------------- drawing
 
-void DesktopOverlay::paint(Painter& p) const {
+void StandInOverlay::paint(Painter& p) const {
   // A card covers the banner along with everything else.
   if (card_ == Card::Advert || card_ == Card::BreakAdvert) paintAdvert(p);
   else if (banner_) paintBanner(p);
   if (card_ == Card::Rating) paintRating(p);
 }
 
-void DesktopOverlay::paintGame(Painter& p, int game, Point centre, double scale) const {
+void StandInOverlay::paintGame(Painter& p, int game, Point centre, double scale) const {
   const std::string* picture =
       game >= 0 && game < static_cast<int>(options_.games.size()) ? &options_.games[static_cast<size_t>(game)].picture
                                                                    : nullptr;
@@ -363,7 +363,7 @@ void DesktopOverlay::paintGame(Painter& p, int game, Point centre, double scale)
   snowflake(p, centre, 0.6 * h, ice, std::max(1.0, 7 * scale));
 }
 
-void DesktopOverlay::paintBanner(Painter& p) const {
+void StandInOverlay::paintBanner(Painter& p) const {
   bool pressed = pressed_ && *pressed_ == "banner";
   panel(p, bannerBox, 12, pressed ? darker(navy, 0.25) : navy, 2);
   paintGame(p, 0, bannerPicture, 0.3);
@@ -376,7 +376,7 @@ void DesktopOverlay::paintBanner(Painter& p) const {
   centredText(p, "Open", bannerOpen.x + bannerOpen.w / 2, bannerOpen.y + 24, {18, true}, outline);
 }
 
-void DesktopOverlay::paintAdvert(Painter& p) const {
+void StandInOverlay::paintAdvert(Painter& p) const {
   p.beginPath();
   p.moveTo({0, 0});
   p.lineTo({1096, 0});
@@ -410,7 +410,7 @@ void DesktopOverlay::paintAdvert(Painter& p) const {
   closeButton(p, pressed_ && *pressed_ == "close");
 }
 
-void DesktopOverlay::paintRating(Painter& p) const {
+void StandInOverlay::paintRating(Painter& p) const {
   p.beginPath();
   p.moveTo({0, 0});
   p.lineTo({1096, 0});

@@ -1,4 +1,4 @@
-#include "platform/desktop/artPicture.h"
+#include "platform/render/artPicture.h"
 
 #include <algorithm>
 

@@ -1,0 +1,26 @@
+#pragma once
+// What every assembly of the game (headless, desktop, or any other backend) is told at start,
+// kept apart from the backends' headers so that an assembly without cairo or SDL can use it.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display/registry.h"
+#include "shell/settings.h"
+
+namespace sb {
+
+struct GameOptions {
+  std::string assetsDir;
+  std::string rootSymbol;
+  std::string storePath;
+  std::uint64_t seed = 1;
+  bool strict = false;
+  std::function<void(const std::string&)> log;  // developer diagnostics (stderr by default)
+  std::vector<std::string> extraArtFiles;        // more art beside the assets folder's (tests)
+};
+
+using ClassRegistration = std::function<void(ClassRegistry&, const ShellSettings&)>;
+
+}  // namespace sb
