@@ -1,7 +1,10 @@
 #include "platform/render/sceneRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -75,18 +78,70 @@ bool glows(const Clip& c) {
   return g && g->alpha > 0 && g->strength > 0;
 }
 
+// A 64-bit fingerprint of what decides a drawing step's pixels. Two steps with the same
+// fingerprint draw the same pixels; a collision needs 2^64 tries.
+class Fingerprint {
+ public:
+  explicit Fingerprint(std::uint64_t kind) { add(kind); }
+  void add(std::uint64_t v) { h_ = mix(h_ ^ mix(v)); }
+  void add(double d) { add(std::bit_cast<std::uint64_t>(d == 0 ? 0.0 : d)); }  // -0 draws as 0
+  void add(const void* p) { add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+  void add(const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) add(v);
+  }
+  void add(const Rect& r) {
+    for (double v : {r.x, r.y, r.w, r.h}) add(v);
+  }
+  void add(const Color& c) {
+    for (double v : {c.r, c.g, c.b, c.a}) add(v);
+  }
+  void add(const PixelRect& r) {
+    add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.x)) << 32 | static_cast<std::uint32_t>(r.y));
+    add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.w)) << 32 | static_cast<std::uint32_t>(r.h));
+  }
+  void add(const LayerKey& k) {
+    add(k.symbol);
+    add(static_cast<std::uint64_t>(k.group));
+    add(static_cast<std::uint64_t>(k.step));
+    add(static_cast<std::uint64_t>(k.tinted));
+    for (double v : {k.tr, k.tg, k.tb, k.amount}) add(v);
+    add(static_cast<std::uint64_t>(k.hasText));
+    if (k.hasText) {
+      add(static_cast<std::uint64_t>(std::hash<std::string>{}(k.text)));
+      add(static_cast<std::uint64_t>(k.text.size()));
+    }
+  }
+  std::uint64_t value() const { return h_; }
+
+ private:
+  static std::uint64_t mix(std::uint64_t z) {  // splitmix64's finaliser
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+  }
+  std::uint64_t h_ = 0x243f6a8885a308d3ull;
+};
+
+bool wholePixelShift(const Matrix& m) {
+  return m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+}
+
 }  // namespace
 
-// One frame's walk of the tree, drawing with one painter.
+// One frame's walk of the tree: the drawing steps of the frame, in order, with the layers they
+// composite rasterised on the way.
 class SceneRenderer::Walk {
  public:
-  Walk(SceneRenderer& r, Painter& p) : r_(r), painter_(p) {}
+  Walk(SceneRenderer& r, Painter& p)
+      : r_(r), painter_(p), whole_{0, 0, r.width(), r.height()},
+        wholeArea_{0, 0, static_cast<double>(r.width()), static_cast<double>(r.height())} {}
 
-  void drawRoot(const Clip& root) { drawClip(root, {r_.scale_, 0, 0, r_.scale_, 0, 0}, 1, nullptr); }
+  void collect(const Clip& root) { collectClip(root, {r_.scale_, 0, 0, r_.scale_, 0, 0}, 1, nullptr); }
 
  private:
   // The cached layer of a clip's current shapes at its device transform, or null when the
-  // clip shows none.
+  // clip shows none. Leaves its key in r_.probe_.
   const LayerEntry* layerFor(const Clip& c, const Tint* tint, const Matrix& dev) {
     const Symbol* sym = c.symbol();
     if (!sym) return nullptr;
@@ -140,42 +195,83 @@ class SceneRenderer::Walk {
     return e;
   }
 
-  void drawOwnShapes(const Clip& c, const Matrix& dev, double alpha, const Tint* tint) {
+  void collectOwnShapes(const Clip& c, const Matrix& dev, double alpha, const Tint* tint) {
     const LayerEntry* e = layerFor(c, tint, dev);
     if (!e) return;
+    Step s;
+    s.clip = &c;
+    s.entry = e;
+    s.alpha = alpha;
+    s.tint = tint;
     if (e->layer) {
       double q = r_.probe_.step / 4.0;
-      Matrix m;
+      Rect pixels{0, 0, static_cast<double>(e->layer->width()), static_cast<double>(e->layer->height())};
       if (std::abs(dev.a - q) < 1e-9 && std::abs(dev.d - q) < 1e-9 && std::abs(dev.b) < 1e-9 && std::abs(dev.c) < 1e-9) {
         // Shown at the scale it was drawn at: a blit on whole pixels.
-        m = {1, 0, 0, 1, std::round(dev.tx + e->ox), std::round(dev.ty + e->oy)};
+        s.m = {1, 0, 0, 1, std::round(dev.tx + e->ox), std::round(dev.ty + e->oy)};
       } else {
-        m = dev * Matrix{1 / q, 0, 0, 1 / q, e->ox / q, e->oy / q};
+        s.m = dev * Matrix{1 / q, 0, 0, 1 / q, e->ox / q, e->oy / q};
       }
-      painter_.setTransform({});
-      painter_.drawLayer(*e->layer, m, alpha);
+      // A blit covers exactly its pixels; a filtered one reaches a pixel or so beyond.
+      s.area = pixelsTouched(s.m.mapRect(pixels), wholePixelShift(s.m) ? 0 : 2, whole_);
+      s.kind = Step::Layer;
     } else if (e->direct) {
-      if (!dev.mapRect(e->local).overlaps(painter_.targetArea())) return;
-      r_.cache_.countDirect();
-      const Symbol* sym = c.symbol();
-      const auto& shapes = sym->shapesOn(c.currentFrame());
-      const std::string* fieldText = c.text() && hasFieldText(shapes) ? &*c.text() : nullptr;
-      painter_.setTransform(dev);
-      drawShapes(painter_, shapes, tint, alpha, fieldText);
+      s.m = dev;
+      s.area = pixelsTouched(dev.mapRect(e->local), 2, whole_);
+      s.kind = Step::Shapes;
+    } else {
+      return;
     }
+    if (s.area.empty()) return;
+    Fingerprint f(s.kind);
+    f.add(r_.probe_);
+    f.add(s.m);
+    f.add(alpha);
+    s.look = f.value();
+    r_.steps_.push_back(s);
   }
 
-  void drawLines(const Clip& c, const Matrix& dev, double alpha, const Tint* tint) {
+  void collectLines(const Clip& c, const Matrix& dev, double alpha, const Tint* tint) {
     const auto& strokes = c.lines().strokes();
     if (strokes.empty()) return;
-    painter_.setTransform(dev);
+    Fingerprint f(Step::Lines);
+    f.add(dev);
+    f.add(alpha);
+    if (tint) {
+      f.add(tint->color);
+      f.add(tint->amount);
+    }
+    double l = 0, t = 0, r = 0, b = 0, widest = 0;
+    bool any = false;
     for (const auto& s : strokes) {
       if (s.points.size() < 2) continue;
-      painter_.beginPath();
-      painter_.moveTo(s.points[0]);
-      for (size_t i = 1; i < s.points.size(); ++i) painter_.lineTo(s.points[i]);
-      painter_.stroke(withAlpha(tinted(s.color, tint), alpha), {s.width, LineCap::Round, LineJoin::Round});
+      f.add(s.width);
+      f.add(s.color);
+      f.add(static_cast<std::uint64_t>(s.points.size()));
+      for (Point p : s.points) {
+        f.add(p.x);
+        f.add(p.y);
+        Point q = dev.apply(p);
+        if (!any) l = r = q.x, t = b = q.y, any = true;
+        l = std::min(l, q.x), r = std::max(r, q.x), t = std::min(t, q.y), b = std::max(b, q.y);
+      }
+      if (std::isfinite(s.width)) widest = std::max(widest, s.width);
     }
+    if (!any) return;
+    // Half the widest stroke at the largest stretch of the transform, and room for a hairline
+    // and antialiasing.
+    double stretch = std::sqrt(dev.a * dev.a + dev.b * dev.b + dev.c * dev.c + dev.d * dev.d);
+    double pad = widest / 2 * stretch + 2;
+    Step s;
+    s.kind = Step::Lines;
+    s.clip = &c;
+    s.m = dev;
+    s.alpha = alpha;
+    s.tint = tint;
+    s.area = pixelsTouched({l - pad, t - pad, r - l + 2 * pad, b - t + 2 * pad}, 0, whole_);
+    if (s.area.empty()) return;
+    s.look = f.value();
+    r_.steps_.push_back(s);
   }
 
   // How far a glow reaches beyond what it surrounds, in device pixels.
@@ -213,13 +309,13 @@ class SceneRenderer::Walk {
     return r;
   }
 
-  void drawContent(const Clip& c, const Matrix& dev, double alpha, const Tint* tint) {
-    drawOwnShapes(c, dev, alpha, tint);
-    drawLines(c, dev, alpha, tint);
-    for (const auto& child : c.children()) drawClip(*child, dev, alpha, tint);
+  void collectContent(const Clip& c, const Matrix& dev, double alpha, const Tint* tint) {
+    collectOwnShapes(c, dev, alpha, tint);
+    collectLines(c, dev, alpha, tint);
+    for (const auto& child : c.children()) collectClip(*child, dev, alpha, tint);
   }
 
-  void drawClip(const Clip& c, const Matrix& parentDev, double parentAlpha, const Tint* inherited) {
+  void collectClip(const Clip& c, const Matrix& parentDev, double parentAlpha, const Tint* inherited) {
     if (!c.visible()) return;
     double own = clampedAlpha(c.alpha());
     double alpha = parentAlpha * own;
@@ -228,7 +324,7 @@ class SceneRenderer::Walk {
     if (!usable(dev)) return;
     const Tint* tint = c.tint() ? &*c.tint() : inherited;
     if (!glows(c)) {
-      drawContent(c, dev, alpha, tint);
+      collectContent(c, dev, alpha, tint);
       return;
     }
     // The subtree goes to a group at full strength; the group and its glow then take the
@@ -239,17 +335,39 @@ class SceneRenderer::Walk {
     GlowReach reach = reachOf(g);
     Rect grown{area.x - reach.marginX(), area.y - reach.marginY(), area.w + 2 * reach.marginX(),
                area.h + 2 * reach.marginY()};
-    if (!grown.overlaps(painter_.targetArea())) return;
-    painter_.beginGroup(grown);
-    drawContent(c, dev, 1, tint);
-    GlowStyle style{withAlpha(g.color, clampedAlpha(g.alpha)), static_cast<double>(reach.rx),
-                    static_cast<double>(reach.ry), g.strength, reach.passes};
-    painter_.setTransform({});
-    painter_.endGroup(alpha, &style);
+    if (!grown.overlaps(wholeArea_)) return;
+    std::size_t at = r_.steps_.size();
+    Step group;
+    group.kind = Step::Group;
+    group.clip = &c;
+    group.alpha = alpha;
+    group.groupArea = grown;
+    group.glow = GlowStyle{withAlpha(g.color, clampedAlpha(g.alpha)), static_cast<double>(reach.rx),
+                           static_cast<double>(reach.ry), g.strength, reach.passes};
+    group.area = pixelsTouched(grown, 0, whole_);
+    r_.steps_.push_back(group);
+    collectContent(c, dev, 1, tint);
+    Step& s = r_.steps_[at];
+    s.end = static_cast<std::uint32_t>(r_.steps_.size());
+    Fingerprint f(Step::Group);
+    f.add(grown);
+    f.add(s.glow.color);
+    f.add(s.glow.radiusX);
+    f.add(s.glow.radiusY);
+    f.add(s.glow.strength);
+    f.add(static_cast<std::uint64_t>(s.glow.passes));
+    f.add(alpha);
+    for (std::size_t i = at + 1; i < s.end; ++i) {
+      f.add(r_.steps_[i].look);
+      f.add(r_.steps_[i].area);
+    }
+    s.look = f.value();
   }
 
   SceneRenderer& r_;
   Painter& painter_;
+  PixelRect whole_;
+  Rect wholeArea_;
 };
 
 SceneRenderer::SceneRenderer(double scale) {
@@ -282,23 +400,137 @@ void SceneRenderer::clearCache() {
   forced_ = true;
 }
 
+size_t SceneRenderer::StepKeyHash::operator()(const StepKey& k) const {
+  return std::hash<const void*>{}(k.clip) ^ (static_cast<size_t>(k.kind) * 0x9e3779b97f4a7c15ull);
+}
+
+void SceneRenderer::findChanges() {
+  changed_.clear();
+  redrewAll_ = false;
+  lastIndex_.clear();
+  for (std::size_t j = 0; j < lastSteps_.size(); j = lastSteps_[j].kind == Step::Group ? lastSteps_[j].end : j + 1)
+    lastIndex_.emplace(StepKey{lastSteps_[j].clip, lastSteps_[j].kind}, static_cast<std::uint32_t>(j));
+  std::vector<bool> seen(lastSteps_.size());
+  // Steps that kept their look and their order keep their pixels. Those kept in order are the
+  // ones whose place in the last frame keeps rising; any other changed places with something
+  // it may overlap, and is redrawn.
+  std::int64_t lastInOrder = -1;
+  for (std::size_t i = 0; i < steps_.size(); i = steps_[i].kind == Step::Group ? steps_[i].end : i + 1) {
+    const Step& s = steps_[i];
+    auto it = lastIndex_.find({s.clip, s.kind});
+    if (it != lastIndex_.end()) {
+      const Step& o = lastSteps_[it->second];
+      seen[it->second] = true;
+      if (o.look == s.look && o.area == s.area) {
+        if (static_cast<std::int64_t>(it->second) < lastInOrder) changed_.push_back(s.area);
+        else lastInOrder = it->second;
+        continue;
+      }
+      changed_.push_back(o.area);
+    }
+    changed_.push_back(s.area);
+  }
+  for (const auto& [key, j] : lastIndex_)
+    if (!seen[j]) changed_.push_back(lastSteps_[j].area);
+  mergeRects(changed_);
+  // Past most of the target, one redraw of all of it costs less than many clipped pieces.
+  std::int64_t all = std::int64_t(width()) * height();
+  if (totalArea(changed_) * 10 > all * 6) {
+    changed_ = {PixelRect{0, 0, width(), height()}};
+    redrewAll_ = true;
+  }
+}
+
+void SceneRenderer::drawSteps(Painter& target, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    const Step& s = steps_[i];
+    bool wanted = redrewAll_ || from > 0;  // everything inside a group is drawn into it
+    for (std::size_t k = 0; !wanted && k < changed_.size(); ++k) wanted = s.area.overlaps(changed_[k]);
+    if (s.kind == Step::Group) {
+      if (wanted) {
+        target.beginGroup(s.groupArea);
+        drawSteps(target, i + 1, s.end);
+        target.setTransform({});
+        target.endGroup(s.alpha, &s.glow);
+      }
+      i = s.end - 1;
+      continue;
+    }
+    if (!wanted) continue;
+    // Anything but a blit on whole pixels (a resampled layer, shapes drawn directly, lines) is
+    // drawn into a group over its whole area and the group blitted: the rasteriser's and the
+    // resampler's results depend on where the area they fill begins, and the group's area is
+    // the same whether the frame is redrawn whole or in pieces.
+    bool grouped = s.kind != Step::Layer || !wholePixelShift(s.m);
+    if (grouped) target.beginGroup({double(s.area.x), double(s.area.y), double(s.area.w), double(s.area.h)});
+    switch (s.kind) {
+      case Step::Layer:
+        target.setTransform({});
+        target.drawLayer(*s.entry->layer, s.m, s.alpha);
+        break;
+      case Step::Shapes: {
+        cache_.countDirect();
+        const auto& shapes = s.clip->symbol()->shapesOn(s.clip->currentFrame());
+        const std::string* fieldText = s.clip->text() && hasFieldText(shapes) ? &*s.clip->text() : nullptr;
+        target.setTransform(s.m);
+        drawShapes(target, shapes, s.tint, s.alpha, fieldText);
+        break;
+      }
+      case Step::Lines:
+        target.setTransform(s.m);
+        for (const auto& line : s.clip->lines().strokes()) {
+          if (line.points.size() < 2) continue;
+          target.beginPath();
+          target.moveTo(line.points[0]);
+          for (size_t p = 1; p < line.points.size(); ++p) target.lineTo(line.points[p]);
+          target.stroke(withAlpha(tinted(line.color, s.tint), s.alpha), {line.width, LineCap::Round, LineJoin::Round});
+        }
+        break;
+      case Step::Group:
+        break;
+    }
+    if (grouped) {
+      target.setTransform({});
+      target.endGroup(1, nullptr);
+    }
+  }
+}
+
 bool SceneRenderer::render(Stage& stage, Painter& target) {
-  if (!stage.dirty() && !forced_ && lastStage_ == &stage && lastScale_ == scale_) return false;
+  bool full = forced_ || !partial_ || lastStage_ != &stage || lastScale_ != scale_;
+  if (!full && !stage.dirty()) return false;
+  bool drawn = false;
   try {
-    target.setTransform({});
-    target.clear({0, 0, 0, 1});
     cache_.beginFrame();
-    if (Clip* root = stage.root()) Walk(*this, target).drawRoot(*root);
+    steps_.clear();
+    if (Clip* root = stage.root()) Walk(*this, target).collect(*root);
+    if (full) {
+      changed_ = {PixelRect{0, 0, width(), height()}};
+      redrewAll_ = true;
+    } else {
+      findChanges();
+    }
+    if (!changed_.empty()) {
+      if (!redrewAll_) target.clipTo(changed_);
+      target.setTransform({});
+      target.clear({0, 0, 0, 1});
+      drawSteps(target, 0, steps_.size());
+      if (!redrewAll_) target.unclip();
+      drawn = true;
+    }
     cache_.endFrame();
   } catch (...) {
     forced_ = true;
+    steps_.clear();
+    lastSteps_.clear();
     throw;
   }
+  std::swap(steps_, lastSteps_);
   stage.clearDirty();
   lastStage_ = &stage;
   lastScale_ = scale_;
   forced_ = false;
-  return true;
+  return drawn;
 }
 
 }  // namespace sb

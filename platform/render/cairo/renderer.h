@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/sceneRenderer.h"
 
@@ -33,10 +34,12 @@ class Renderer {
   int width() const { return scene_.width(); }
   int height() const { return scene_.height(); }
 
-  // Redraws the whole image (opaque black, then the tree) and clears the stage's dirty
-  // flag. Returns false, doing nothing, when the stage is clean and neither the scale nor
-  // the stage changed since the last frame.
+  // Brings the image up to the stage, redrawing only what changed since the last frame (see
+  // SceneRenderer::render), and clears the stage's dirty flag. Returns false, doing nothing,
+  // when nothing changed.
   bool render(Stage& stage);
+  // The areas of the image the last render that drew redrew, in device pixels.
+  const std::vector<PixelRect>& changedAreas() const { return scene_.changedAreas(); }
   // Makes the next render redraw even if nothing changed.
   void invalidate() { scene_.invalidate(); }
 
