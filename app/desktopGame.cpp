@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/gameAssembly.h"
+#include "platform/desktop/freeMemory.h"
 
 namespace sb {
 
@@ -47,6 +48,8 @@ DesktopGame::DesktopGame(const GameOptions& options, bool windowed, const ClassR
       window_(std::make_unique<DesktopWindow>("Snowbound", !windowed)),
       services_(desktopOptions(options, settings_, art_)),
       serviceSet_(services_.services()) {
+  // What reading the art files needed beyond the art itself goes back to the system.
+  returnFreedMemory();
   if (registerClasses) registerClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   prepareStage(*stage_, serviceSet_, options);

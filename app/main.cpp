@@ -8,8 +8,10 @@
 #include "app/runner.h"
 #include "app/classes.h"
 #include "levels/gameLevels.h"
+#include "platform/desktop/freeMemory.h"
 
 int main(int argc, char** argv) {
+  sb::keepLargeBlocksApart();
   sb::ProgramOptions options;
   try {
     options = sb::parseOptions(argc, argv);

@@ -1,9 +1,11 @@
-// Processor time of the running program on still scenes: 10 s of the fixture scene and of
-// the level select (the banner showing, the music playing), measured from outside on the
-// program's own threads. A still scene draws nothing, so the program should stay under 1 % of
-// one core. For contrast, the title screen, whose snow falls 30 times a second.
+// Processor time of the running program, measured from outside on all of its threads: the
+// title screen, whose pictures move 30 times a second, the level select (the banner showing,
+// the music playing) and the fixture scene, still scenes that should draw nothing and stay
+// near 0 % of a core. As a player runs it (no options), then the title with SDL's software
+// and GL renderers forced, for contrast.
 //
 //   build/release/bench/desktopStillCpuBench [seconds]
+//   SNOWBOUND_BENCH_PROGRAM=/some/other/snowbound build/release/bench/desktopStillCpuBench
 #include "bench/desktopBenchSupport.h"
 
 namespace {
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
   auto title = titleReference();
   std::vector<Result> results;
 
+  std::printf("program: %s\n", binary.c_str());
   {
     GameRun run("cpu-fixture", {"--windowed", "--assets", sourceDir + "/tests/fixture", "--root", "fixtureRoot", "--store",
                                 "/tmp/snowbound-bench-cpu-fixture-store.json"});
@@ -53,19 +56,30 @@ int main(int argc, char** argv) {
   }
 
   for (const char* audio : {"dummy", "none"}) {
-    GameRun run(std::string("cpu-select-") + audio, {"--windowed", "--store", "/tmp/snowbound-bench-cpu-store.json"}, true, audio);
+    GameRun run(std::string("cpu-select-") + audio, {"--windowed", "--store", "/tmp/snowbound-bench-cpu-store.json"},
+                Presentation::Default, audio);
     if (!run.waitForTitle(*title)) {
       std::cerr << "the title never appeared:\n" << run.log();
       return 1;
     }
-    if (std::string(audio) == "dummy") results.push_back({"title (animated snow, music)", measure(run, seconds)});
+    sleepMs(1000);
+    if (std::string(audio) == "dummy") results.push_back({"title (animated, music)", measure(run, seconds)});
     run.click(548, 400);
     sleepMs(1500);
     results.push_back({std::string("level select, banner shown, ") + (std::string(audio) == "dummy" ? "music playing" : "no audio device"),
                        measure(run, seconds)});
   }
+  for (Presentation how : {Presentation::SoftwareRenderer, Presentation::GlRenderer}) {
+    GameRun run("cpu-title", {"--windowed", "--store", "/tmp/snowbound-bench-cpu-store.json"}, how);
+    if (!run.waitForTitle(*title)) {
+      std::cerr << "the title never appeared:\n" << run.log();
+      return 1;
+    }
+    sleepMs(1000);
+    results.push_back({std::string("title, ") + nameOf(how), measure(run, seconds)});
+  }
 
   std::printf("processor time over %.0f s, %% of one core (all threads of the program)\n", seconds);
-  for (const auto& r : results) std::printf("  %-48s %6.2f %%\n", r.scene.c_str(), r.percent);
+  for (const auto& r : results) std::printf("  %-62s %6.2f %%\n", r.scene.c_str(), r.percent);
   return 0;
 }

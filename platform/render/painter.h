@@ -55,6 +55,12 @@ class Layer {
   virtual Painter& painter() = 0;
   // Drawing is over: releases whatever the drawing needed beyond the pixels.
   virtual void finish() = 0;
+  // Whether every pixel of `area` (layer pixels) is fully opaque. A layer that cannot tell
+  // says no; the answer only saves work beneath it.
+  virtual bool opaque(const PixelRect& area) const {
+    (void)area;
+    return false;
+  }
   std::size_t bytes() const { return static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 4; }
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -66,6 +67,51 @@ Rect shapesBounds(Painter& p, const std::vector<const Shape*>& shapes, const std
   return b;
 }
 
+// A part of what the shapes cover that they fill without a gap and opaquely: the largest of
+// their opaque rectangles, those that meet along a whole side counted as one. A guess, checked
+// against the pixels once they are rasterised.
+Rect opaquePart(const std::vector<const Shape*>& shapes) {
+  std::vector<Rect> rects;
+  for (const Shape* s : shapes) {
+    if (s->kind != Shape::Rect || !(s->opacity >= 1) || s->ops.empty()) continue;
+    bool solid = (s->fill && s->fill->a >= 1) ||
+                 (s->gradient && std::all_of(s->gradient->stops.begin(), s->gradient->stops.end(),
+                                             [](const GradientStop& g) { return g.color.a >= 1; }));
+    if (!solid) continue;
+    double l = s->ops[0].p1.x, t = s->ops[0].p1.y, r = l, b = t;
+    for (const PathOp& op : s->ops) {
+      if (op.kind == PathOp::Close) continue;
+      l = std::min(l, op.p1.x), r = std::max(r, op.p1.x), t = std::min(t, op.p1.y), b = std::max(b, op.p1.y);
+    }
+    if (r > l && b > t) rects.push_back({l, t, r - l, b - t});
+  }
+  if (rects.empty()) return {};
+  // The largest few are enough to find a backdrop.
+  std::sort(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) { return a.w * a.h > b.w * b.h; });
+  if (rects.size() > 32) rects.resize(32);
+  auto joins = [](const Rect& a, const Rect& b, Rect& out) {
+    bool sameColumns = a.x == b.x && a.w == b.w && a.y <= b.bottom() && b.y <= a.bottom();
+    bool sameRows = a.y == b.y && a.h == b.h && a.x <= b.right() && b.x <= a.right();
+    bool inside = b.x >= a.x && b.y >= a.y && b.right() <= a.right() && b.bottom() <= a.bottom();
+    if (!sameColumns && !sameRows && !inside) return false;
+    out = a.united(b);
+    return true;
+  };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i)
+      for (size_t j = 0; j < rects.size() && !merged; ++j) {
+        Rect u;
+        if (i != j && joins(rects[i], rects[j], u)) {
+          rects[i] = u;
+          rects.erase(rects.begin() + static_cast<long>(j));
+          merged = true;
+        }
+      }
+  }
+  return *std::max_element(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) { return a.w * a.h < b.w * b.h; });
+}
+
 void checkScale(double s) {
   if (!std::isfinite(s) || s <= 0 || s > SceneRenderer::maxScale)
     throw std::invalid_argument("render scale " + std::to_string(s) + " lies outside (0, 8]");
@@ -123,10 +169,6 @@ class Fingerprint {
   std::uint64_t h_ = 0x243f6a8885a308d3ull;
 };
 
-bool wholePixelShift(const Matrix& m) {
-  return m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
-}
-
 }  // namespace
 
 // One frame's walk of the tree: the drawing steps of the frame, in order, with the layers they
@@ -140,9 +182,9 @@ class SceneRenderer::Walk {
   void collect(const Clip& root) { collectClip(root, {r_.scale_, 0, 0, r_.scale_, 0, 0}, 1, nullptr); }
 
  private:
-  // The cached layer of a clip's current shapes at its device transform, or null when the
-  // clip shows none. Leaves its key in r_.probe_.
-  const LayerEntry* layerFor(const Clip& c, const Tint* tint, const Matrix& dev) {
+  // The cache entry of a clip's current shapes at a raster scale, or null when the clip shows
+  // none. Leaves its key in r_.probe_; a new entry knows its bounds but has no pixels yet.
+  LayerEntry* layerFor(const Clip& c, const Tint* tint, const Matrix& dev) {
     const Symbol* sym = c.symbol();
     if (!sym) return nullptr;
     int group = sym->shapeGroupOf(c.currentFrame());
@@ -167,60 +209,69 @@ class SceneRenderer::Walk {
     k.hasText = fieldText != nullptr;
     if (fieldText) k.text = *fieldText;
     else k.text.clear();
-    return &r_.cache_.get(k, [&] { return rasterise(shapes, k.tinted ? tint : nullptr, q, fieldText); });
+    return &r_.cache_.get(k, [&] {
+      LayerEntry e;
+      e.local = shapesBounds(painter_, shapes, fieldText);
+      if (e.local.empty()) return e;
+      e.opaque = opaquePart(shapes);
+      // The full raster's place and size in raster pixels, in doubles: shapes far out or far
+      // too large (possible only for art made by code) never reach an int that cannot hold them.
+      double left = std::floor(e.local.x * q) - layerPad, top = std::floor(e.local.y * q) - layerPad;
+      e.fullW = std::ceil(e.local.right() * q) + layerPad - left;
+      e.fullH = std::ceil(e.local.bottom() * q) + layerPad - top;
+      if (std::abs(left) <= maxLayerOffset && std::abs(top) <= maxLayerOffset) {
+        e.ox = static_cast<int>(left);
+        e.oy = static_cast<int>(top);
+        // Far larger than the image: tiles, made where they are shown.
+        double imageBytes = 4.0 * r_.width() * r_.height();
+        e.tiled = e.fullW * e.fullH * 4 > std::max(2 * imageBytes, 4.0 * (1 << 20)) || e.fullW > maxLayerSide ||
+                  e.fullH > maxLayerSide;
+        e.columns = static_cast<std::int64_t>(std::ceil(e.fullW / LayerEntry::tileSize));
+      } else {
+        e.fullW = e.fullH = std::numeric_limits<double>::infinity();  // never rasterised whole or in part
+      }
+      return e;
+    });
   }
 
-  LayerEntry rasterise(const std::vector<const Shape*>& shapes, const Tint* tint, double q, const std::string* fieldText) {
-    LayerEntry e;
-    e.local = shapesBounds(painter_, shapes, fieldText);
-    if (e.local.empty()) return e;
-    // The layer's place and size in raster pixels, worked out in doubles: shapes far out or
-    // far too large (possible only for art made by code) are drawn directly instead, so no
-    // value reaches an int that cannot hold it.
-    double left = std::floor(e.local.x * q) - layerPad, top = std::floor(e.local.y * q) - layerPad;
-    double wide = std::ceil(e.local.right() * q) + layerPad - left, high = std::ceil(e.local.bottom() * q) + layerPad - top;
-    bool placeable = std::abs(left) <= maxLayerOffset && std::abs(top) <= maxLayerOffset;
-    if (!placeable || !(wide <= maxLayerSide && high <= maxLayerSide) || wide * high * 4 > r_.cache_.limit() / 4) {
-      e.direct = true;
-      return e;
-    }
-    e.ox = static_cast<int>(left);
-    e.oy = static_cast<int>(top);
-    int w = static_cast<int>(wide), h = static_cast<int>(high);
-    e.layer = painter_.createLayer(w, h);
-    Painter& lp = e.layer->painter();
-    lp.setTransform({q, 0, 0, q, -static_cast<double>(e.ox), -static_cast<double>(e.oy)});
-    drawShapes(lp, shapes, tint, 1, fieldText);
-    e.layer->finish();
-    return e;
+  // Whether pixels of this size may be cached.
+  bool cacheable(double w, double h) const {
+    return std::isfinite(w) && std::isfinite(h) && w <= maxLayerSide && h <= maxLayerSide && w * h * 4 <= r_.cache_.limit() / 4;
   }
 
   void collectOwnShapes(const Clip& c, const Matrix& dev, double alpha, const Tint* tint) {
-    const LayerEntry* e = layerFor(c, tint, dev);
-    if (!e) return;
+    LayerEntry* e = layerFor(c, tint, dev);
+    if (!e || e->local.empty()) return;
     Step s;
     s.clip = &c;
     s.entry = e;
     s.alpha = alpha;
     s.tint = tint;
-    if (e->layer) {
-      double q = r_.probe_.step / 4.0;
-      Rect pixels{0, 0, static_cast<double>(e->layer->width()), static_cast<double>(e->layer->height())};
-      if (std::abs(dev.a - q) < 1e-9 && std::abs(dev.d - q) < 1e-9 && std::abs(dev.b) < 1e-9 && std::abs(dev.c) < 1e-9) {
-        // Shown at the scale it was drawn at: a blit on whole pixels.
-        s.m = {1, 0, 0, 1, std::round(dev.tx + e->ox), std::round(dev.ty + e->oy)};
-      } else {
-        s.m = dev * Matrix{1 / q, 0, 0, 1 / q, e->ox / q, e->oy / q};
-      }
-      // A blit covers exactly its pixels; a filtered one reaches a pixel or so beyond.
-      s.area = pixelsTouched(s.m.mapRect(pixels), wholePixelShift(s.m) ? 0 : 2, whole_);
+    s.q = r_.probe_.step / 4.0;
+    s.rasterTint = r_.probe_.tinted ? tint : nullptr;
+    bool atRasterScale = std::abs(dev.a - s.q) < 1e-9 && std::abs(dev.d - s.q) < 1e-9 && std::abs(dev.b) < 1e-9 &&
+                         std::abs(dev.c) < 1e-9;
+    if (atRasterScale && std::isfinite(e->fullW)) {
+      // Shown at the scale it was drawn at: a blit on whole pixels, of the part on the target.
+      s.m = {1, 0, 0, 1, std::round(dev.tx) + e->ox, std::round(dev.ty) + e->oy};
+      s.area = pixelsTouched({s.m.tx, s.m.ty, e->fullW, e->fullH}, 0, whole_);
+      if (s.area.empty()) return;
+      s.window = {s.area.x - static_cast<int>(s.m.tx), s.area.y - static_cast<int>(s.m.ty), s.area.w, s.area.h};
+      s.blit = true;
+      s.kind = e->tiled || cacheable(e->fullW, e->fullH) ? Step::Layer : Step::Shapes;
+    } else if (!e->tiled && cacheable(e->fullW, e->fullH)) {
+      s.m = dev * Matrix{1 / s.q, 0, 0, 1 / s.q, e->ox / s.q, e->oy / s.q};
+      s.area = pixelsTouched(s.m.mapRect({0, 0, e->fullW, e->fullH}), 2, whole_);
+      s.window = {0, 0, static_cast<int>(e->fullW), static_cast<int>(e->fullH)};
       s.kind = Step::Layer;
-    } else if (e->direct) {
+    } else {
+      s.kind = Step::Shapes;
+    }
+    if (s.kind == Step::Shapes) {
+      // Too large to cache: drawn straight to the target whenever its area is redrawn.
       s.m = dev;
       s.area = pixelsTouched(dev.mapRect(e->local), 2, whole_);
-      s.kind = Step::Shapes;
-    } else {
-      return;
+      s.blit = false;
     }
     if (s.area.empty()) return;
     Fingerprint f(s.kind);
@@ -290,7 +341,7 @@ class SceneRenderer::Walk {
   // The device area a clip's subtree draws on, before its own glow.
   Rect subtreeArea(const Clip& c, const Matrix& dev, const Tint* tint) {
     Rect r;
-    if (const LayerEntry* e = layerFor(c, tint, dev)) r = dev.mapRect(e->local);
+    if (const LayerEntry* e = layerFor(c, tint, dev)) r = dev.mapRect(e->local);  // bounds only, no pixels
     if (!c.lines().empty()) {
       Rect lb = c.lines().bounds();
       r = r.united(dev.mapRect({lb.x - 1, lb.y - 1, lb.w + 2, lb.h + 2}));
@@ -347,21 +398,7 @@ class SceneRenderer::Walk {
     group.area = pixelsTouched(grown, 0, whole_);
     r_.steps_.push_back(group);
     collectContent(c, dev, 1, tint);
-    Step& s = r_.steps_[at];
-    s.end = static_cast<std::uint32_t>(r_.steps_.size());
-    Fingerprint f(Step::Group);
-    f.add(grown);
-    f.add(s.glow.color);
-    f.add(s.glow.radiusX);
-    f.add(s.glow.radiusY);
-    f.add(s.glow.strength);
-    f.add(static_cast<std::uint64_t>(s.glow.passes));
-    f.add(alpha);
-    for (std::size_t i = at + 1; i < s.end; ++i) {
-      f.add(r_.steps_[i].look);
-      f.add(r_.steps_[i].area);
-    }
-    s.look = f.value();
+    r_.steps_[at].end = static_cast<std::uint32_t>(r_.steps_.size());
   }
 
   SceneRenderer& r_;
@@ -404,6 +441,148 @@ size_t SceneRenderer::StepKeyHash::operator()(const StepKey& k) const {
   return std::hash<const void*>{}(k.clip) ^ (static_cast<size_t>(k.kind) * 0x9e3779b97f4a7c15ull);
 }
 
+namespace {
+
+// A new raster of `area` of an entry's full raster (full-raster pixels).
+std::shared_ptr<Layer> rasterOf(Painter& target, const LayerEntry& e, const PixelRect& area, double q, const Clip& clip,
+                                const Tint* tint) {
+  const auto& shapes = clip.symbol()->shapesOn(clip.currentFrame());
+  const std::string* fieldText = clip.text() && hasFieldText(shapes) ? &*clip.text() : nullptr;
+  auto layer = target.createLayer(area.w, area.h);
+  Painter& lp = layer->painter();
+  lp.setTransform({q, 0, 0, q, -static_cast<double>(e.ox + area.x), -static_cast<double>(e.oy + area.y)});
+  drawShapes(lp, shapes, tint, 1, fieldText);
+  layer->finish();
+  return layer;
+}
+
+PixelRect tileArea(const LayerEntry& e, std::int64_t column, std::int64_t row) {
+  int x = static_cast<int>(column * LayerEntry::tileSize), y = static_cast<int>(row * LayerEntry::tileSize);
+  return PixelRect{x, y, LayerEntry::tileSize, LayerEntry::tileSize}.intersected(
+      {0, 0, static_cast<int>(e.fullW), static_cast<int>(e.fullH)});
+}
+
+// Calls f(tile area, index) for each tile of `window` (full-raster pixels).
+template <class F>
+void forTiles(const LayerEntry& e, const PixelRect& window, F&& f) {
+  if (window.empty()) return;
+  for (std::int64_t row = window.y / LayerEntry::tileSize; row * LayerEntry::tileSize < window.bottom(); ++row)
+    for (std::int64_t col = window.x / LayerEntry::tileSize; col * LayerEntry::tileSize < window.right(); ++col)
+      f(tileArea(e, col, row), row * e.columns + col);
+}
+
+}  // namespace
+
+void SceneRenderer::rasterise(Painter& target, Step& s) {
+  LayerEntry& e = *s.entry;
+  std::size_t oldBytes = e.bytes;
+  if (!e.tiled) {
+    if (e.layer) return;
+    e.layer = rasterOf(target, e, {0, 0, static_cast<int>(e.fullW), static_cast<int>(e.fullH)}, s.q, *s.clip, s.rasterTint);
+    e.bytes = e.layer->bytes();
+  } else {
+    bool made = false;
+    // Tiles far from what is shown now go first, once the entry holds more than twice the image.
+    if (e.bytes > 8u * std::size_t(width()) * height()) {
+      PixelRect keep{s.window.x - LayerEntry::tileSize, s.window.y - LayerEntry::tileSize,
+                     s.window.w + 2 * LayerEntry::tileSize, s.window.h + 2 * LayerEntry::tileSize};
+      for (auto it = e.tiles.begin(); it != e.tiles.end();) {
+        std::int64_t row = it->first / e.columns, col = it->first % e.columns;
+        if (it->second.usedIn != cache_.frame() && !tileArea(e, col, row).overlaps(keep)) {
+          e.bytes -= it->second.layer->bytes();
+          it = e.tiles.erase(it);
+        } else {
+          ++it;
+        }
+      }
+    }
+    forTiles(e, s.window, [&](const PixelRect& area, std::int64_t index) {
+      auto& tile = e.tiles[index];
+      tile.usedIn = cache_.frame();
+      if (tile.layer) return;
+      tile.layer = rasterOf(target, e, area, s.q, *s.clip, s.rasterTint);
+      e.bytes += tile.layer->bytes();
+      made = true;
+    });
+    if (!made && e.bytes == oldBytes) return;
+  }
+  cache_.rasterised(e, oldBytes);
+}
+
+// Whether the entry's pixels are opaque over `wanted` (full-raster pixels), which lies within
+// what the entry predicts opaque. What was found opaque once is remembered.
+bool SceneRenderer::opaqueOver(Step& s, const PixelRect& wanted) {
+  LayerEntry& e = *s.entry;
+  if (e.opaqueWindow.contains(wanted) && !e.opaqueWindow.empty()) return true;
+  bool opaque = true;
+  if (!e.tiled) {
+    opaque = e.layer && e.layer->opaque(wanted);
+  } else {
+    forTiles(e, wanted, [&](const PixelRect& area, std::int64_t index) {
+      auto it = e.tiles.find(index);
+      PixelRect part = area.intersected(wanted);
+      opaque = opaque && it != e.tiles.end() && it->second.layer->opaque({part.x - area.x, part.y - area.y, part.w, part.h});
+    });
+  }
+  if (opaque) e.opaqueWindow = wanted;
+  return opaque;
+}
+
+void SceneRenderer::settleSteps(Painter& target) {
+  covered_ = false;
+  const PixelRect whole{0, 0, width(), height()};
+  // The topmost layer that is opaque over the whole target hides everything beneath it: those
+  // steps are neither rasterised nor drawn. Candidates are found from the shapes and
+  // confirmed by the pixels.
+  std::vector<std::size_t> top;
+  for (std::size_t i = 0; i < steps_.size(); i = steps_[i].kind == Step::Group ? steps_[i].end : i + 1) top.push_back(i);
+  std::size_t cover = 0;
+  for (auto it = top.rbegin(); it != top.rend(); ++it) {
+    Step& s = steps_[*it];
+    if (s.kind != Step::Layer || !s.blit || s.alpha < 1 || s.entry->opaque.empty()) continue;
+    const LayerEntry& e = *s.entry;
+    Rect dev{std::ceil(e.opaque.x * s.q - 1e-9) - e.ox + s.m.tx, std::ceil(e.opaque.y * s.q - 1e-9) - e.oy + s.m.ty, 0, 0};
+    dev.w = std::floor(e.opaque.right() * s.q + 1e-9) - e.ox + s.m.tx - dev.x;
+    dev.h = std::floor(e.opaque.bottom() * s.q + 1e-9) - e.oy + s.m.ty - dev.y;
+    if (!(dev.x <= 0 && dev.y <= 0 && dev.right() >= whole.w && dev.bottom() >= whole.h)) continue;
+    rasterise(target, s);
+    // The target's pixels, in the entry's full raster.
+    PixelRect wanted{-static_cast<int>(s.m.tx), -static_cast<int>(s.m.ty), whole.w, whole.h};
+    if (opaqueOver(s, wanted)) {
+      cover = *it;
+      covered_ = true;
+      break;
+    }
+  }
+  if (cover > 0) {
+    steps_.erase(steps_.begin(), steps_.begin() + static_cast<long>(cover));
+    for (Step& s : steps_)
+      if (s.kind == Step::Group) s.end -= static_cast<std::uint32_t>(cover);
+  }
+  // Pixels for what is shown, and the groups' fingerprints (everything in them). From the last
+  // step back, so that a group comes after what it holds.
+  for (std::size_t i = steps_.size(); i-- > 0;) {
+    Step& s = steps_[i];
+    if (s.kind == Step::Layer) {
+      rasterise(target, s);
+    } else if (s.kind == Step::Group) {
+      Fingerprint f(Step::Group);
+      f.add(s.groupArea);
+      f.add(s.glow.color);
+      f.add(s.glow.radiusX);
+      f.add(s.glow.radiusY);
+      f.add(s.glow.strength);
+      f.add(static_cast<std::uint64_t>(s.glow.passes));
+      f.add(s.alpha);
+      for (std::size_t k = i + 1; k < s.end; ++k) {
+        f.add(steps_[k].look);
+        f.add(steps_[k].area);
+      }
+      s.look = f.value();
+    }
+  }
+}
+
 void SceneRenderer::findChanges() {
   changed_.clear();
   redrewAll_ = false;
@@ -411,10 +590,16 @@ void SceneRenderer::findChanges() {
   for (std::size_t j = 0; j < lastSteps_.size(); j = lastSteps_[j].kind == Step::Group ? lastSteps_[j].end : j + 1)
     lastIndex_.emplace(StepKey{lastSteps_[j].clip, lastSteps_[j].kind}, static_cast<std::uint32_t>(j));
   std::vector<bool> seen(lastSteps_.size());
-  // Steps that kept their look and their order keep their pixels. Those kept in order are the
-  // ones whose place in the last frame keeps rising; any other changed places with something
-  // it may overlap, and is redrawn.
-  std::int64_t lastInOrder = -1;
+  // Steps that kept their look keep their pixels, as long as they also kept their order
+  // among themselves. Those whose order changed are redrawn: the fewest pixels' worth, found
+  // as the heaviest run (by area) of kept steps whose places in the last frame rise.
+  struct Kept {
+    std::uint32_t old;
+    std::int64_t weight;
+    PixelRect area;
+  };
+  std::vector<Kept> kept;
+  bool inOrder = true;
   for (std::size_t i = 0; i < steps_.size(); i = steps_[i].kind == Step::Group ? steps_[i].end : i + 1) {
     const Step& s = steps_[i];
     auto it = lastIndex_.find({s.clip, s.kind});
@@ -422,13 +607,28 @@ void SceneRenderer::findChanges() {
       const Step& o = lastSteps_[it->second];
       seen[it->second] = true;
       if (o.look == s.look && o.area == s.area) {
-        if (static_cast<std::int64_t>(it->second) < lastInOrder) changed_.push_back(s.area);
-        else lastInOrder = it->second;
+        inOrder = inOrder && (kept.empty() || kept.back().old < it->second);
+        kept.push_back({it->second, s.area.area(), s.area});
         continue;
       }
       changed_.push_back(o.area);
     }
     changed_.push_back(s.area);
+  }
+  if (!inOrder) {
+    std::vector<std::int64_t> best(kept.size());
+    std::vector<std::int64_t> before(kept.size(), -1);
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      best[i] = kept[i].weight;
+      for (std::size_t j = 0; j < i; ++j)
+        if (kept[j].old < kept[i].old && best[j] + kept[i].weight > best[i]) best[i] = best[j] + kept[i].weight, before[i] = std::int64_t(j);
+      if (best[i] > best[last]) last = i;
+    }
+    std::vector<bool> stays(kept.size());
+    for (std::int64_t i = std::int64_t(last); i >= 0; i = before[static_cast<size_t>(i)]) stays[static_cast<size_t>(i)] = true;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+      if (!stays[i]) changed_.push_back(kept[i].area);
   }
   for (const auto& [key, j] : lastIndex_)
     if (!seen[j]) changed_.push_back(lastSteps_[j].area);
@@ -461,12 +661,20 @@ void SceneRenderer::drawSteps(Painter& target, std::size_t from, std::size_t to)
     // drawn into a group over its whole area and the group blitted: the rasteriser's and the
     // resampler's results depend on where the area they fill begins, and the group's area is
     // the same whether the frame is redrawn whole or in pieces.
-    bool grouped = s.kind != Step::Layer || !wholePixelShift(s.m);
+    bool grouped = s.kind != Step::Layer || !s.blit;
     if (grouped) target.beginGroup({double(s.area.x), double(s.area.y), double(s.area.w), double(s.area.h)});
     switch (s.kind) {
       case Step::Layer:
         target.setTransform({});
-        target.drawLayer(*s.entry->layer, s.m, s.alpha);
+        if (!s.entry->tiled) {
+          target.drawLayer(*s.entry->layer, s.m, s.alpha);
+          break;
+        }
+        forTiles(*s.entry, s.window, [&](const PixelRect& area, std::int64_t index) {
+          auto it = s.entry->tiles.find(index);
+          if (it != s.entry->tiles.end())
+            target.drawLayer(*it->second.layer, s.m * Matrix{1, 0, 0, 1, double(area.x), double(area.y)}, s.alpha);
+        });
         break;
       case Step::Shapes: {
         cache_.countDirect();
@@ -504,6 +712,7 @@ bool SceneRenderer::render(Stage& stage, Painter& target) {
     cache_.beginFrame();
     steps_.clear();
     if (Clip* root = stage.root()) Walk(*this, target).collect(*root);
+    settleSteps(target);
     if (full) {
       changed_ = {PixelRect{0, 0, width(), height()}};
       redrewAll_ = true;
@@ -513,7 +722,7 @@ bool SceneRenderer::render(Stage& stage, Painter& target) {
     if (!changed_.empty()) {
       if (!redrewAll_) target.clipTo(changed_);
       target.setTransform({});
-      target.clear({0, 0, 0, 1});
+      if (!covered_) target.clear({0, 0, 0, 1});  // else the first step paints every pixel
       drawSteps(target, 0, steps_.size());
       if (!redrewAll_) target.unclip();
       drawn = true;

@@ -91,8 +91,12 @@ class SceneRenderer {
     PixelRect area;              // the device pixels it may touch, cut to the target
     std::uint32_t end = 0;       // Group: one past its last step
     // What drawing needs, valid in the frame that made the step.
-    const LayerEntry* entry = nullptr;
-    Matrix m;                    // Layer: layer pixels to device; Shapes, Lines: local to device
+    LayerEntry* entry = nullptr;
+    Matrix m;                    // Layer: full-raster pixels to device; Shapes, Lines: local to device
+    bool blit = false;           // Layer: m is a translation by whole pixels
+    PixelRect window;            // Layer: the full-raster pixels it shows
+    double q = 1;                // Layer: the raster scale
+    const Tint* rasterTint = nullptr;  // Layer: the tint its raster is drawn with
     double alpha = 1;
     const Tint* tint = nullptr;
     Rect groupArea;              // Group: the device area of the group with its glow
@@ -107,6 +111,11 @@ class SceneRenderer {
     size_t operator()(const StepKey& k) const;
   };
 
+  // After the walk: drops what an opaque layer hides, rasterises what is shown and finishes
+  // the fingerprints.
+  void settleSteps(Painter& target);
+  void rasterise(Painter& target, Step& s);
+  bool opaqueOver(Step& s, const PixelRect& wanted);
   void findChanges();
   void drawSteps(Painter& target, std::size_t from, std::size_t to);
 
@@ -121,6 +130,7 @@ class SceneRenderer {
   std::vector<Step> steps_, lastSteps_;
   std::unordered_map<StepKey, std::uint32_t, StepKeyHash> lastIndex_;
   std::vector<PixelRect> changed_;
+  bool covered_ = false;  // the first step is opaque over the whole target
 };
 
 }  // namespace sb

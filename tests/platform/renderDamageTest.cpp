@@ -39,6 +39,7 @@ const char* roomArt = R"({"symbols": {
   "pen": {},
   "pair": {"children": [{"name": "l", "symbol": "box", "x": 0, "y": 0}, {"name": "r", "symbol": "disc", "x": 90, "y": 20}]},
   "root": {"children": [
+    {"name": "under", "symbol": "disc", "x": 50, "y": 600},
     {"name": "wall", "symbol": "wall"},
     {"name": "a", "symbol": "box", "x": 100, "y": 100},
     {"name": "b", "symbol": "box", "x": 130, "y": 115},
@@ -133,6 +134,11 @@ TEST(RenderDamage, RedrawingOnlyWhatChangedMatchesAFullRedrawFrameAfterFrame) {
          s.root->child("pair").child("r").setAlpha(0.5);
        }, 0.08},
       {"the wall changes: everything is redrawn", [](Scene& s) { s.root->child("wall").setTint(sb::Tint{{0.1, 0.1, 0.1, 1}, 0.5}); }, 1},
+      {"the wall goes: what it hid shows", [](Scene& s) { s.root->child("wall").hide(); }, 1},
+      {"a disc moves where the wall was", [](Scene& s) { s.root->child("under").setX(80); }, 0.02},
+      {"the wall is back", [](Scene& s) { s.root->child("wall").show(); }, 1},
+      {"the wall fades: it no longer hides", [](Scene& s) { s.root->child("wall").setAlpha(0.9); }, 1},
+      {"beneath it, the disc moves", [](Scene& s) { s.root->child("under").setX(120); }, 0.02},
   };
   for (double scale : {1.0, 1.75, 2.0}) {
     SCOPED_TRACE("scale " + std::to_string(scale));
@@ -195,6 +201,40 @@ TEST(RenderDamage, AHundredFramesOfMixedChangesMatchFullRedraws) {
     ASSERT_EQ(firstDifference(partial, full), "") << "frame " << frame;
   }
   EXPECT_GT(partialFrames, 50) << "most frames redraw only a part";
+}
+
+TEST(RenderDamage, APictureFarLargerThanTheStageIsRasterisedWhereItIsSeen) {
+  // A panorama eight stages wide that pans across: only the part on the stage (and a margin)
+  // has pixels, redrawn as the part in view moves on.
+  Scene s(R"({"symbols": {
+    "panorama": {"shapes": [
+      {"kind": "rect", "x": 0, "y": 0, "w": 4000, "h": 1400, "fill": {"linear": [0, 0, 4000, 0], "stops": [[0, "#102040"], [1, "#a0c0e0"]]}},
+      {"kind": "ellipse", "cx": 1500, "cy": 700, "rx": 300, "ry": 200, "fill": "#f9a825"},
+      {"kind": "rect", "x": 2500, "y": 300, "w": 120, "h": 600, "fill": "#2e7d32"}]},
+    "box": {"shapes": [{"kind": "rect", "x": 0, "y": 0, "w": 50, "h": 50, "fill": "#c62828"}]},
+    "root": {"children": [{"name": "view", "symbol": "panorama", "x": -1000, "y": -300},
+                          {"name": "box", "symbol": "box", "x": 500, "y": 300}]}
+  }})");
+  Renderer partial, full;
+  full.scene().setPartialRedraw(false);
+  ASSERT_TRUE(partial.render(*s.stage));
+  std::size_t fullRaster = std::size_t(4000 + 4) * (1400 + 4) * 4;
+  EXPECT_LT(partial.cacheStats().bytes, fullRaster / 3) << "only the part in view has pixels";
+  for (double x : {-1010.0, -1100.0, -1400.0, -1399.0, -2500.0, -600.0}) {
+    s.root->child("view").setX(x);
+    s.root->child("box").setX(500 + (x + 1000) / 10);
+    ASSERT_TRUE(partial.render(*s.stage));
+    ASSERT_TRUE(full.render(*s.stage));
+    EXPECT_EQ(firstDifference(partial, full), "") << "panned to " << x;
+    EXPECT_LT(partial.cacheStats().bytes, fullRaster / 3) << "panned to " << x;
+  }
+  // Standing still, only the box moves: the panorama keeps its pixels.
+  auto rasters = partial.cacheStats().misses;
+  s.root->child("box").setX(700);
+  ASSERT_TRUE(partial.render(*s.stage));
+  ASSERT_TRUE(full.render(*s.stage));
+  EXPECT_EQ(firstDifference(partial, full), "");
+  EXPECT_EQ(partial.cacheStats().misses, rasters);
 }
 
 TEST(RenderDamage, ADirtyStageWhoseLookDidNotChangeDrawsNothing) {

@@ -100,6 +100,19 @@ class CairoLayer final : public Layer {
     cairo_surface_flush(surface_);
   }
   cairo_pattern_t* pattern() const { return pattern_; }
+  bool opaque(const PixelRect& wanted) const override {
+    PixelRect a = wanted.intersected({0, 0, w_, h_});
+    if (a.empty() || !(a == wanted)) return false;
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    for (int y = a.y; y < a.bottom(); ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+      for (int x = a.x; x < a.right(); ++x)
+        if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+  }
 
  private:
   int w_, h_;
