@@ -21,9 +21,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/classes.h"
 #include "app/gameAssembly.h"
@@ -172,26 +173,22 @@ std::string fourLevelAssets() {
   for (const auto& e : fs::directory_iterator(assetsDir))
     if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename());
   std::ifstream in(assetsDir + "/level1.art.json");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string one = ss.str();
+  nlohmann::json one = nlohmann::json::parse(in);
   for (int n = 2; n <= 4; ++n) {
-    if (fs::exists(dir / ("level" + std::to_string(n) + ".art.json"))) continue;
-    std::string copy;
-    copy.reserve(one.size());
-    // Every symbol of level 1 is "level1" or starts "l1_": renamed, they cannot clash.
-    for (size_t i = 0; i < one.size();) {
-      if (one.compare(i, 7, "\"level1") == 0) {
-        copy += "\"level" + std::to_string(n);
-        i += 7;
-      } else if (one.compare(i, 4, "\"l1_") == 0) {
-        copy += "\"l" + std::to_string(n) + "_";
-        i += 4;
-      } else {
-        copy += one[i++];
-      }
+    fs::path file = dir / ("level" + std::to_string(n) + ".art.json");
+    if (fs::exists(file)) continue;
+    // Every symbol renamed, and every placement of one: the copy cannot clash with the original.
+    auto renamed = [n](const std::string& name) {
+      return name.rfind("level1", 0) == 0 ? "level" + std::to_string(n) + name.substr(6) : "copy" + std::to_string(n) + "_" + name;
+    };
+    nlohmann::json copy = {{"symbols", nlohmann::json::object()}};
+    for (auto it = one["symbols"].begin(); it != one["symbols"].end(); ++it) {
+      nlohmann::json symbol = it.value();
+      if (symbol.contains("children"))
+        for (auto& child : symbol["children"]) child["symbol"] = renamed(child["symbol"].get<std::string>());
+      copy["symbols"][renamed(it.key())] = symbol;
     }
-    std::ofstream(dir / ("level" + std::to_string(n) + ".art.json")) << copy;
+    std::ofstream(file) << copy.dump();
   }
   return dir.string();
 }

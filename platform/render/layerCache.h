@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/art/artLibrary.h"
 #include "platform/render/painter.h"
@@ -60,6 +61,16 @@ struct LayerEntry {
   };
   std::unordered_map<std::int64_t, Tile> tiles;  // tiled: by row * columns + column
   std::int64_t columns = 0;
+  // The raster as a clip shows it turned, or at a scale between raster steps: resampled once
+  // into the device pixels it covers (at its alpha), then blitted while it stays put.
+  struct Resampled {
+    Matrix m;        // raster pixels to device
+    double alpha = 1;
+    PixelRect area;  // device pixels
+    std::shared_ptr<Layer> layer;
+    std::uint64_t usedIn = 0;
+  };
+  std::vector<Resampled> resampled;
   PixelRect opaqueWindow;  // full-raster pixels found opaque in the pixels made (or empty)
   std::size_t bytes = 0;   // pixel memory held
 
@@ -90,6 +101,10 @@ class LayerCache {
   // e.bytes, where it held `oldBytes` before.
   void rasterised(const LayerEntry& e, std::size_t oldBytes) {
     ++stats_.misses;
+    resized(e, oldBytes);
+  }
+  // An entry of this frame holds e.bytes now (a resampled copy came or went).
+  void resized(const LayerEntry& e, std::size_t oldBytes) {
     bytes_ = bytes_ - oldBytes + bytesOf(e);
     trim();
   }

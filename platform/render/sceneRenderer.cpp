@@ -234,9 +234,9 @@ class SceneRenderer::Walk {
     });
   }
 
-  // Whether pixels of this size may be cached.
+  // Whether pixels of this size may be cached: at most half of what the cache holds.
   bool cacheable(double w, double h) const {
-    return std::isfinite(w) && std::isfinite(h) && w <= maxLayerSide && h <= maxLayerSide && w * h * 4 <= r_.cache_.limit() / 4;
+    return std::isfinite(w) && std::isfinite(h) && w <= maxLayerSide && h <= maxLayerSide && w * h * 4 <= r_.cache_.limit() / 2;
   }
 
   void collectOwnShapes(const Clip& c, const Matrix& dev, double alpha, const Tint* tint) {
@@ -407,16 +407,15 @@ class SceneRenderer::Walk {
   Rect wholeArea_;
 };
 
-SceneRenderer::SceneRenderer(double scale) {
-  checkScale(scale);
-  scale_ = scale;
-}
+SceneRenderer::SceneRenderer(double scale) { setScale(scale); }
 
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::setScale(double scale) {
   checkScale(scale);
   scale_ = scale;
+  if (!fixedLimit_)
+    cache_.setLimit(std::max<std::size_t>(8u << 20, std::size_t(imagesCached) * 4 * std::size_t(width()) * std::size_t(height())));
 }
 
 int SceneRenderer::deviceSize(double stagePixels, double scale) {
@@ -507,6 +506,35 @@ void SceneRenderer::rasterise(Painter& target, Step& s) {
     if (!made && e.bytes == oldBytes) return;
   }
   cache_.rasterised(e, oldBytes);
+}
+
+const Layer* SceneRenderer::resampled(Painter& target, Step& s) {
+  LayerEntry& e = *s.entry;
+  if (!e.layer) return nullptr;
+  std::uint64_t frame = cache_.frame();
+  for (auto& r : e.resampled)
+    if (r.m.a == s.m.a && r.m.b == s.m.b && r.m.c == s.m.c && r.m.d == s.m.d && r.m.tx == s.m.tx && r.m.ty == s.m.ty &&
+        r.alpha == s.alpha && r.area == s.area) {
+      r.usedIn = frame;
+      return r.layer.get();
+    }
+  std::size_t oldBytes = e.bytes;
+  // What no frame but this one shows goes: a clip in a tween leaves one behind each frame.
+  std::erase_if(e.resampled, [&](const LayerEntry::Resampled& r) {
+    if (r.usedIn == frame) return false;
+    e.bytes -= r.layer->bytes();
+    return true;
+  });
+  // Exactly what a group over the step's area would hold: the layer resampled at its alpha.
+  LayerEntry::Resampled r{s.m, s.alpha, s.area, target.createLayer(s.area.w, s.area.h), frame};
+  Painter& p = r.layer->painter();
+  p.setTransform({});
+  p.drawLayer(*e.layer, Matrix{1, 0, 0, 1, -double(s.area.x), -double(s.area.y)} * s.m, s.alpha);
+  r.layer->finish();
+  e.bytes += r.layer->bytes();
+  e.resampled.push_back(std::move(r));
+  cache_.resized(e, oldBytes);
+  return e.resampled.back().layer.get();
 }
 
 // Whether the entry's pixels are opaque over `wanted` (full-raster pixels), which lies within
@@ -661,7 +689,15 @@ void SceneRenderer::drawSteps(Painter& target, std::size_t from, std::size_t to)
     // drawn into a group over its whole area and the group blitted: the rasteriser's and the
     // resampler's results depend on where the area they fill begins, and the group's area is
     // the same whether the frame is redrawn whole or in pieces.
-    bool grouped = s.kind != Step::Layer || !s.blit;
+    if (s.kind == Step::Layer && !s.blit) {
+      // Resampled once into the pixels it covers, and blitted as long as it stays put.
+      if (const Layer* pixels = resampled(target, steps_[i])) {
+        target.setTransform({});
+        target.drawLayer(*pixels, {1, 0, 0, 1, double(s.area.x), double(s.area.y)}, 1);
+      }
+      continue;
+    }
+    bool grouped = s.kind != Step::Layer;
     if (grouped) target.beginGroup({double(s.area.x), double(s.area.y), double(s.area.w), double(s.area.h)});
     switch (s.kind) {
       case Step::Layer:

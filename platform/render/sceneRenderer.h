@@ -34,8 +34,10 @@ class Painter;
 
 class SceneRenderer {
  public:
-  static constexpr std::size_t defaultCacheLimit = LayerCache::defaultLimit;
   static constexpr double maxScale = 8;
+  // Unless set, the cache holds up to this many images' worth of pixels at the current scale
+  // (and at least 8 MB): the scene on view and most of the one before it.
+  static constexpr int imagesCached = 4;
 
   // Throws std::invalid_argument for a scale outside (0, 8].
   explicit SceneRenderer(double scale = 1);
@@ -70,8 +72,12 @@ class SceneRenderer {
   void setPartialRedraw(bool on) { partial_ = on; }
 
   RenderCacheStats cacheStats() const { return cache_.stats(); }
-  // Least recently used layers are dropped beyond this many bytes of pixels.
-  void setCacheLimit(std::size_t bytes) { cache_.setLimit(bytes); }
+  // Least recently used layers are dropped beyond this many bytes of pixels (from then on,
+  // whatever the scale).
+  void setCacheLimit(std::size_t bytes) {
+    fixedLimit_ = true;
+    cache_.setLimit(bytes);
+  }
   // Drops every cached layer (needed when the art library is replaced).
   void clearCache();
 
@@ -115,6 +121,7 @@ class SceneRenderer {
   // the fingerprints.
   void settleSteps(Painter& target);
   void rasterise(Painter& target, Step& s);
+  const Layer* resampled(Painter& target, Step& s);
   bool opaqueOver(Step& s, const PixelRect& wanted);
   void findChanges();
   void drawSteps(Painter& target, std::size_t from, std::size_t to);
@@ -124,6 +131,7 @@ class SceneRenderer {
   double lastScale_ = 0;
   bool forced_ = true;
   bool partial_ = true;
+  bool fixedLimit_ = false;
   bool redrewAll_ = true;
   LayerCache cache_;
   LayerKey probe_;  // reused for lookups so a frame allocates nothing

@@ -19,8 +19,6 @@ class CairoPainter;
 
 class Renderer {
  public:
-  static constexpr std::size_t defaultCacheLimit = SceneRenderer::defaultCacheLimit;
-
   // Throws std::invalid_argument for a scale outside (0, 8].
   explicit Renderer(double scale = 1);
   ~Renderer();
@@ -54,7 +52,8 @@ class Renderer {
   const std::string& lastError() const { return error_; }
 
   RenderCacheStats cacheStats() const { return scene_.cacheStats(); }
-  // Least recently used layers are dropped beyond this many bytes of pixels.
+  // Least recently used layers are dropped beyond this many bytes of pixels (unless set: four
+  // images' worth at the current scale).
   void setCacheLimit(std::size_t bytes) { scene_.setCacheLimit(bytes); }
   // Drops every cached layer (needed when the art library is replaced).
   void clearCache() { scene_.clearCache(); }
