@@ -29,8 +29,9 @@ std::vector<PromotedGame> promotedGames(const ShellSettings& settings, const Art
 DesktopOptions desktopOptions(const GameOptions& o, const ShellSettings& settings, const ArtLibrary& art) {
   DesktopOptions d;
   d.storePath = o.storePath;
-  // A track in the assets folder wins over the one the build synthesised.
-  d.musicDirs = {o.assetsDir + "/music", builtMusicDir()};
+  // A track in the assets folder wins over the program's own.
+  d.musicDirs = {o.assetsDir + "/music"};
+  if (!o.dataDir.empty() && o.dataDir != o.assetsDir) d.musicDirs.push_back(o.dataDir + "/music");
   d.messages = gameMessages(o);
   d.moreGames = promotedGames(settings, art);
   d.art = &art;

@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/classes.h"
+#include "app/dataFolder.h"
 #include "levels/gameLevels.h"
 #include "platform/desktop/freeMemory.h"
 
@@ -16,11 +17,13 @@ int main(int argc, char** argv) {
   try {
     options = sb::parseOptions(argc, argv);
   } catch (const std::invalid_argument& e) {
-    std::cerr << "snowbound: " << e.what() << "\n" << sb::usageText();
+    sb::ProgramOptions defaults;
+    defaults.dataDir = defaults.assetsDir = sb::dataFolderOf(sb::runningProgram(argc > 0 ? argv[0] : nullptr));
+    std::cerr << "snowbound: " << e.what() << "\n" << sb::usageText(defaults);
     return 2;
   }
   if (options.help) {
-    std::cout << sb::usageText();
+    std::cout << sb::usageText(options);
     return 0;
   }
   if (options.levelSheet) {
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
   }
   sb::GameOptions game;
   game.assetsDir = options.assetsDir;
+  game.dataDir = options.dataDir;
   game.rootSymbol = options.rootSymbol;
   game.storePath = options.storePath;
   game.seed = options.seed;
