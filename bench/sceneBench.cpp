@@ -11,7 +11,8 @@
 //   cache   the layer cache's pixel memory after the scene
 //
 // then the start-up in one process: the art loaded and checked, the game set up, its first
-// frame; with the game's own art and with as much art as four levels of level 1's size.
+// frame; with the game's own art and with as much art as four levels of level 1's size, read
+// from the art files themselves and from their caches (app/artCache.h).
 //
 //   build/release/bench/sceneBench [repeats]
 #include <algorithm>
@@ -26,7 +27,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/artCache.h"
 #include "app/classes.h"
+#include "app/dataFolder.h"
 #include "app/gameAssembly.h"
 #include "app/headlessGame.h"
 #include "engine/roomLevel.h"
@@ -190,6 +193,15 @@ std::string fourLevelAssets() {
     }
     std::ofstream(file) << copy.dump();
   }
+  // And every art file's cache beside it, as the build makes them.
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::string name = e.path().filename().string();
+    if (!name.ends_with(".art.json")) continue;
+    sb::ArtLibrary art;
+    art.loadFile(e.path().string());
+    std::string error;
+    if (!sb::writeArtCache(art, e.path().string(), sb::artCachePathOf(e.path().string()), error)) std::printf("  (%s)\n", error.c_str());
+  }
   return dir.string();
 }
 
@@ -220,9 +232,13 @@ int main(int argc, char** argv) {
   std::printf("\nat 1x: %d of %d scenes over 16 ms cold (worst %.1f ms), %d over 1 ms warm (worst %.2f ms)\n", goals.coldOver,
               goals.rows, goals.worstCold, goals.warmOver, goals.worstWarm);
   std::printf("\nstart-up in one process (headless), median of %d:\n", repeats);
-  startUp("the game's art", assetsDir, repeats);
+  startUp("the game's art, from its JSON", assetsDir, repeats);
+  startUp("the game's art, from its caches", sb::dataFolderOf(SNOWBOUND_BINARY), repeats);
   std::string four = fourLevelAssets();
-  startUp("four levels of level 1's size", four, repeats);
+  startUp("four levels of level 1's size, from caches", four, repeats);
+  for (const auto& e : fs::directory_iterator(four))
+    if (e.path().extension() == ".cache") fs::remove(e.path());
+  startUp("four levels of level 1's size, from JSON", four, repeats);
   fs::remove_all(four);
   return 0;
 }
