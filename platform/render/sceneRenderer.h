@@ -36,8 +36,8 @@ class SceneRenderer {
  public:
   static constexpr double maxScale = 8;
   // Unless set, the cache holds up to this many images' worth of pixels at the current scale
-  // (and at least 8 MB): the scene on view and most of the one before it.
-  static constexpr int imagesCached = 4;
+  // (and at least 8 MB): the scene on view and part of the one before it.
+  static constexpr int imagesCached = 3;
 
   // Throws std::invalid_argument for a scale outside (0, 8].
   explicit SceneRenderer(double scale = 1);

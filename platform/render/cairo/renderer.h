@@ -52,7 +52,7 @@ class Renderer {
   const std::string& lastError() const { return error_; }
 
   RenderCacheStats cacheStats() const { return scene_.cacheStats(); }
-  // Least recently used layers are dropped beyond this many bytes of pixels (unless set: four
+  // Least recently used layers are dropped beyond this many bytes of pixels (unless set: three
   // images' worth at the current scale).
   void setCacheLimit(std::size_t bytes) { scene_.setCacheLimit(bytes); }
   // Drops every cached layer (needed when the art library is replaced).
