@@ -7,7 +7,12 @@
 // scale, field text) into a cached layer and then composited with the clip's transform; a
 // layer shown at the scale it was drawn at is blitted on whole pixels. The raster scale is
 // the clip's device scale rounded up to a quarter step, so a scale tween reuses a handful
-// of layers. Graphics lines and glows are drawn whenever their area is redrawn.
+// of layers. A layer's pixels are made only when a frame shows part of it; one far larger
+// than the image is made in tiles, only those shown. A layer shown turned, or between raster
+// steps, is resampled once into the pixels it covers and blitted while it stays put. Graphics
+// lines and glows are drawn whenever their area is redrawn. The topmost layer that is opaque
+// over the whole image (a scene's backdrop) hides what lies beneath: that is neither
+// rasterised nor drawn.
 //
 // Redrawing only what changed: a frame is a list of drawing steps (a layer composited, shapes
 // or lines drawn, a glowing group), each with the device area it covers and a fingerprint of
