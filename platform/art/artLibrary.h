@@ -154,6 +154,9 @@ class ArtLibrary {
   // Adds one file's symbols. Throws ArtError; call validate() once all files are in.
   void loadFile(const std::string& path);
   void loadText(const std::string& text, const std::string& fileName);
+  // Adds a symbol read by other means (a cache of parsed art files). Throws ArtError when the
+  // name is taken; call validate() once all are in.
+  void add(std::shared_ptr<Symbol> symbol);
   // Checks what spans files: placements of unknown symbols, symbols that contain themselves,
   // placements nested too deep and symbols that would build too many clips.
   void validate() const;
