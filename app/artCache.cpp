@@ -19,12 +19,12 @@ namespace {
 // field added to one of them (on the 64-bit systems the game is built on) cannot be forgotten
 // by the cache: the build stops at the line to update.
 #if defined(__x86_64__) && defined(__linux__) && defined(__GLIBCXX__)
-static_assert(sizeof(Shape) == 384, "Shape changed: write and read its new fields in the art cache, then update this size");
+static_assert(sizeof(Shape) == 376, "Shape changed: write and read its new fields in the art cache, then update this size");
 static_assert(sizeof(Placement) == 176, "Placement changed: update the art cache");
 static_assert(sizeof(Symbol) == 296, "Symbol changed: update the art cache");
 static_assert(sizeof(Gradient) == 104, "Gradient changed: update the art cache");
 static_assert(sizeof(TextStyle) == 64, "TextStyle changed: update the art cache");
-static_assert(sizeof(PathOp) == 56, "PathOp changed: update the art cache");
+static_assert(sizeof(PathOp) == 28, "PathOp changed: update the art cache");
 #endif
 
 constexpr char magic[8] = {'S', 'B', 'A', 'R', 'T', 'C', '0', '2'};
@@ -149,7 +149,7 @@ void writeShape(Writer& w, const Shape& s) {
   w.put<std::uint8_t>(s.kind);
   w.put<std::int32_t>(s.frames.from), w.put<std::int32_t>(s.frames.to);
   // The outline, each step with only the points it uses; the rings for hit tests are
-  // flattened from it again as they are when the JSON is read.
+  // flattened from it when a shape is first tested, as for art read from JSON.
   w.count(s.ops.size());
   for (const PathOp& op : s.ops) {
     w.put<std::uint8_t>(op.kind);
@@ -195,7 +195,6 @@ Shape readShape(Reader& r) {
     op.p1 = r.point();
     if (op.kind == PathOp::Cubic) op.p2 = r.point(), op.p3 = r.point();
   }
-  if (s.kind != Shape::Text) s.rings = flatten(s.ops);
   if (r.get<std::uint8_t>()) s.fill = r.color();
   if (r.get<std::uint8_t>()) {
     Gradient g;

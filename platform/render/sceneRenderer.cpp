@@ -81,7 +81,8 @@ Rect opaquePart(const std::vector<const Shape*>& shapes) {
     double l = s->ops[0].p1.x, t = s->ops[0].p1.y, r = l, b = t;
     for (const PathOp& op : s->ops) {
       if (op.kind == PathOp::Close) continue;
-      l = std::min(l, op.p1.x), r = std::max(r, op.p1.x), t = std::min(t, op.p1.y), b = std::max(b, op.p1.y);
+      const Point p = op.p1;
+      l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
     }
     if (r > l && b > t) rects.push_back({l, t, r - l, b - t});
   }

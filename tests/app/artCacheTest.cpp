@@ -56,11 +56,11 @@ std::string difference(const Symbol& a, const Symbol& b) {
       if (o.kind != PathOp::Close && !samePoint(o.p1, p.p1)) return at + "outline point";
       if (o.kind == PathOp::Cubic && (!samePoint(o.p2, p.p2) || !samePoint(o.p3, p.p3))) return at + "curve points";
     }
-    if (s.rings.size() != t.rings.size()) return at + "rings";
-    for (size_t k = 0; k < s.rings.size(); ++k) {
-      if (s.rings[k].size() != t.rings[k].size()) return at + "ring size";
-      for (size_t m = 0; m < s.rings[k].size(); ++m)
-        if (!samePoint(s.rings[k][m], t.rings[k][m])) return at + "ring point";
+    if (s.rings().size() != t.rings().size()) return at + "rings";
+    for (size_t k = 0; k < s.rings().size(); ++k) {
+      if (s.rings()[k].size() != t.rings()[k].size()) return at + "ring size";
+      for (size_t m = 0; m < s.rings()[k].size(); ++m)
+        if (!samePoint(s.rings()[k][m], t.rings()[k][m])) return at + "ring point";
     }
     if (s.fill.has_value() != t.fill.has_value() || (s.fill && !same(*s.fill, *t.fill))) return at + "fill";
     if (s.stroke.has_value() != t.stroke.has_value() || (s.stroke && !same(*s.stroke, *t.stroke))) return at + "stroke";
