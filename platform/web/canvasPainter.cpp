@@ -37,7 +37,7 @@ EM_JS(void, sbCanvasInstall, (), {
     },
     make(w, h, readable) {
       const c = newCanvas(w, h);
-      const x = c.getContext('2d', readable ? {willReadFrequently: true} : {});
+      const x = c.getContext('2d', readable ? {willReadFrequently: true} : {colorType: 'float16'});
       return this.add(c, x);
     },
     color(r, g, b, a) {
@@ -72,10 +72,24 @@ EM_JS(void, sbCanvasFree, (int h), {
   t.free.push(h);
 });
 
-// A finished layer: its pixels become an ImageBitmap and its drawing context goes.
-EM_JS(void, sbCanvasFinish, (int h), {
-  const e = Module.sbc.s[h];
-  if (!e || !e.c || typeof e.c.transferToImageBitmap !== 'function') return;
+// A finished layer: drawn at twice its size, it is first halved (a pixel of the result is the
+// mean of the four beneath it: sampled between them, the browser's interpolation averages them);
+// then its pixels become an ImageBitmap and its drawing context goes.
+EM_JS(void, sbCanvasFinish, (int h, int w, int ht), {
+  const t = Module.sbc;
+  const e = t.s[h];
+  if (!e || !e.c) return;
+  if (e.c.width !== w || e.c.height !== ht) {
+    const c = t.newCanvas(w, ht);
+    const x = c.getContext('2d', {colorType: 'float16'});
+    x.imageSmoothingEnabled = true;
+    x.imageSmoothingQuality = 'low';
+    x.drawImage(e.c, 0, 0, w, ht);
+    e.c = c;
+    e.x = x;
+    e.font = "";
+  }
+  if (typeof e.c.transferToImageBitmap !== 'function') return;
   e.img = e.c.transferToImageBitmap();
   e.c = null;
   e.x = null;
@@ -137,7 +151,8 @@ EM_JS(void, sbCanvasFillGradient, (int h, int radial, double x0, double y0, doub
   x.fill('nonzero');
 });
 
-EM_JS(void, sbCanvasStroke, (int h, double r, double g, double b, double a, double width, int cap, int join), {
+EM_JS(void, sbCanvasStroke, (int h, double r, double g, double b, double a, double width, int cap, int join,
+                              double hairline), {
   const t = Module.sbc;
   const x = t.s[h].x;
   x.strokeStyle = t.color(r, g, b, a);
@@ -147,10 +162,11 @@ EM_JS(void, sbCanvasStroke, (int h, double r, double g, double b, double a, doub
     x.lineWidth = width;
     x.stroke();
   } else {
-    // A hairline: one device pixel whatever the transform (the path is already in device pixels).
+    // A hairline: one device pixel whatever the transform (the path is already in the canvas's
+    // pixels, `hairline` of which make one device pixel).
     x.save();
     x.setTransform(1, 0, 0, 1, 0, 0);
-    x.lineWidth = 1;
+    x.lineWidth = hairline;
     x.stroke();
     x.restore();
   }
@@ -240,8 +256,11 @@ EM_JS(void, sbCanvasDraw, (int dst, int src, double a, double b, double c, doubl
     x.drawImage(image, e, f);
   } else {
     x.setTransform(a, b, c, d, e, f);
+    // Shrunk to less than three quarters, the pixels are averaged (mipmaps); otherwise
+    // interpolated between neighbours, as cairo's "good" filter does.
+    const shrink = Math.sqrt(Math.abs(a * d - b * c));
     x.imageSmoothingEnabled = true;
-    x.imageSmoothingQuality = 'medium';
+    x.imageSmoothingQuality = shrink < 0.75 ? 'medium' : 'low';
     x.drawImage(image, 0, 0);
   }
   x.globalAlpha = 1;
@@ -272,6 +291,53 @@ constexpr double largestDrawnSize = 16384;
 
 enum PathCode { Begin = 0, Move = 1, Line = 2, Cubic = 3, Close = 4 };
 
+// Curves become lines here, in device pixels, as cairo turns them into lines: halved until
+// neither inner control point lies further than the tolerance from the chord. The browser
+// flattens curves its own way, which moves an edge by a fraction of a pixel; flattened alike,
+// the two builds draw the same outlines.
+constexpr double curveTolerance = 0.1;  // device pixels, cairo's default
+
+struct Knots {
+  Point a, b, c, d;
+};
+
+double chordError(const Knots& k) {
+  double bdx = k.b.x - k.a.x, bdy = k.b.y - k.a.y;
+  double cdx = k.c.x - k.a.x, cdy = k.c.y - k.a.y;
+  if (k.a.x != k.d.x || k.a.y != k.d.y) {
+    double dx = k.d.x - k.a.x, dy = k.d.y - k.a.y;
+    double v = dx * dx + dy * dy;
+    auto towardChord = [&](double& ex, double& ey) {
+      double u = ex * dx + ey * dy;
+      if (u <= 0) return;
+      if (u >= v) {
+        ex -= dx;
+        ey -= dy;
+      } else {
+        ex -= u / v * dx;
+        ey -= u / v * dy;
+      }
+    };
+    towardChord(bdx, bdy);
+    towardChord(cdx, cdy);
+  }
+  return std::max(bdx * bdx + bdy * bdy, cdx * cdx + cdy * cdy);
+}
+
+Point midpoint(Point p, Point q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
+
+// Appends the end points of the lines that stand for the curve, in order (its start excluded).
+void flatten(const Knots& k, double toleranceSquared, int depth, std::vector<Point>& out) {
+  if (depth >= 16 || chordError(k) < toleranceSquared) {
+    out.push_back(k.d);
+    return;
+  }
+  Point ab = midpoint(k.a, k.b), bc = midpoint(k.b, k.c), cd = midpoint(k.c, k.d);
+  Point abbc = midpoint(ab, bc), bccd = midpoint(bc, cd), mid = midpoint(abbc, bccd);
+  flatten({k.a, ab, abbc, mid}, toleranceSquared, depth + 1, out);
+  flatten({mid, bccd, cd, k.d}, toleranceSquared, depth + 1, out);
+}
+
 }  // namespace
 
 std::string CanvasPainter::drawableText(const std::string& s) {
@@ -293,10 +359,10 @@ std::string CanvasPainter::drawableText(const std::string& s) {
   return out;
 }
 
-CanvasPainter::CanvasPainter(int surface, int width, int height) {
+CanvasPainter::CanvasPainter(int surface, int width, int height, int pixelRatio) : ratio_(std::max(pixelRatio, 1)) {
   sbCanvasInstall();
   if (surface <= 0) throw std::invalid_argument("CanvasPainter needs a canvas of the page");
-  targets_.push_back({surface, false, 0, 0, std::max(width, 1), std::max(height, 1)});
+  targets_.push_back({surface, false, 0, 0, std::max(width, 1) * ratio_, std::max(height, 1) * ratio_});
 }
 
 CanvasPainter::~CanvasPainter() {
@@ -309,15 +375,16 @@ void CanvasPainter::resized(int width, int height) {
     if (targets_.back().owned) sbCanvasFree(targets_.back().surface);
     targets_.pop_back();
   }
-  targets_[0].w = std::max(width, 1);
-  targets_[0].h = std::max(height, 1);
+  targets_[0].w = std::max(width, 1) * ratio_;
+  targets_[0].h = std::max(height, 1) * ratio_;
   path_.clear();
   transformChanged();
 }
 
 Matrix CanvasPainter::deviceMatrix() const {
   const Target& t = targets_.back();
-  return Matrix{1, 0, 0, 1, -static_cast<double>(t.x0), -static_cast<double>(t.y0)} * user_;
+  double k = ratio_;
+  return Matrix{k, 0, 0, k, -static_cast<double>(t.x0), -static_cast<double>(t.y0)} * user_;
 }
 
 void CanvasPainter::transformChanged() {
@@ -365,26 +432,44 @@ void CanvasPainter::transform(const Matrix& m) {
 void CanvasPainter::beginPath() {
   path_.clear();
   path_.push_back(Begin);
+  hasCurrent_ = false;
 }
 
 void CanvasPainter::moveTo(Point p) {
   if (degenerate_) return;
   path_.insert(path_.end(), {double(Move), p.x, p.y});
+  current_ = subpathStart_ = p;
+  hasCurrent_ = true;
 }
 
 void CanvasPainter::lineTo(Point p) {
   if (degenerate_) return;
   path_.insert(path_.end(), {double(Line), p.x, p.y});
+  if (!hasCurrent_) subpathStart_ = p;
+  current_ = p;
+  hasCurrent_ = true;
 }
 
 void CanvasPainter::cubicTo(Point c1, Point c2, Point e) {
   if (degenerate_) return;
-  path_.insert(path_.end(), {double(Cubic), c1.x, c1.y, c2.x, c2.y, e.x, e.y});
+  if (!hasCurrent_) moveTo(c1);  // as a canvas does: a curve with no start begins at its first control point
+  Matrix toDevice = deviceMatrix(), toUser = toDevice.inverted();
+  flattened_.clear();
+  flatten({toDevice.apply(current_), toDevice.apply(c1), toDevice.apply(c2), toDevice.apply(e)},
+          curveTolerance * curveTolerance, 0, flattened_);
+  flattened_.back() = toDevice.apply(e);
+  for (size_t i = 0; i + 1 < flattened_.size(); ++i) {
+    Point p = toUser.apply(flattened_[i]);
+    path_.insert(path_.end(), {double(Line), p.x, p.y});
+  }
+  path_.insert(path_.end(), {double(Line), e.x, e.y});  // the end exactly where it was asked
+  current_ = e;
 }
 
 void CanvasPainter::closePath() {
   if (degenerate_) return;
   path_.push_back(Close);
+  current_ = subpathStart_;
 }
 
 void CanvasPainter::fill(const Color& c) {
@@ -424,7 +509,7 @@ void CanvasPainter::stroke(const Color& c, const StrokeStyle& s) {
   syncTransform();
   int cap = s.cap == LineCap::Round ? 1 : s.cap == LineCap::Square ? 2 : 0;
   int join = s.join == LineJoin::Round ? 1 : s.join == LineJoin::Bevel ? 2 : 0;
-  sbCanvasStroke(surface(), c.r, c.g, c.b, c.a, s.width, cap, join);
+  sbCanvasStroke(surface(), c.r, c.g, c.b, c.a, s.width, cap, join, ratio_);
 }
 
 TextMetrics CanvasPainter::measureText(const std::string& text, const Font& font) {
@@ -438,9 +523,10 @@ TextMetrics CanvasPainter::measureText(const std::string& text, const Font& font
 
 void CanvasPainter::fillText(const std::string& text, Point baseline, const Font& font, const Color& c) {
   path_.clear();
+  hasCurrent_ = false;
   path_.push_back(Begin);
   if (degenerate_ || text.empty() || !drawableFont(font) || !(c.a > 0)) return;
-  if (!(font.size * user_.meanScale() <= largestDrawnSize)) return;
+  if (!(font.size * user_.meanScale() * ratio_ <= largestDrawnSize)) return;
   flushPath();
   syncTransform();
   std::string shown = drawableText(text);
@@ -450,17 +536,21 @@ void CanvasPainter::fillText(const std::string& text, Point baseline, const Font
 
 void CanvasPainter::clear(const Color& c) {
   path_.clear();
+  hasCurrent_ = false;
   sbCanvasClear(surface(), c.r, c.g, c.b, c.a);
 }
 
 Rect CanvasPainter::targetArea() const {
   const Target& t = targets_.back();
-  return {static_cast<double>(t.x0), static_cast<double>(t.y0), static_cast<double>(t.w), static_cast<double>(t.h)};
+  double k = ratio_;
+  return {t.x0 / k, t.y0 / k, t.w / k, t.h / k};
 }
 
 void CanvasPainter::beginGroup(const Rect& area) {
   flushPath();
-  Rect cut = area.intersected(targetArea());
+  Rect logical = area.intersected(targetArea());
+  double k = ratio_;
+  Rect cut{logical.x * k, logical.y * k, logical.w * k, logical.h * k};
   Target t;
   t.owned = true;
   if (!cut.empty() && std::isfinite(cut.x) && std::isfinite(cut.y) && std::isfinite(cut.right()) &&
@@ -501,8 +591,8 @@ void CanvasPainter::addGlow(const Target& t, const GlowStyle& glow) {
   auto radius = [](double r) {
     return std::isfinite(r) ? static_cast<int>(std::lround(std::clamp(r, 0.0, 1000.0))) : 0;
   };
-  blurCoverage(cov, t.w, t.h, radius(glow.radiusX), radius(glow.radiusY), std::clamp(glow.passes, 1, 15),
-               glow.strength);
+  blurCoverage(cov, t.w, t.h, radius(glow.radiusX * ratio_), radius(glow.radiusY * ratio_),
+               std::clamp(glow.passes, 1, 15), glow.strength);
   for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<unsigned char>(std::lround(cov[i] * 255.0f));
   const Color& c = glow.color;
   sbCanvasGlow(t.surface, bytes.data(), t.w, t.h, c.r, c.g, c.b, c.a);
@@ -519,6 +609,7 @@ void CanvasPainter::drawLayer(const Layer& layer, const Matrix& m, double alpha)
   const Target& t = targets_.back();
   Matrix full = deviceMatrix() * m;
   if (!usable(full)) return;
+  // The layer is w x h of its own pixels even when this painter draws at a pixel ratio.
   Rect area = full.mapRect({0, 0, static_cast<double>(cl->width()), static_cast<double>(cl->height())});
   if (!area.overlaps({0, 0, static_cast<double>(t.w), static_cast<double>(t.h)})) return;
   double a = std::min(alpha, 1.0);
@@ -545,9 +636,10 @@ void releaseCanvas(int canvas) {
 
 // ---- layers
 
-CanvasLayer::CanvasLayer(int width, int height) : w_(width), h_(height) {
+CanvasLayer::CanvasLayer(int width, int height)
+    : w_(width), h_(height), ratio_(std::max(width, height) * 2 <= maxSupersampledSide ? 2 : 1) {
   sbCanvasInstall();
-  surface_ = sbCanvasNew(width, height, 0);
+  surface_ = sbCanvasNew(width * ratio_, height * ratio_, 0);
 }
 
 CanvasLayer::~CanvasLayer() {
@@ -560,14 +652,15 @@ Painter& CanvasLayer::painter() {
     sbCanvasReopen(surface_, w_, h_);
     finished_ = false;
   }
-  if (!painter_) painter_ = std::make_unique<CanvasPainter>(surface_, w_, h_);
+  if (!painter_) painter_ = std::make_unique<CanvasPainter>(surface_, w_, h_, ratio_);
   return *painter_;
 }
 
 void CanvasLayer::finish() {
   painter_.reset();
-  sbCanvasFinish(surface_);
+  sbCanvasFinish(surface_, w_, h_);
   finished_ = true;
+  ratio_ = 1;  // drawn into again, it is drawn at its own size
 }
 
 }  // namespace sb

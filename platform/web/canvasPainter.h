@@ -12,7 +12,8 @@
 //
 // A path is kept here and handed to the canvas in one call when it is filled or stroked (or
 // when the transform changes while it is built), so drawing a shape costs a few calls into the
-// page, not one per point.
+// page, not one per point. Curves are turned into lines here as cairo turns them, so that both
+// builds draw the same outlines.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,8 +25,9 @@ namespace sb {
 
 class CanvasPainter final : public Painter {
  public:
-  // Draws into the page's canvas number `surface`, of width x height pixels.
-  CanvasPainter(int surface, int width, int height);
+  // Draws into canvas number `surface`, of width x height device pixels; with a pixel ratio k
+  // the canvas has k times as many pixels each way, and everything is drawn k times as large.
+  CanvasPainter(int surface, int width, int height, int pixelRatio = 1);
   ~CanvasPainter() override;
   CanvasPainter(const CanvasPainter&) = delete;
   CanvasPainter& operator=(const CanvasPainter&) = delete;
@@ -70,7 +72,7 @@ class CanvasPainter final : public Painter {
   struct Target {
     int surface = 0;
     bool owned = false;  // a group's canvas, freed when the group ends
-    int x0 = 0, y0 = 0, w = 0, h = 0;  // area in device pixels
+    int x0 = 0, y0 = 0, w = 0, h = 0;  // area in the canvas's pixels (device pixels × ratio)
   };
   int surface() const { return targets_.back().surface; }
   // The device matrix for user coordinates on the current target.
@@ -83,11 +85,15 @@ class CanvasPainter final : public Painter {
   void addGlow(const Target& t, const GlowStyle& glow);
 
   std::vector<Target> targets_;  // the page's canvas first, then open groups
+  int ratio_ = 1;
   Matrix user_;
   std::vector<Matrix> saved_;
   bool degenerate_ = false;  // the transform is singular: drawing does nothing
   bool transformSent_ = false;
   std::vector<double> path_;  // operations not yet handed over: code, then coordinates
+  Point current_, subpathStart_;  // where the path is, in user coordinates
+  bool hasCurrent_ = false;
+  std::vector<Point> flattened_;  // reused for each curve
 };
 
 // The canvas element of the page with this id, entered in the table (0 when the page has none).
@@ -98,9 +104,16 @@ int offscreenCanvas(int width, int height);
 // Takes a canvas out of the table (the page's element itself stays).
 void releaseCanvas(int canvas);
 
-// A cached layer: an OffscreenCanvas while it is drawn, an ImageBitmap once finished.
+// A cached layer: an OffscreenCanvas while it is drawn, an ImageBitmap once finished. A layer
+// of moderate size is drawn at twice its size and halved when finished: the browser's
+// antialiasing of small and detailed outlines is coarse (it counts coverage in quarter pixels),
+// and drawn this way edges come out as finely graded as cairo draws them. Its pixels are kept
+// in half floats, so shapes stacked at low opacity add up as they do in exact arithmetic
+// instead of drifting with every 8-bit rounding.
 class CanvasLayer final : public Layer {
  public:
+  static constexpr int maxSupersampledSide = 4096;
+
   CanvasLayer(int width, int height);
   ~CanvasLayer() override;
   CanvasLayer(const CanvasLayer&) = delete;
@@ -114,6 +127,7 @@ class CanvasLayer final : public Layer {
 
  private:
   int w_, h_;
+  int ratio_;
   int surface_;
   bool finished_ = false;
   std::unique_ptr<CanvasPainter> painter_;

@@ -117,10 +117,18 @@ nlohmann::ordered_json WebGame::locate(const std::string& target) const {
   bool shown = true;
   for (const Clip* p = found; p; p = p->parent())
     if (!p->visible()) shown = false;
-  Rect box = found->bounds().intersected({0, 0, Stage::width, Stage::height});
+  Rect whole = found->bounds();
+  Rect box = whole.intersected({0, 0, Stage::width, Stage::height});
   shown = shown && !box.empty();
   Point centre = loop_->view().toWindow({box.x + box.w / 2, box.y + box.h / 2});
-  return {{"ok", true}, {"path", found->path()}, {"shown", shown}, {"x", centre.x}, {"y", centre.y}};
+  return {{"ok", true},
+          {"path", found->path()},
+          {"frame", found->currentFrame()},
+          {"label", found->currentLabel()},
+          {"shown", shown},
+          {"x", centre.x},
+          {"y", centre.y},
+          {"box", {whole.x, whole.y, whole.w, whole.h}}};
 }
 
 void WebGame::snapshot(int canvas, double scale) {

@@ -37,8 +37,9 @@ class WebGame {
   // shell's fields, the running level and the store.
   nlohmann::ordered_json state();
   // Where a clip is: the target is a dotted path of instance names from the root or a dotted
-  // tail naming one clip. Answers its path, whether a player can see it and the centre of its
-  // visible box in window (CSS) coordinates; ok false with an error when there is no such clip.
+  // tail naming one clip. Answers its path, frame and label, whether a player can see it and
+  // the centre of its visible box in window (CSS) coordinates, and its whole box on the stage;
+  // ok false with an error when there is no such clip.
   nlohmann::ordered_json locate(const std::string& target) const;
   // Draws the stage at `scale` onto canvas number `canvas` (of the renderer's size for that
   // scale), as the headless runner's snapshot does; the game's own picture is untouched.
