@@ -40,8 +40,13 @@ bool MapStorage::write(const std::string& key, const std::string& value, std::st
 }
 
 std::string LocalStore::numberText(double v) {
-  // The fewest digits that read back as the same number ("3", "41666", "0.1").
+  // Whole numbers as whole numbers ("3", "41666"); others in the fewest digits that read back
+  // as the same number ("0.1").
   char buffer[40];
+  if (v == std::floor(v) && std::abs(v) < 9007199254740992.0) {
+    std::snprintf(buffer, sizeof buffer, "%.0f", v);
+    return buffer;
+  }
   for (int digits = 1; digits <= 17; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
     if (std::strtod(buffer, nullptr) == v) break;

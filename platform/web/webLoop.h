@@ -13,7 +13,8 @@
 // enough pixels for the window's device pixel ratio (stageScaleFor, letterboxed).
 //
 // One pointer drives the stage at a time: the first to go down (mouse, finger or pen), until it
-// comes up; others are ignored meanwhile.
+// comes up; others are ignored meanwhile. Input is handled at once; what it changes is drawn on
+// the next animation frame.
 #include <cstdint>
 #include <functional>
 
@@ -57,6 +58,8 @@ class WebLoop {
   // The page was hidden or shown.
   void visibility(bool visible);
 
+  // Stops the game where it is (a fault it cannot go on from): no more frames or input.
+  void end() { finish(); }
   bool ended() const { return ended_; }
   bool active() const { return active_; }
   const StageView& view() const { return view_; }

@@ -9,7 +9,7 @@
   'use strict';
 
   const maxCanvasSide = 4096;  // phones refuse (or silently drop) larger canvases
-  const bandSampleMs = 1000;   // how often the bands beside the stage take the room's colour
+  const bandSampleMs = 1000;   // how often the bands beside the stage take the room's colours
 
   const timings = {start: performance.now()};
   const api = {timings, ready: null, ended: false, onEnded: null};
@@ -31,16 +31,19 @@
   async function start() {
     const manifest = await (await fetchOk('manifest.json')).json();
     const v = '?v=' + encodeURIComponent(manifest.version);
-    // Everything at once: the program compiles while the art and fonts arrive.
+    // Everything is asked for at once: the program compiles while the art and fonts arrive.
+    // The game starts as soon as what its first picture needs is in; the levels' art follows
+    // while the loading screen shows, and the loading screen waits for it.
     const wasm = WebAssembly.compileStreaming
       ? WebAssembly.compileStreaming(fetchOk('game.wasm' + v))
       : fetchOk('game.wasm' + v).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
-    const files = Promise.all(manifest.assets.map((a) =>
-      fetchOk(a.path + v).then((r) => r.arrayBuffer()).then((b) => [a.path, new Uint8Array(b)])));
+    const fetchFile = (a) => fetchOk(a.path + v).then((r) => r.arrayBuffer()).then((b) => [a, new Uint8Array(b)]);
+    const boot = Promise.all(manifest.assets.filter((a) => a.boot).map(fetchFile));
+    const later = manifest.assets.filter((a) => !a.boot).map(fetchFile);
     const fonts = Promise.all(manifest.fonts.map((f) =>
       new FontFace('DejaVu Sans', 'url(' + f.path + v + ')', {weight: f.weight}).load()));
     const script = loadScript('game.js' + v);
-    const [module, data, faces] = await Promise.all([wasm, files, fonts, script]);
+    const [module, data, faces] = await Promise.all([wasm, boot, fonts, script]);
     for (const face of faces) document.fonts.add(face);
     timings.loaded = performance.now();
 
@@ -52,7 +55,7 @@
       preRun: [(m) => {
         const fs = m.FS;
         fs.mkdir('/assets');
-        for (const [path, bytes] of data) fs.writeFile('/' + path, bytes);
+        for (const [a, bytes] of data) fs.writeFile('/' + a.path, bytes);
       }],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
@@ -60,7 +63,22 @@
     });
     timings.started = performance.now();
     if (!game._sbRunning()) throw new Error('the game did not start (see the messages above)');
+    const total = manifest.assets.filter((a) => a.path.endsWith('.art.json')).reduce((n, a) => n + a.bytes, 0);
+    const first = data.filter(([a]) => a.path.endsWith('.art.json')).reduce((n, [a]) => n + a.bytes, 0);
+    game._sbArtExpected(first, total);
     run(game);
+    // The rest of the art, one file a frame so the loading screen keeps moving.
+    for (const pending of later) {
+      const [a, bytes] = await pending;
+      await new Promise((next) => requestAnimationFrame(() => setTimeout(next, 0)));
+      game.FS.writeFile('/' + a.path, bytes);
+      const path = game._malloc(game.lengthBytesUTF8('/' + a.path) + 1);
+      game.stringToUTF8('/' + a.path, path, game.lengthBytesUTF8('/' + a.path) + 1);
+      const ok = game._sbArtArrived(path, a.bytes);
+      game._free(path);
+      if (!ok) return;
+    }
+    timings.allArt = performance.now();
   }
 
   function run(game) {
@@ -79,7 +97,13 @@
     watchRatio();
     resize();
 
-    // ---- the bands beside the stage take the colours of the room's edges
+    // ---- the bands beside the stage continue the colours of the room's edges: a few pixels
+    // along each edge that has a band beside it, copied to a small canvas and read there
+    const probes = 8;
+    const probe = document.createElement('canvas');
+    probe.width = probes;
+    probe.height = 2;
+    const probeContext = probe.getContext('2d', {willReadFrequently: true});
     let lastSample = -Infinity, drawnAtSample = -1;
     const sampleBands = (now) => {
       const drawn = game._sbFramesDrawn();
@@ -89,14 +113,25 @@
       const w = gameCanvas.width, h = gameCanvas.height;
       if (w < 4 || h < 4) return;
       const sideBands = gameCanvas.clientWidth < window.innerWidth - 1;
-      const x = gameCanvas.getContext('2d');
-      const at = (px, py) => {
-        const d = x.getImageData(px, py, 1, 1).data;
-        return 'rgb(' + d[0] + ',' + d[1] + ',' + d[2] + ')';
-      };
-      const [a, b] = sideBands ? [at(1, h >> 1), at(w - 2, h >> 1)] : [at(w >> 1, 1), at(w >> 1, h - 2)];
-      document.body.style.background =
-        'linear-gradient(' + (sideBands ? 'to right' : 'to bottom') + ', ' + a + ' 50%, ' + b + ' 50%)';
+      for (let i = 0; i < probes; ++i) {
+        const along = (i + 0.5) / probes;
+        const [ax, ay, bx, by] = sideBands ? [1, along * h, w - 2, along * h] : [along * w, 1, along * w, h - 2];
+        probeContext.drawImage(gameCanvas, Math.floor(ax), Math.floor(ay), 1, 1, i, 0, 1, 1);
+        probeContext.drawImage(gameCanvas, Math.floor(bx), Math.floor(by), 1, 1, i, 1, 1, 1);
+      }
+      const d = probeContext.getImageData(0, 0, probes, 2).data;
+      const stops = (row) => Array.from({length: probes}, (_, i) => {
+        const k = (row * probes + i) * 4;
+        return 'rgb(' + d[k] + ',' + d[k + 1] + ',' + d[k + 2] + ') ' + ((i + 0.5) * 100 / probes) + '%';
+      }).join(', ');
+      const s = document.body.style;
+      if (sideBands) {
+        s.background = 'linear-gradient(to bottom, ' + stops(0) + ') left / 50% 100% no-repeat, ' +
+                       'linear-gradient(to bottom, ' + stops(1) + ') right / 50% 100% no-repeat';
+      } else {
+        s.background = 'linear-gradient(to right, ' + stops(0) + ') top / 100% 50% no-repeat, ' +
+                       'linear-gradient(to right, ' + stops(1) + ') bottom / 100% 50% no-repeat';
+      }
     };
 
     // ---- the animation frames drive the stage clock

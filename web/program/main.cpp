@@ -85,6 +85,15 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int sbRunning() { return game ? 1 : 0; }
 
+EMSCRIPTEN_KEEPALIVE void sbArtExpected(double loadedBytes, double totalBytes) {
+  if (game) game->expectArt(loadedBytes, totalBytes);
+}
+
+// The page wrote another art file under /assets.
+EMSCRIPTEN_KEEPALIVE int sbArtArrived(const char* path, double bytes) {
+  return game && path && game->addArt(path, bytes) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void sbFrame(double nowMs) {
   if (game) game->loop().frame(nowMs);
 }

@@ -6,7 +6,9 @@
 #include "app/classes.h"
 #include "app/gameAssembly.h"
 #include "engine/roomLevel.h"
+#include "levels/gameLevels.h"
 #include "shell/mainclass.h"
+#include "shell/preloader.h"
 
 namespace sb {
 
@@ -59,6 +61,8 @@ WebGame::WebGame(const GameOptions& options, int gameCanvas, int overlayCanvas, 
       serviceSet_(services_.services()),
       gamePainter_(gameCanvas, 1, 1),
       overlayPainter_(overlayCanvas, 1, 1) {
+  // The cache counts four bytes a pixel; the page keeps its layers in half floats, eight.
+  renderer_.setCacheLimit(SceneRenderer::defaultCacheLimit / 2);
   registerGameClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   prepareStage(*stage_, serviceSet_, options);
@@ -72,6 +76,50 @@ WebGame::~WebGame() = default;
 void WebGame::canvasesResized(int pixelW, int pixelH) {
   gamePainter_.resized(pixelW, pixelH);
   overlayPainter_.resized(pixelW, pixelH);
+}
+
+void WebGame::showLoading(double loaded, double total) {
+  Clip* root = stage_->root();
+  if (!root) return;
+  std::vector<const Clip*> todo{root};
+  while (!todo.empty()) {
+    const Clip* c = todo.back();
+    todo.pop_back();
+    if (auto* p = dynamic_cast<const PreloaderClass*>(c)) {
+      auto* loading = const_cast<PreloaderClass*>(p);
+      loading->bytesLoaded = loaded;
+      loading->bytesTotal = total;
+    }
+    for (const auto& child : c->children()) todo.push_back(child.get());
+  }
+}
+
+void WebGame::expectArt(double loaded, double total) {
+  if (!(total > 0) || !(loaded >= 0)) return;
+  artLoaded_ = std::min(loaded, total);
+  artTotal_ = total;
+  showLoading(artLoaded_, artTotal_);
+}
+
+bool WebGame::addArt(const std::string& path, double bytes) {
+  if (loop_->ended()) return false;
+  try {
+    art_.loadFile(path);
+    artLoaded_ = std::min(artTotal_, artLoaded_ + std::max(bytes, 0.0));
+    if (artLoaded_ >= artTotal_) {
+      // All in: the checks the desktop makes before its window opens.
+      art_.validate();
+      checkGameLevels(art_);
+    }
+  } catch (const std::exception& e) {
+    bool artFault = dynamic_cast<const ArtError*>(&e) != nullptr;
+    consoleLine(2, std::string("snowbound: ") + (artFault ? "art error: " : "level error: ") + e.what());
+    loop_->end();  // the page keeps its picture; the game goes no further
+    return false;
+  }
+  // The last bytes count only once the art has passed its checks.
+  showLoading(artLoaded_ >= artTotal_ ? artTotal_ : std::min(artLoaded_, artTotal_ * 0.99), artTotal_);
+  return true;
 }
 
 nlohmann::ordered_json WebGame::state() {

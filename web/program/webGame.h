@@ -33,6 +33,16 @@ class WebGame {
   // The canvases took a new size.
   void canvasesResized(int pixelW, int pixelH);
 
+  // The page starts the game with the art its first picture needs and fetches the rest (the
+  // levels) while the loading screen shows. The loading screen counts the bytes: `loaded` of
+  // `total` are in when the game starts.
+  void expectArt(double loaded, double total);
+  // A file of the rest has arrived (written at `path`, `bytes` long) and joins the art. Once
+  // the last is in, the art is checked as a whole and the loading screen may finish. A fault
+  // in the art is reported in the console and ends the game, as the desktop program refuses
+  // to start on it; returns false then.
+  bool addArt(const std::string& path, double bytes);
+
   // What the game shows now, as the headless runner's `state` answers it: the screen, the
   // shell's fields, the running level and the store.
   nlohmann::ordered_json state();
@@ -56,6 +66,9 @@ class WebGame {
   CanvasPainter gamePainter_;
   CanvasPainter overlayPainter_;
   std::unique_ptr<WebLoop> loop_;
+  double artLoaded_ = 1, artTotal_ = 1;  // bytes, as the loading screen counts them
+
+  void showLoading(double loaded, double total);
 };
 
 }  // namespace sb
