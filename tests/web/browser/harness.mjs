@@ -111,11 +111,17 @@ export async function locate(page, target) {
   return where;
 }
 
-// A finger on a clip: down and up at the centre of its visible box, through the browser.
+// Pages driven with the mouse (a desktop window has no touch screen).
+const mousePages = new WeakSet();
+export const useMouse = (page) => mousePages.add(page);
+
+// A finger on a clip (or a click, for a page driven with the mouse): down and up at the centre
+// of its visible box, through the browser.
 export async function touch(page, target) {
   const where = await locate(page, target);
   if (!where.shown) throw new Error(`${target} (${where.path}) is not on view`);
-  await page.touchscreen.tap(where.x, where.y);
+  if (mousePages.has(page)) await page.mouse.click(where.x, where.y);
+  else await page.touchscreen.tap(where.x, where.y);
   return where;
 }
 

@@ -29,6 +29,7 @@ before(async () => {
     'tap play_btn', 'wait 1000', 'snapshot select',
     'press nextlevel', 'wait 1100', 'press levl1', 'wait 1000', 'tap next_btn', 'wait 500',
     'tap thinks16', 'wait 1000', 'snapshot room',
+    'tap obj16', 'wait 1000', 'snapshot selected',
   ]);
 });
 
@@ -95,6 +96,16 @@ describe('in a phone held sideways, by touch', () => {
     await page.waitForFunction(() => window.snowbound.state().level.strip.slots[0] === 16, null, { timeout: 5000 });
     await page.waitForTimeout(1000);
     await expectLike(t, page, native.room, 'level 1 with item 16 taken');
+  });
+
+  test('the item selected in the strip glows, and its panel opens', async (t) => {
+    await touch(page, 'obj16');
+    await page.waitForFunction(() => window.snowbound.state().level.selected === 16, null, { timeout: 5000 });
+    await page.waitForTimeout(1000);
+    assert.equal((await state(page)).level.panel, 'pan2_mc');
+    await expectLike(t, page, native.selected, 'item 16 selected, its panel open');
+    await touch(page, 'close2_mc');
+    await page.waitForFunction(() => window.snowbound.state().level.panel === null, null, { timeout: 5000 });
   });
 
   test('Escape and the browser\'s back button open the exit dialog; the page stays', async () => {
