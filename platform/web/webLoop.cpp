@@ -162,6 +162,11 @@ bool WebLoop::backKey() {
   return handled;
 }
 
+void WebLoop::repaint() {
+  renderer_.invalidate();
+  overlayRepaint_ = true;
+}
+
 void WebLoop::visibility(bool visible) {
   if (ended_ || visible == visible_) return;
   visible_ = visible;

@@ -57,6 +57,9 @@ class WebLoop {
   bool backKey();
   // The page was hidden or shown.
   void visibility(bool visible);
+  // The canvases lost their pixels (the browser restored a lost context): the next frame
+  // draws everything again.
+  void repaint();
 
   // Stops the game where it is (a fault it cannot go on from): no more frames or input.
   void end() { finish(); }

@@ -96,6 +96,9 @@
     };
     watchRatio();
     resize();
+    // A canvas whose context the browser lost and gave back is blank: everything is drawn again.
+    for (const id of ['game', 'overlay'])
+      document.getElementById(id).addEventListener('contextrestored', () => game._sbRepaint());
 
     // ---- the bands beside the stage continue the colours of the room's edges: a few pixels
     // along each edge that has a band beside it, copied to a small canvas and read there

@@ -114,6 +114,10 @@ EMSCRIPTEN_KEEPALIVE void sbVisibility(int visible) {
   if (game) game->loop().visibility(visible != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void sbRepaint() {
+  if (game) game->loop().repaint();
+}
+
 EMSCRIPTEN_KEEPALIVE double sbFramesDrawn() { return game ? static_cast<double>(game->loop().framesDrawn()) : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* sbState() { return keep(game ? game->state().dump() : "null"); }
