@@ -28,11 +28,11 @@ export function chromiumPath() {
   return '/usr/bin/chromium';
 }
 
-// Serves the page on a free port of 127.0.0.1; resolves { url, stop }.
-export function servePage() {
-  if (!fs.existsSync(path.join(pageDir, 'index.html')))
-    throw new Error(`${pageDir} holds no page: build it first (tools/web/build)`);
-  const server = spawn('python3', [path.join(root, 'tools', 'web', 'serve'), '--port', '0', '--quiet', '--dir', pageDir],
+// Serves the page (or another folder) on a free port of 127.0.0.1; resolves { url, stop }.
+export function servePage(dir = pageDir) {
+  if (!fs.existsSync(path.join(dir, 'index.html')))
+    throw new Error(`${dir} holds no page: build it first (tools/web/build)`);
+  const server = spawn('python3', [path.join(root, 'tools', 'web', 'serve'), '--port', '0', '--quiet', '--dir', dir],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     let out = '';
@@ -151,7 +151,7 @@ export async function snapshot(page, scale = 1) {
 
 // The native program's picture after a runner script (its `snapshot` lines name files in a
 // fresh folder); resolves to { name: PNG bytes }.
-export function nativeSnapshots(lines) {
+export function nativeSnapshots(lines, assets = path.join(root, 'assets')) {
   if (!fs.existsSync(nativeProgram))
     throw new Error(`${nativeProgram} is missing: the release build makes it (tools/run-tests builds it first)`);
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'snowbound-native-'));
@@ -162,7 +162,7 @@ export function nativeSnapshots(lines) {
     names.push(m[1]);
     return `snapshot ${path.join(dir, m[1] + '.png')}`;
   }).join('\n') + '\n';
-  const run = spawnSync(nativeProgram, ['--headless', '--assets', path.join(root, 'assets')], { input: script });
+  const run = spawnSync(nativeProgram, ['--headless', '--assets', assets], { input: script });
   if (run.status !== 0) throw new Error(`the native program failed: ${run.stderr}`);
   for (const line of run.stdout.toString().trim().split('\n')) {
     const answer = JSON.parse(line);
@@ -174,10 +174,34 @@ export function nativeSnapshots(lines) {
   return out;
 }
 
+// A copy of the built page whose art is changed by `edit` (given the art files' parsed JSON by
+// name, it changes them in place); the copy's assets folder is also one the native program can
+// run on. Resolves { dir, assets }.
+export function pageWithArt(edit) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'snowbound-page-'));
+  fs.cpSync(pageDir, dir, { recursive: true });
+  const assets = path.join(dir, 'assets');
+  const art = {};
+  for (const name of fs.readdirSync(assets).filter((n) => n.endsWith('.art.json')))
+    art[name] = JSON.parse(fs.readFileSync(path.join(assets, name), 'utf8'));
+  edit(art);
+  for (const [name, json] of Object.entries(art)) {
+    fs.writeFileSync(path.join(assets, name), JSON.stringify(json));
+    for (const ext of ['.gz', '.br']) fs.rmSync(path.join(assets, name + ext), { force: true });
+  }
+  const manifestPath = path.join(dir, 'manifest.json');
+  const manifest = JSON.parse(fs.readFileSync(manifestPath, 'utf8'));
+  for (const a of manifest.assets) a.bytes = fs.statSync(path.join(dir, a.path)).size;
+  fs.writeFileSync(manifestPath, JSON.stringify(manifest));
+  for (const ext of ['.gz', '.br']) fs.rmSync(manifestPath + ext, { force: true });
+  return { dir, assets, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };
+}
+
 // Compares two PNG pictures of the same size in the page's browser; resolves to the share of
-// pixels whose colour differs by more than `tolerance` (0..255) in any channel.
-export async function pictureDifference(page, a, b, tolerance = 8) {
-  return page.evaluate(async ([a, b, tolerance]) => {
+// pixels whose colour differs by more than `tolerance` (0..255) in any channel, over the whole
+// picture or the area [x, y, w, h].
+export async function pictureDifference(page, a, b, tolerance = 8, area = null) {
+  return page.evaluate(async ([a, b, tolerance, area]) => {
     const pixels = async (b64) => {
       const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
       const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
@@ -189,12 +213,16 @@ export async function pictureDifference(page, a, b, tolerance = 8) {
     const [p, q] = await Promise.all([pixels(a), pixels(b)]);
     if (p.width !== q.width || p.height !== q.height)
       return { size: [p.width, p.height, q.width, q.height], share: 1 };
+    const [x0, y0, w, h] = area || [0, 0, p.width, p.height];
     let differing = 0;
-    for (let i = 0; i < p.data.length; i += 4) {
-      if (Math.abs(p.data[i] - q.data[i]) > tolerance || Math.abs(p.data[i + 1] - q.data[i + 1]) > tolerance ||
-          Math.abs(p.data[i + 2] - q.data[i + 2]) > tolerance)
-        ++differing;
+    for (let y = y0; y < y0 + h; ++y) {
+      for (let x = x0; x < x0 + w; ++x) {
+        const i = (y * p.width + x) * 4;
+        if (Math.abs(p.data[i] - q.data[i]) > tolerance || Math.abs(p.data[i + 1] - q.data[i + 1]) > tolerance ||
+            Math.abs(p.data[i + 2] - q.data[i + 2]) > tolerance)
+          ++differing;
+      }
     }
-    return { size: [p.width, p.height], share: differing / (p.width * p.height) };
-  }, [a.toString('base64'), b.toString('base64'), tolerance]);
+    return { size: [p.width, p.height], share: differing / (w * h) };
+  }, [a.toString('base64'), b.toString('base64'), tolerance, area]);
 }

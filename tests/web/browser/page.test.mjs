@@ -10,7 +10,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  enterLevel, launchBrowser, root, locate, nativeSnapshots, newContext, openGame, pictureDifference, screen, servePage,
+  enterLevel, launchBrowser, root, locate, nativeSnapshots, newContext, openGame, pageWithArt, pictureDifference,
+  screen, servePage,
   sizes, snapshot, state, toLevelSelect, touch, waitForScreen,
 } from './harness.mjs';
 
@@ -191,6 +192,49 @@ describe('in a window of the stage\'s own size', () => {
       assert.deepEqual(problems, []);
     } finally {
       await context.close();
+    }
+  });
+});
+
+describe('art the game does not have yet', () => {
+  test('gradient fills, turned, scaled and tinted, come out as the native build draws them', async () => {
+    // Shapes added to the loading screen, and placed copies of one of them, turned and tinted.
+    const fill = (spec) => ({ kind: 'rect', x: -60, y: -40, w: 120, h: 80, stroke: '#1a1a2e', width: 2, fill: spec });
+    const page = pageWithArt((art) => {
+      const symbols = art['shell.art.json'].symbols;
+      symbols.testGradients = { frames: 1, shapes: [
+        fill({ linear: [-60, -40, 60, 40], stops: [[0, '#ffd54f'], [0.5, '#c62828', 0.6], [1, '#1565c0', 0.2]] }),
+      ] };
+      symbols.shellLoadingScreen.shapes.push(
+        { kind: 'ellipse', cx: 760, cy: 160, rx: 150, ry: 110,
+          fill: { radial: [760, 160, 140], focus: [720, 130], stops: [[0, '#fff8e1', 0.9], [0.6, '#ff9800', 0.7], [1, '#ff9800', 0]] } },
+        { kind: 'rect', x: 420, y: 60, w: 200, h: 150,
+          fill: { linear: [420, 0, 620, 0], stops: [[0, '#2e7d32'], [0.5, '#2e7d32'], [0.5, '#f5f9ff'], [1, '#90caf9']] } });
+      symbols.shellLoadingScreen.children = [
+        ...(symbols.shellLoadingScreen.children || []),
+        { symbol: 'testGradients', x: 120, y: 110 },
+        { symbol: 'testGradients', x: 290, y: 110, rotation: 20, scale: 0.8, tint: { color: '#2e7d32', amount: 0.5 } },
+      ];
+    });
+    const server2 = await servePage(page.dir);
+    const { context, problems } = await newContext(browser, sizes.stage, server2.url);
+    try {
+      const shown = await openGame(context, server2.url);
+      await shown.waitForFunction(() => window.snowbound.framesDrawn() > 0);
+      const ours = await snapshot(shown, 1);
+      const theirs = nativeSnapshots(['wait 100', 'snapshot start'], page.assets).start;
+      // Only where the test's shapes are: the loading bar beside them moves with time.
+      for (const [what, area] of [['linear gradients, plain, turned and tinted', [40, 40, 340, 150]],
+                                  ['a radial gradient with a focus', [610, 50, 300, 220]],
+                                  ['a hard edge between two stops', [420, 60, 200, 150]]]) {
+        const d = await pictureDifference(shown, ours, theirs, tolerance, area);
+        assert.ok(d.share <= allowedShare, `${what}: ${(d.share * 100).toFixed(2)} % of pixels differ`);
+      }
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+      server2.stop();
+      page.remove();
     }
   });
 });
