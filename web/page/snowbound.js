@@ -40,6 +40,7 @@
     const fetchFile = (a) => fetchOk(a.path + v).then((r) => r.arrayBuffer()).then((b) => [a, new Uint8Array(b)]);
     const boot = Promise.all(manifest.assets.filter((a) => a.boot).map(fetchFile));
     const later = manifest.assets.filter((a) => !a.boot).map(fetchFile);
+    for (const pending of later) pending.catch(() => {});  // reported where it is awaited
     const fonts = Promise.all(manifest.fonts.map((f) =>
       new FontFace('DejaVu Sans', 'url(' + f.path + v + ')', {weight: f.weight}).load()));
     const script = loadScript('game.js' + v);
@@ -162,8 +163,11 @@
     // ---- the back key: Escape, and the browser's back button or gesture. The page keeps one
     // history entry of its own above where it was opened; going back from it is the back key,
     // and the entry is put back unless the game let the key go (it has ended).
-    history.replaceState({snowbound: 'below'}, '');
-    history.pushState({snowbound: 'game'}, '');
+    // A reload finds the page's own entry already there.
+    if (!history.state || history.state.snowbound !== 'game') {
+      history.replaceState({snowbound: 'below'}, '');
+      history.pushState({snowbound: 'game'}, '');
+    }
     window.addEventListener('popstate', () => {
       if (game._sbBack()) history.pushState({snowbound: 'game'}, '');
       else history.back();

@@ -11,7 +11,13 @@ import { fileURLToPath } from 'node:url';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const require = createRequire(path.join(root, 'tools', 'web', 'package.json'));
-const { chromium } = require('playwright-core');
+const { chromium } = (() => {
+  try {
+    return require('playwright-core');
+  } catch (e) {
+    throw new Error(`playwright-core is missing in tools/web/node_modules: tools/install-deps installs it (${e.message})`);
+  }
+})();
 
 export const pageDir = process.env.SNOWBOUND_WEB_PAGE || path.join(root, 'build', 'web', 'page');
 export const nativeProgram = process.env.SNOWBOUND_PROGRAM || path.join(root, 'build', 'release', 'app', 'snowbound');
