@@ -149,6 +149,26 @@ export async function enterLevel(page, n) {
   await page.waitForFunction((c) => window.snowbound.state().level?.class === c, `level${n}`, { timeout: 10000 });
 }
 
+// A finger at a point of the stage (stage coordinates), wherever the page shows the stage.
+export async function touchStage(page, x, y) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('game').getBoundingClientRect();
+    return { x: b.x, y: b.y, w: b.width, h: b.height };
+  });
+  const at = [r.x + x * r.w / 1096, r.y + y * r.h / 658];
+  if (mousePages.has(page)) await page.mouse.click(...at);
+  else await page.touchscreen.tap(...at);
+}
+
+// The page hidden (another tab, the phone locked) or shown again, as the browser tells it.
+export async function setPageVisible(page, visible) {
+  await page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v ? 'visible' : 'hidden', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: !v, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visible);
+}
+
 // The stage drawn by the page at `scale`, as PNG bytes.
 export async function snapshot(page, scale = 1) {
   const data = await page.evaluate((s) => window.snowbound.snapshot(s), scale);

@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   enterLevel, launchBrowser, root, locate, nativeSnapshots, newContext, openGame, pageWithArt, pictureDifference,
-  screen, servePage,
+  screen, servePage, setPageVisible, touchStage,
   sizes, snapshot, state, toLevelSelect, touch, waitForScreen,
 } from './harness.mjs';
 
@@ -135,9 +135,26 @@ describe('in a phone held sideways, by touch', () => {
     await popup.waitForLoadState();
     assert.match(popup.url(), /^https?:\/\//);
     assert.equal(await popup.title(), 'stub');
-    assert.deepEqual(offsite, [popup.url()]);
+    assert.deepEqual(offsite, [popup.url()], 'the one address asked for off this machine');
     await popup.close();
     await touch(page, 'closeOp');
+  });
+
+  test('the house advert banner opens the first of our other games, answered on this machine', async () => {
+    const [popup] = await Promise.all([context.waitForEvent('page'), touchStage(page, 548, 629)]);
+    await popup.waitForLoadState();
+    const settings = JSON.parse(fs.readFileSync(path.join(root, 'assets', 'settings.json'), 'utf8'));
+    assert.equal(popup.url(), settings.moreGames[0]);
+    assert.equal(await popup.title(), 'stub');
+    await popup.close();
+  });
+
+  test('a hidden page is the game sent to the back: the music stops, and comes back with the page', async () => {
+    assert.equal(await page.evaluate(() => window.snowbound.musicPlaying()), true);
+    await setPageVisible(page, false);
+    assert.equal(await page.evaluate(() => window.snowbound.musicPlaying()), false);
+    await setPageVisible(page, true);
+    await page.waitForFunction(() => window.snowbound.musicPlaying(), null, { timeout: 3000 });
   });
 
   test('saved progress survives a reload; a damaged value is set aside and reported', async () => {
