@@ -216,7 +216,7 @@ describe('in a window of the stage\'s own size', () => {
 describe('art the game does not have yet', () => {
   test('gradient fills, turned, scaled and tinted, come out as the native build draws them', async () => {
     // Shapes added to the loading screen, and placed copies of one of them, turned and tinted.
-    const fill = (spec) => ({ kind: 'rect', x: -60, y: -40, w: 120, h: 80, stroke: '#1a1a2e', width: 2, fill: spec });
+    const fill = (paint) => ({ kind: 'rect', x: -60, y: -40, w: 120, h: 80, stroke: '#1a1a2e', width: 2, fill: paint });
     const page = pageWithArt((art) => {
       const symbols = art['shell.art.json'].symbols;
       symbols.testGradients = { frames: 1, shapes: [
