@@ -195,6 +195,33 @@ describe('in a phone held sideways, by touch', () => {
   });
 });
 
+describe('before the player touches the page', () => {
+  test('the browser holds the music back; the first tap starts it', async () => {
+    const { context, problems } = await newContext(browser, sizes.phoneLandscape, server.url);
+    try {
+      const page = await context.newPage();
+      // Asked through the debugging protocol, which (unlike page.evaluate) counts as no touch.
+      const cdp = await context.newCDPSession(page);
+      const ask = async (expression) =>
+        (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
+      await page.goto(server.url);
+      const started = Date.now();
+      while (!(await ask("window.snowbound.state?.().screen.label === 'playPage'"))) {
+        assert.ok(Date.now() - started < 15000, 'the title did not show');
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      assert.equal(await ask('navigator.userActivation.hasBeenActive'), false);
+      assert.equal(await ask('window.snowbound.musicWanted()'), true, 'the title asks for its music');
+      assert.equal(await ask('window.snowbound.musicPlaying()'), false);
+      await page.touchscreen.tap(20, 20);  // beside the stage: the game sees nothing
+      await page.waitForFunction(() => window.snowbound.musicPlaying(), null, { timeout: 3000 });
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe('in a window of the stage\'s own size', () => {
   test('the picture on screen is the native build\'s title', async () => {
     const { context, problems } = await newContext(browser, sizes.stage, server.url);
