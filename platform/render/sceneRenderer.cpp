@@ -1,6 +1,7 @@
 #include "platform/render/sceneRenderer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -131,7 +132,12 @@ class Fingerprint {
  public:
   explicit Fingerprint(std::uint64_t kind) { add(kind); }
   void add(std::uint64_t v) { h_ = mix(h_ ^ mix(v)); }
-  void add(double d) { add(std::bit_cast<std::uint64_t>(d == 0 ? 0.0 : d)); }  // -0 draws as 0
+  void add(double d) {
+    d = d == 0 ? 0.0 : d;  // -0 draws as 0
+    std::uint64_t bits;    // the double's bits (std::bit_cast is missing from the web's library)
+    std::memcpy(&bits, &d, sizeof bits);
+    add(bits);
+  }
   void add(const void* p) { add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
   void add(const Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) add(v);

@@ -200,6 +200,29 @@ EM_JS(void, sbCanvasFillText, (int h, const char* text, double x0, double y0, do
   e.x.beginPath();
 });
 
+// A clip of whole-pixel rectangles on a canvas, in its own saved state: lifting it restores
+// that state, which also forgets the font the canvas was last given.
+EM_JS(void, sbCanvasClip, (int h, const int* rects, int count, int k), {
+  const e = Module.sbc.s[h];
+  const x = e.x;
+  x.save();
+  x.setTransform(1, 0, 0, 1, 0, 0);
+  x.beginPath();
+  for (let i = 0; i < count; ++i) {
+    const r = HEAP32.subarray((rects >> 2) + 4 * i, (rects >> 2) + 4 * i + 4);
+    x.rect(r[0] * k, r[1] * k, r[2] * k, r[3] * k);
+  }
+  x.clip();
+  x.beginPath();
+  e.font = "";
+});
+
+EM_JS(void, sbCanvasUnclip, (int h), {
+  const e = Module.sbc.s[h];
+  e.x.restore();
+  e.font = "";
+});
+
 EM_JS(void, sbCanvasClear, (int h, double r, double g, double b, double a), {
   const t = Module.sbc;
   const x = t.s[h].x;
@@ -377,6 +400,7 @@ void CanvasPainter::resized(int width, int height) {
   }
   targets_[0].w = std::max(width, 1) * ratio_;
   targets_[0].h = std::max(height, 1) * ratio_;
+  clipped_ = false;  // a canvas given a new size starts from a fresh state, without clip
   path_.clear();
   transformChanged();
 }
@@ -538,6 +562,24 @@ void CanvasPainter::clear(const Color& c) {
   path_.clear();
   hasCurrent_ = false;
   sbCanvasClear(surface(), c.r, c.g, c.b, c.a);
+}
+
+void CanvasPainter::clipTo(const std::vector<PixelRect>& areas) {
+  unclip();
+  std::vector<int> rects;
+  for (const auto& r : areas)
+    if (!r.empty()) rects.insert(rects.end(), {r.x, r.y, r.w, r.h});
+  sbCanvasClip(targets_.front().surface, rects.data(), static_cast<int>(rects.size() / 4), ratio_);
+  clipped_ = true;
+  transformChanged();
+}
+
+void CanvasPainter::unclip() {
+  if (!clipped_) return;
+  flushPath();
+  sbCanvasUnclip(targets_.front().surface);
+  clipped_ = false;
+  transformChanged();
 }
 
 Rect CanvasPainter::targetArea() const {

@@ -57,6 +57,9 @@ class CanvasPainter final : public Painter {
   void clear(const Color& c) override;
   Rect targetArea() const override;
 
+  void clipTo(const std::vector<PixelRect>& areas) override;
+  void unclip() override;
+
   void beginGroup(const Rect& area) override;
   void endGroup(double alpha, const GlowStyle* glow) override;
 
@@ -86,6 +89,7 @@ class CanvasPainter final : public Painter {
 
   std::vector<Target> targets_;  // the page's canvas first, then open groups
   int ratio_ = 1;
+  bool clipped_ = false;  // the page canvas holds a clip (within one saved canvas state)
   Matrix user_;
   std::vector<Matrix> saved_;
   bool degenerate_ = false;  // the transform is singular: drawing does nothing

@@ -61,8 +61,8 @@ WebGame::WebGame(const GameOptions& options, int gameCanvas, int overlayCanvas, 
       serviceSet_(services_.services()),
       gamePainter_(gameCanvas, 1, 1),
       overlayPainter_(overlayCanvas, 1, 1) {
-  // The cache counts four bytes a pixel; the page keeps its layers in half floats, eight.
-  renderer_.setCacheLimit(SceneRenderer::defaultCacheLimit / 2);
+  // The layer cache keeps its default reach (a few images' worth at the canvas's scale); the
+  // page's layers are half floats, so they take twice the bytes it counts.
   registerGameClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   prepareStage(*stage_, serviceSet_, options);

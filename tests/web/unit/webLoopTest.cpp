@@ -41,6 +41,8 @@ class CountingPainter final : public Painter {
   void fillText(const std::string&, Point, const Font&, const Color&) override {}
   void clear(const Color&) override { ++clears; }
   Rect targetArea() const override { return {0, 0, 4000, 4000}; }
+  void clipTo(const std::vector<PixelRect>&) override {}
+  void unclip() override {}
   void beginGroup(const Rect&) override {}
   void endGroup(double, const GlowStyle*) override {}
   std::shared_ptr<Layer> createLayer(int w, int h) override { return std::make_shared<NullLayer>(w, h); }
