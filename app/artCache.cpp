@@ -19,7 +19,7 @@ namespace {
 // field added to one of them (on the 64-bit systems the game is built on) cannot be forgotten
 // by the cache: the build stops at the line to update.
 #if defined(__x86_64__) && defined(__linux__) && defined(__GLIBCXX__)
-static_assert(sizeof(Shape) == 376, "Shape changed: write and read its new fields in the art cache, then update this size");
+static_assert(sizeof(Shape) == 280, "Shape changed: write and read its new fields in the art cache, then update this size");
 static_assert(sizeof(Placement) == 176, "Placement changed: update the art cache");
 static_assert(sizeof(Symbol) == 296, "Symbol changed: update the art cache");
 static_assert(sizeof(Gradient) == 104, "Gradient changed: update the art cache");
@@ -159,7 +159,7 @@ void writeShape(Writer& w, const Shape& s) {
   }
   w.put<std::uint8_t>(s.fill.has_value());
   if (s.fill) w.color(*s.fill);
-  w.put<std::uint8_t>(s.gradient.has_value());
+  w.put<std::uint8_t>(s.gradient != nullptr);
   if (const auto& g = s.gradient) {
     w.put<std::uint8_t>(g->kind);
     w.point(g->from), w.point(g->to), w.point(g->center), w.point(g->focus);
@@ -206,7 +206,7 @@ Shape readShape(Reader& r) {
       stop.offset = r.get<double>();
       stop.color = r.color();
     }
-    s.gradient = std::move(g);
+    s.gradient = std::make_shared<const Gradient>(std::move(g));
   }
   if (r.get<std::uint8_t>()) s.stroke = r.color();
   s.strokeWidth = r.get<double>(), s.opacity = r.get<double>();

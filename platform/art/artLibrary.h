@@ -93,7 +93,8 @@ struct Shape {
   FrameSpan frames;
   std::vector<PathOp> ops;                 // outline (all kinds but Text)
   std::optional<Color> fill;               // a solid fill
-  std::optional<Gradient> gradient;        // or a gradient fill (never both)
+  std::shared_ptr<const Gradient> gradient;  // or a gradient fill (never both); shared, since
+                                             // most shapes have none and a copy need not copy it
   std::optional<Color> stroke;
   double strokeWidth = 0;
   double opacity = 1;

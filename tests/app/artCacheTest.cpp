@@ -64,7 +64,7 @@ std::string difference(const Symbol& a, const Symbol& b) {
     }
     if (s.fill.has_value() != t.fill.has_value() || (s.fill && !same(*s.fill, *t.fill))) return at + "fill";
     if (s.stroke.has_value() != t.stroke.has_value() || (s.stroke && !same(*s.stroke, *t.stroke))) return at + "stroke";
-    if (s.gradient.has_value() != t.gradient.has_value()) return at + "gradient";
+    if ((s.gradient != nullptr) != (t.gradient != nullptr)) return at + "gradient";
     if (s.gradient) {
       const Gradient &g = *s.gradient, &h = *t.gradient;
       if (g.kind != h.kind || !samePoint(g.from, h.from) || !samePoint(g.to, h.to) || !samePoint(g.center, h.center) ||
