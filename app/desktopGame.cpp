@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/gameAssembly.h"
+#include "platform/desktop/freeMemory.h"
 
 namespace sb {
 
@@ -28,8 +29,9 @@ std::vector<PromotedGame> promotedGames(const ShellSettings& settings, const Art
 DesktopOptions desktopOptions(const GameOptions& o, const ShellSettings& settings, const ArtLibrary& art) {
   DesktopOptions d;
   d.storePath = o.storePath;
-  // A track in the assets folder wins over the one the build synthesised.
-  d.musicDirs = {o.assetsDir + "/music", builtMusicDir()};
+  // A track in the assets folder wins over the program's own.
+  d.musicDirs = {o.assetsDir + "/music"};
+  if (!o.dataDir.empty() && o.dataDir != o.assetsDir) d.musicDirs.push_back(o.dataDir + "/music");
   d.messages = gameMessages(o);
   d.moreGames = promotedGames(settings, art);
   d.art = &art;
@@ -47,6 +49,8 @@ DesktopGame::DesktopGame(const GameOptions& options, bool windowed, const ClassR
       window_(std::make_unique<DesktopWindow>("Snowbound", !windowed)),
       services_(desktopOptions(options, settings_, art_)),
       serviceSet_(services_.services()) {
+  // What reading the art files needed beyond the art itself goes back to the system.
+  returnFreedMemory();
   if (registerClasses) registerClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   prepareStage(*stage_, serviceSet_, options);

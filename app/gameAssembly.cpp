@@ -1,5 +1,7 @@
 #include "app/gameAssembly.h"
 
+#include "app/artCache.h"
+
 #include <iostream>
 
 #include "levels/gameLevels.h"
@@ -7,7 +9,7 @@
 namespace sb {
 
 ArtLibrary loadGameArt(const GameOptions& o) {
-  ArtLibrary art = ArtLibrary::loadFolder(o.assetsDir);
+  ArtLibrary art = loadArtFolder(o.assetsDir, gameMessages(o));
   for (const auto& file : o.extraArtFiles) art.loadFile(file);
   art.validate();
   if (!art.find(o.rootSymbol)) throw ArtError(o.assetsDir, o.rootSymbol, "no such root symbol in the art");

@@ -13,6 +13,7 @@ namespace sb {
 
 struct GameOptions {
   std::string assetsDir;
+  std::string dataDir;  // the program's own data folder, for what the assets folder lacks (music)
   std::string rootSymbol;
   std::string storePath;
   std::uint64_t seed = 1;

@@ -7,18 +7,23 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/classes.h"
+#include "app/dataFolder.h"
 #include "levels/gameLevels.h"
+#include "platform/desktop/freeMemory.h"
 
 int main(int argc, char** argv) {
+  sb::keepLargeBlocksApart();
   sb::ProgramOptions options;
   try {
     options = sb::parseOptions(argc, argv);
   } catch (const std::invalid_argument& e) {
-    std::cerr << "snowbound: " << e.what() << "\n" << sb::usageText();
+    sb::ProgramOptions defaults;
+    defaults.dataDir = defaults.assetsDir = sb::dataFolderOf(sb::runningProgram(argc > 0 ? argv[0] : nullptr));
+    std::cerr << "snowbound: " << e.what() << "\n" << sb::usageText(defaults);
     return 2;
   }
   if (options.help) {
-    std::cout << sb::usageText() << sb::runnerHelpText();
+    std::cout << sb::usageText(options) << sb::runnerHelpText();
     return 0;
   }
   if (options.levelSheet) {
@@ -27,6 +32,7 @@ int main(int argc, char** argv) {
   }
   sb::GameOptions game;
   game.assetsDir = options.assetsDir;
+  game.dataDir = options.dataDir;
   game.rootSymbol = options.rootSymbol;
   game.storePath = options.storePath;
   game.seed = options.seed;

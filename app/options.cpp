@@ -2,13 +2,11 @@
 
 #include <stdexcept>
 
-#ifndef SNOWBOUND_ASSETS_DIR
-#define SNOWBOUND_ASSETS_DIR "assets"
-#endif
+#include "app/dataFolder.h"
 
 namespace sb {
 
-std::string usageText() {
+std::string usageText(const ProgramOptions& options) {
   return "usage: snowbound [options]\n"
          "  --headless        run on a virtual clock with no window or audio, reading runner commands\n"
          "  --script FILE     read runner commands from FILE instead of standard input (headless)\n"
@@ -17,19 +15,22 @@ std::string usageText() {
          "  --store PATH      the saved-progress file (default: Dediz.json in the player's preferences\n"
          "                    folder; headless: kept in memory only); the rating prompt's answers are\n"
          "                    kept in rating.json beside it (desktop)\n"
-         "  --assets DIR      the folder of art, settings and music (default " SNOWBOUND_ASSETS_DIR ");\n"
-         "                    without DIR/music/bgSound.ogg or .wav the track the build made plays\n"
+         "  --assets DIR      the folder of art, settings and music (default: the program's own, share/snowbound\n"
+         "                    beside its folder); without DIR/music/bgSound.ogg or .wav the program's own\n"
+         "                    track plays\n"
          "  --root SYMBOL     the root symbol of the display (default Mainclass)\n"
          "  --windowed        start in a 1096x658 window instead of full screen (desktop)\n"
          "  --level-sheet     print every level's names (scenes, children, props, locks) as JSON, for\n"
          "                    the art generators, and exit\n"
          "  --help, -h        show this list\n"
-         "keys (desktop): Escape is the back key, F11 switches between window and full screen\n";
+         "keys (desktop): Escape is the back key, F11 switches between window and full screen\n"
+         "data folder in use: " + options.assetsDir + (options.assetsDir == options.dataDir ? "" : " (the program's own: " + options.dataDir + ")") + "\n";
 }
 
 ProgramOptions parseOptions(int argc, char** argv) {
   ProgramOptions o;
-  o.assetsDir = SNOWBOUND_ASSETS_DIR;
+  o.dataDir = dataFolderOf(runningProgram(argc > 0 ? argv[0] : nullptr));
+  o.assetsDir = o.dataDir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {

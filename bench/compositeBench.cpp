@@ -132,6 +132,7 @@ void report(benchmark::State& st, const sb::Renderer& r, std::uint64_t missesBef
   st.counters["coldLayers"] = static_cast<double>(r.cacheStats().misses - missesBefore);
 }
 
+// The whole stage composited again from warm caches (what a full redraw costs).
 void BM_CompositeWarm(benchmark::State& st) {
   BenchScene& s = scene();
   sb::Renderer r(static_cast<double>(st.range(0)));
@@ -139,12 +140,13 @@ void BM_CompositeWarm(benchmark::State& st) {
   r.render(*s.stage);  // fills the caches
   auto misses = r.cacheStats().misses;
   for (auto _ : st) {
-    s.stage->markDirty();
-    if (!r.render(*s.stage)) st.SkipWithError("render skipped a dirty stage");
+    r.invalidate();
+    if (!r.render(*s.stage)) st.SkipWithError("render skipped an invalidated image");
   }
   report(st, r, misses);
 }
 
+// One clip moves: only its old and new places are composited again.
 void BM_MoveOneClip(benchmark::State& st) {
   BenchScene& s = scene();
   sb::Renderer r(static_cast<double>(st.range(0)));

@@ -24,7 +24,9 @@ using namespace sb::desktopHarness;
 using Clock = std::chrono::steady_clock;
 
 inline const std::string sourceDir = SNOWBOUND_SOURCE_DIR;
-inline const std::string binary = SNOWBOUND_BINARY;
+// The program measured: the build's own, or another one named by SNOWBOUND_BENCH_PROGRAM (an
+// installed copy, or an older build to compare with).
+inline const std::string binary = std::getenv("SNOWBOUND_BENCH_PROGRAM") ? std::getenv("SNOWBOUND_BENCH_PROGRAM") : SNOWBOUND_BINARY;
 
 inline void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -45,14 +47,28 @@ inline std::string tempDir(const std::string& name) {
   return dir;
 }
 
-// The environment every run gets: no sound card needed, and SDL's own software renderer
-// rather than a GL driver that a machine without a graphics card would run on the processor.
-inline std::vector<std::string> quietEnv(const std::string& display, bool softwareRenderer = true,
+// How the program shows its frames: as a player gets it with no options (the program's own
+// choice), or with one of SDL's renderers forced through SDL_RENDER_DRIVER.
+enum class Presentation { Default, SoftwareRenderer, GlRenderer };
+
+inline const char* nameOf(Presentation p) {
+  switch (p) {
+    case Presentation::Default: return "the default (as a player runs it)";
+    case Presentation::SoftwareRenderer: return "SDL's software renderer, forced";
+    case Presentation::GlRenderer: return "SDL's GL renderer, forced (on the processor here)";
+  }
+  return "";
+}
+
+// The environment every run gets: no sound card needed, and the presentation asked for.
+inline std::vector<std::string> quietEnv(const std::string& display, Presentation how = Presentation::Default,
                                          const std::string& audio = "dummy") {
   std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=" + audio};
-  if (softwareRenderer) {
+  if (how == Presentation::SoftwareRenderer) {
     env.push_back("SDL_RENDER_DRIVER=software");
     env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+  } else if (how == Presentation::GlRenderer) {
+    env.push_back("SDL_RENDER_DRIVER=opengl");
   }
   return env;
 }
@@ -96,7 +112,7 @@ class GameRun {
  public:
   static constexpr int width = 1096, height = 658;
 
-  GameRun(const std::string& name, std::vector<std::string> args, bool softwareRenderer = true,
+  GameRun(const std::string& name, std::vector<std::string> args, Presentation how = Presentation::Default,
           const std::string& audio = "dummy")
       : dir_(tempDir(name)), display_(width, height, dir_ + "/xvfb.log") {
     if (display_.name().empty()) {
@@ -109,7 +125,7 @@ class GameRun {
       return;
     }
     args.insert(args.begin(), binary);
-    child_ = std::make_unique<Child>(args, quietEnv(display_.name(), softwareRenderer, audio), dir_ + "/snowbound.log");
+    child_ = std::make_unique<Child>(args, quietEnv(display_.name(), how, audio), dir_ + "/snowbound.log");
   }
 
   const std::string& error() const { return error_; }

@@ -1,25 +1,27 @@
 // Peak resident memory of the program through a walk of the game: the title, the level
 // select, then level 1 (or, while there is no level 1, the empty level host) and a few taps
 // in it, ending by the exit dialog. The figure is the child's ru_maxrss; the peak so far is
-// also shown after each step. Run once with SDL's software renderer and once with SDL's
-// default choice, which on a machine without a graphics card is a GL driver running on the
-// processor.
+// also shown after each step. First as a player runs it (no options: the program picks how to
+// show its frames), then with SDL's software renderer and SDL's GL renderer forced, which on
+// a machine without a graphics card runs on the processor.
 //
 //   build/release/bench/desktopMemoryBench
+//   SNOWBOUND_BENCH_PROGRAM=/some/other/snowbound build/release/bench/desktopMemoryBench
 #include "bench/desktopBenchSupport.h"
 
 namespace {
 
 using namespace sb::bench;
 
-int walk(bool softwareRenderer, std::unique_ptr<sb::Renderer>& title) {
-  GameRun run(softwareRenderer ? "memory-sw" : "memory-default", {"--windowed", "--store", "/tmp/snowbound-bench-memory-store.json"},
-              softwareRenderer);
+int walk(Presentation how, std::unique_ptr<sb::Renderer>& title) {
+  std::string store = "/tmp/snowbound-bench-memory-store-" + std::to_string(::getpid()) + ".json";
+  std::remove(store.c_str());  // a first run, as a new player's
+  GameRun run("memory", {"--windowed", "--store", store}, how);
   if (!run.error().empty()) {
     std::cout << "desktopMemoryBench: skipped: " << run.error() << "\n";
     return 0;
   }
-  std::printf("%s:\n", softwareRenderer ? "SDL software renderer" : "SDL's default renderer");
+  std::printf("%s:\n", nameOf(how));
   auto peak = [&](const char* step) {
     auto [rss, hwm] = residentKb(run.child().pid());
     std::printf("  %-34s now %6.1f MB, peak %6.1f MB\n", step, rss / 1024.0, hwm / 1024.0);
@@ -66,6 +68,8 @@ int main() {
     return 0;
   }
   auto title = titleReference();
-  if (int rc = walk(true, title)) return rc;
-  return walk(false, title);
+  std::printf("program: %s\n", binary.c_str());
+  for (Presentation how : {Presentation::Default, Presentation::SoftwareRenderer, Presentation::GlRenderer})
+    if (int rc = walk(how, title)) return rc;
+  return 0;
 }

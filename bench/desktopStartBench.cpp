@@ -5,7 +5,9 @@
 //   build/release/bench/desktopStartBench [runs]
 #include <SDL.h>
 
+#include "app/dataFolder.h"
 #include "app/desktopGame.h"
+#include "app/gameAssembly.h"
 #include "bench/desktopBenchSupport.h"
 
 namespace {
@@ -72,13 +74,13 @@ int main(int argc, char** argv) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   sb::GameOptions o;
-  o.assetsDir = sourceDir + "/assets";
+  // The program's own data folder, with the art's caches the build made beside it.
+  o.assetsDir = o.dataDir = sb::dataFolderOf(binary);
   o.rootSymbol = "Mainclass";
   o.storePath = "/tmp/snowbound-bench-start-store.json";
   o.log = [](const std::string&) {};
   auto t0 = Clock::now();
-  sb::ArtLibrary art = sb::ArtLibrary::loadFolder(o.assetsDir);
-  art.validate();
+  sb::ArtLibrary art = sb::loadGameArt(o);
   double artMs = msSince(t0);
   auto t1 = Clock::now();
   sb::DesktopGame game(o, true, sb::registerGameClasses);
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
   auto t2 = Clock::now();
   game.loop().turn(0);
   double frameMs = msSince(t2);
-  std::printf("in one process (dummy video driver):\n");
+  std::printf("in one process (dummy video driver), data from %s:\n", o.assetsDir.c_str());
   std::printf("  loading and checking the art          %6.1f ms\n", artMs);
   std::printf("  the whole game set up (art included)  %6.1f ms\n", gameMs);
   std::printf("  its first frame drawn and shown       %6.1f ms\n", frameMs);

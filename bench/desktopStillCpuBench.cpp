@@ -1,9 +1,15 @@
-// Processor time of the running program on still scenes: 10 s of the fixture scene and of
-// the level select (the banner showing, the music playing), measured from outside on the
-// program's own threads. A still scene draws nothing, so the program should stay under 1 % of
-// one core. For contrast, the title screen, whose snow falls 30 times a second.
+// Processor time of the running program, measured from outside on all of its threads: the
+// title screen, the level select (the banner showing, the music playing) and the fixture scene,
+// still scenes that should draw nothing and stay near 0 % of a core; and snow falling over the
+// fixture scene, forty flakes moving 30 times a second, what an animated screen costs. As a
+// player runs it (no options), then the title and the snow with SDL's software and GL
+// renderers forced, for contrast.
 //
 //   build/release/bench/desktopStillCpuBench [seconds]
+//   SNOWBOUND_BENCH_PROGRAM=/some/other/snowbound build/release/bench/desktopStillCpuBench
+#include <cmath>
+#include <fstream>
+
 #include "bench/desktopBenchSupport.h"
 
 namespace {
@@ -16,6 +22,34 @@ struct Result {
 };
 
 // Processor time over `seconds`, as a percentage of one core.
+// An assets folder with the fixture scene beneath forty flakes of snow that fall and sway
+// across the whole stage, looping every two seconds: each flake a clip placed anew on each
+// frame, as the art format animates.
+std::string snowfallAssets() {
+  std::string dir = tempDir("snowfall");
+  std::system(("cp '" + sourceDir + "/tests/fixture/fixture.art.json' '" + sourceDir + "/tests/fixture/settings.json' '" + dir + "/'").c_str());
+  std::string children;
+  unsigned seed = 7;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  for (int flake = 0; flake < 40; ++flake) {
+    int x = next(1096), y = next(658), speed = 4 + next(6);
+    for (int f = 1; f <= 60; ++f) {
+      double fx = x + 12 * std::sin((f + flake) * 0.2), fy = (y + f * speed) % 680 - 10;
+      children += std::string(children.empty() ? "" : ",") + "{\"symbol\":\"flake\",\"frames\":[" + std::to_string(f) + "," +
+                  std::to_string(f) + "],\"x\":" + std::to_string(fx) + ",\"y\":" + std::to_string(fy) + "}";
+    }
+  }
+  std::string art = "{\"symbols\":{"
+                    "\"flake\":{\"shapes\":[{\"kind\":\"ellipse\",\"cx\":0,\"cy\":0,\"rx\":3,\"ry\":3,\"fill\":\"#f5f9ff\",\"opacity\":0.8}]},"
+                    "\"fall\":{\"frames\":60,\"children\":[" + children + "]},"
+                    "\"snowRoot\":{\"children\":[{\"symbol\":\"fixtureRoot\"},{\"symbol\":\"fall\"}]}}}";
+  std::ofstream(dir + "/snowfall.art.json") << art;
+  return dir;
+}
+
 double measure(GameRun& run, double seconds) {
   long long before = cpuNanoseconds(run.child().pid());
   auto start = Clock::now();
@@ -36,7 +70,9 @@ int main(int argc, char** argv) {
   }
   auto title = titleReference();
   std::vector<Result> results;
+  std::string snow = snowfallAssets();
 
+  std::printf("program: %s\n", binary.c_str());
   {
     GameRun run("cpu-fixture", {"--windowed", "--assets", sourceDir + "/tests/fixture", "--root", "fixtureRoot", "--store",
                                 "/tmp/snowbound-bench-cpu-fixture-store.json"});
@@ -53,19 +89,40 @@ int main(int argc, char** argv) {
   }
 
   for (const char* audio : {"dummy", "none"}) {
-    GameRun run(std::string("cpu-select-") + audio, {"--windowed", "--store", "/tmp/snowbound-bench-cpu-store.json"}, true, audio);
+    GameRun run(std::string("cpu-select-") + audio, {"--windowed", "--store", "/tmp/snowbound-bench-cpu-store.json"},
+                Presentation::Default, audio);
     if (!run.waitForTitle(*title)) {
       std::cerr << "the title never appeared:\n" << run.log();
       return 1;
     }
-    if (std::string(audio) == "dummy") results.push_back({"title (animated snow, music)", measure(run, seconds)});
+    sleepMs(1000);
+    if (std::string(audio) == "dummy") results.push_back({"title (animated, music)", measure(run, seconds)});
     run.click(548, 400);
     sleepMs(1500);
     results.push_back({std::string("level select, banner shown, ") + (std::string(audio) == "dummy" ? "music playing" : "no audio device"),
                        measure(run, seconds)});
   }
+  for (Presentation how : {Presentation::SoftwareRenderer, Presentation::GlRenderer}) {
+    GameRun run("cpu-title", {"--windowed", "--store", "/tmp/snowbound-bench-cpu-store.json"}, how);
+    if (!run.waitForTitle(*title)) {
+      std::cerr << "the title never appeared:\n" << run.log();
+      return 1;
+    }
+    sleepMs(1000);
+    results.push_back({std::string("title, ") + nameOf(how), measure(run, seconds)});
+  }
+  for (Presentation how : {Presentation::Default, Presentation::SoftwareRenderer, Presentation::GlRenderer}) {
+    GameRun run("cpu-snow", {"--windowed", "--assets", snow, "--root", "snowRoot", "--store", "/tmp/snowbound-bench-cpu-snow-store.json"}, how);
+    if (run.waitForFirstFrame() < 0) {
+      std::cerr << "the falling snow never appeared:\n" << run.log();
+      return 1;
+    }
+    sleepMs(1000);
+    results.push_back({std::string("falling snow, ") + nameOf(how), measure(run, seconds)});
+  }
+  std::system(("rm -rf '" + snow + "'").c_str());
 
   std::printf("processor time over %.0f s, %% of one core (all threads of the program)\n", seconds);
-  for (const auto& r : results) std::printf("  %-48s %6.2f %%\n", r.scene.c_str(), r.percent);
+  for (const auto& r : results) std::printf("  %-62s %6.2f %%\n", r.scene.c_str(), r.percent);
   return 0;
 }

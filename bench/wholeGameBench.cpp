@@ -23,7 +23,6 @@ struct Run {
 
 Run playOnce(const std::string& store) {
   std::filesystem::remove(store);
-  if (!gameHoldsLevel("level2")) writeStoreOfLevel2(store);
   Run out;
   const auto start = std::chrono::steady_clock::now();
   {

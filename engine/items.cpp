@@ -2,6 +2,7 @@
 // panel and using them on the room.
 #include <algorithm>
 
+#include "engine/levelData.h"
 #include "engine/roomLevel.h"
 #include "host/levelHost.h"
 
@@ -43,8 +44,12 @@ void RoomLevel::takeItem(Clip& pickup) {
   int n = pickup.nameNumber(table_.pickupPrefix);
   if (n < 1) return;
   pickup.hide();
-  if (n <= table_.takenLimit && static_cast<size_t>(n) < taken_.size()) taken_[static_cast<size_t>(n)] = true;
+  bool flagged = std::find(table_.untaken.begin(), table_.untaken.end(), n) == table_.untaken.end();
+  if (flagged && n <= table_.takenLimit && static_cast<size_t>(n) < taken_.size()) taken_[static_cast<size_t>(n)] = true;
   afterPickup(n);
+  if (data_)
+    for (const auto& step : data_->onPickup)
+      if (step.item == n) runOperation(step.operation, nullptr);
   addstorage(n);
 }
 
@@ -209,8 +214,11 @@ void RoomLevel::applyUse(const UseRule& rule, Clip& target) {
   if (!rule.flag.empty()) setFlag(rule.flag);
   if (rule.blocker) showBlocker();
   if (rule.sendFrame) (rule.send.empty() ? target : at(rule.send)).gotoAndStop(rule.sendFrame);
+  for (const auto& [path, frame] : rule.alsoSend)
+    if (Clip* c = find(path)) c->gotoAndStop(frame);
   if (rule.hideTarget) target.hide();
   if (rule.then) rule.then(target);
+  if (rule.countedUse) countedUsed();
   if (rule.release) releaseItem(rule.item);
   if (!table_.clearsSelection) fillnull();  // the item stays selected, only its glow goes
   if (rule.advert) askAdvert();

@@ -47,6 +47,8 @@ class Checker {
     for (const auto& r : data.reels) checkReels(r);
     for (const auto& w : data.swaps) checkSwap(w);
     for (const auto& d : data.traces) checkTrace(d);
+    for (const auto& m : data.matches) checkMatch(m);
+    for (const auto& d : data.dials) checkDial(d);
     return faults;
   }
 
@@ -154,6 +156,10 @@ class Checker {
       knownScene(sceneWhere(zoom), parent);
     }
     for (const auto& h : data.hitFlags) needFlag("hit zone " + std::to_string(h.zone), h.flag);
+    for (const auto& p : data.onPickup) {
+      needItem("pickup of item " + std::to_string(p.item), p.item);
+      needOperation("pickup of item " + std::to_string(p.item), p.operation);
+    }
   }
 
   // Children of the level that every scene has.
@@ -246,11 +252,15 @@ class Checker {
       if (r.sendFrame) needFrame(where, r.send, s, r.sendFrame);
     }
     if (!r.mustShowClip.empty()) needPath(where, r.scene, r.mustShowClip);
+    for (const auto& [path, frame] : r.alsoSend) needFrame(where, path, needPath(where, "", path), frame);
   }
   void checkLater(const std::string& where, const Later& l) {
     if (!l.scene.empty()) knownScene(where, l.scene);
     for (int item : l.release) needItem(where, item);
     needFlags(where, l.releaseWhen);
+    needFlags(where, l.ifNow);
+    needFlags(where, l.ifDue);
+    needFlag(where, l.flag);
     needOperation(where, l.operation);
   }
   void checkSend(const std::string& where, const std::string& path, int frame) {
@@ -302,6 +312,7 @@ class Checker {
       fault("props", symbol, "has no art symbol");
       return;
     }
+    for (const auto& scene : p.spec.ownScenesGiven()) knownScene(where, scene);
     for (const auto& n : p.spec.names()) {
       if (n.frame < 1 || n.frame > s->frameCount) {
         fault(where, "frame " + std::to_string(n.frame), "is beyond its " + std::to_string(s->frameCount) + " frames");
@@ -314,6 +325,7 @@ class Checker {
         const Placement* pl = placedOn(*s, n.frame, c);
         needFrame(where, c, pl ? art.find(pl->symbol) : nullptr, f);
       }
+      for (const auto& [path, f] : n.levelFrames) checkSend(where, path, f);
       needFlags(where, n.flags);
       for (const auto& num : n.numbers)
         if (!level.flags().number(num)) fault(where, num, "is no declared number");
@@ -454,6 +466,61 @@ class Checker {
     needFlag(where, spec.flag);
     needOperation(where, spec.operation);
     checkSend(where, spec.child, spec.frame);
+  }
+  // A board's cards, each with its back and every face, and the level numbers it writes.
+  void checkMatch(const MatchEntry& m) {
+    const std::string where = "board '" + m.className + "'";
+    const MatchSpec& spec = m.spec;
+    const Symbol* s = art.find(m.className);
+    if (!s) {
+      fault("boards", m.className, "has no art symbol");
+      return;
+    }
+    if (spec.cards != 2 * (spec.lastFace - spec.firstFace + 1) || spec.firstFace < 2)
+      fault(where, m.className, "deals " + std::to_string(spec.lastFace - spec.firstFace + 1) + " faces on " +
+                                    std::to_string(spec.cards) + " cards");
+    for (int k = 1; k <= spec.cards; ++k) {
+      const std::string card = spec.cardPrefix + std::to_string(k);
+      const Placement* pl = placedOn(*s, 1, card);
+      if (!pl) {
+        fault(where, card, "is not placed on frame 1");
+        continue;
+      }
+      const Symbol* cs = art.find(pl->symbol);
+      if (cs && cs->frameCount < spec.lastFace)
+        fault(where, card, "has " + std::to_string(cs->frameCount) + " frames for faces up to " + std::to_string(spec.lastFace));
+      const std::string number = spec.numberPrefix + std::to_string(k);
+      if (!level.flags().number(number)) fault(where, number, "is no declared number");
+    }
+    needFlag(where, spec.flag);
+    checkSend(where, spec.child, spec.frame);
+  }
+
+  // A dial's needle with its tip, its zones and a lamp for every zone of its order.
+  void checkDial(const DialEntry& d) {
+    const std::string where = "dial '" + d.className + "'";
+    const DialSpec& spec = d.spec;
+    const Symbol* s = art.find(d.className);
+    if (!s) {
+      fault("dials", d.className, "has no art symbol");
+      return;
+    }
+    const Placement* needle = placedOn(*s, 1, spec.needle);
+    if (!needle) fault(where, spec.needle, "is not placed on frame 1");
+    const Symbol* ns = needle ? art.find(needle->symbol) : nullptr;
+    if (ns && !placedOn(*ns, 1, spec.tip)) fault(where, spec.tip, "is not placed in the needle");
+    for (int k = 1; k <= spec.zones; ++k) needChild(where, *s, 1, spec.zonePrefix + std::to_string(k));
+    int steps = 0;
+    for (const auto& step : spec.order)
+      for (int z : step) {
+        ++steps;
+        if (z < 1 || z > spec.zones) fault(where, spec.zonePrefix + std::to_string(z), "is not one of its zones");
+      }
+    for (int k = 1; k <= steps; ++k) needChild(where, *s, 1, spec.lampPrefix + std::to_string(k));
+    needFlag(where, spec.gate);
+    needFlag(where, spec.flag);
+    needOperation(where, spec.operation);
+    if (!spec.scene.empty()) knownScene(where, spec.scene);
   }
 };
 

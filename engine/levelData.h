@@ -21,6 +21,8 @@
 #include "engine/prop.h"
 #include "engine/roomTable.h"
 #include "puzzles/cyclingLock.h"
+#include "puzzles/memoryMatch.h"
+#include "puzzles/needleDial.h"
 #include "puzzles/spinningReels.h"
 #include "puzzles/tileSwap.h"
 #include "puzzles/toggleGrid.h"
@@ -95,13 +97,18 @@ struct SceneSpec {
 
 // ---------------------------------------------------------------- uses and operations
 
-// One step the level schedules itself: it runs whatever scene is on view.
+// One step the level schedules itself: it runs whatever scene is on view, in this order: the
+// flag, the release, the operation, the scene, the advert.
 struct Later {
   int ms = 0;
   std::string scene{};                 // shown
   std::vector<int> release{};          // released (when `releaseWhen` holds)
   std::vector<std::string> releaseWhen{};
   std::string operation{};             // run
+  std::vector<std::string> ifNow{};    // scheduled only when these hold as it would be
+  std::vector<std::string> ifDue{};    // does anything only when these hold as it comes due
+  std::string flag{};                  // set
+  bool advert = false;                 // asks the shell for an interstitial
 };
 
 // A use of an item on a target: what must hold and what follows (the engine's UseRule, plus
@@ -145,7 +152,7 @@ struct SlottedTarget {
 };
 
 // What an item's icon shows when its panel closes (the item still in hand): the first rule
-// whose conditions hold applies.
+// whose conditions hold applies, and, where it says `next`, the rules after it are tried too.
 struct CloseRule {
   int item = 0;
   std::vector<std::string> when{};
@@ -155,12 +162,19 @@ struct CloseRule {
   std::string send{};                  // a clip (a path from the level) sent to sendFrame, "" for none
   int sendFrame = 1;
   std::string releaseFlag{};           // set when the item is let go ("" for none)
+  bool next = false;                   // the rules after this one are tried as well
 };
 
 // A hit zone that records a flag before it leads on (a close-up seen arms a lock elsewhere).
 struct HitFlag {
   int zone = 0;
   std::string flag;
+};
+
+// An operation the level runs when an item is taken, before the item goes into the strip.
+struct PickupStep {
+  int item = 0;
+  std::string operation;
 };
 
 // ---------------------------------------------------------------- props and puzzles
@@ -179,6 +193,16 @@ struct LockEntry {
 struct GridEntry {
   std::string className;
   GridSpec spec;
+};
+
+struct MatchEntry {
+  std::string className;
+  MatchSpec spec;
+};
+
+struct DialEntry {
+  std::string className;
+  DialSpec spec;
 };
 
 struct ReelEntry {
@@ -206,6 +230,7 @@ struct LevelData {
   std::vector<FlagDecl> flags;
   std::vector<SceneSpec> scenes;
   std::vector<HitFlag> hitFlags{};
+  std::vector<PickupStep> onPickup{};
   std::vector<UseGroup> useGroups{};
   std::vector<UseSpec> sharedUses{};  // uses on shared targets (rule.target = M)
   std::vector<SlottedTarget> slotted{};
@@ -221,6 +246,8 @@ struct LevelData {
   std::vector<PropEntry> props{};
   std::vector<LockEntry> locks{};
   std::vector<GridEntry> grids{};
+  std::vector<MatchEntry> matches{};
+  std::vector<DialEntry> dials{};
   std::vector<ReelEntry> reels{};
   std::vector<SwapEntry> swaps{};
   std::vector<TraceEntry> traces{};

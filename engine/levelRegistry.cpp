@@ -19,6 +19,8 @@ void registerLevel(ClassRegistry& registry, const LevelData& data, ClassRegistry
   for (const auto& p : data.props) registry.add(propSymbol(data, p), Prop::factory(levelProp(data, p)));
   for (const auto& l : data.locks) registerLock(registry, l.className, l.spec);
   for (const auto& g : data.grids) registerGrid(registry, g.className, g.spec);
+  for (const auto& m : data.matches) registerMatch(registry, m.className, m.spec);
+  for (const auto& d : data.dials) registerDial(registry, d.className, d.spec);
   for (const auto& r : data.reels) registerReels(registry, r.className, r.spec);
   for (const auto& s : data.swaps) registerSwap(registry, s.className, s.spec);
   for (const auto& t : data.traces) registerTrace(registry, t.className, t.spec);

@@ -160,11 +160,15 @@ void RoomLevel::useGroup(const UseGroup& g, PointerEvent* ev) {
 }
 
 void RoomLevel::schedule(const Later& l) {
+  if (!holds(l.ifNow)) return;
   const Later* later = &l;
   setTimeout(l.ms, [this, later] {
+    if (!holds(later->ifDue)) return;
+    if (!later->flag.empty()) setFlag(later->flag);
     if (!later->release.empty() && holds(later->releaseWhen)) releaseItems(later->release);
     if (!later->operation.empty()) runOperation(later->operation, nullptr);
     if (!later->scene.empty()) showScene(later->scene);
+    if (later->advert) askAdvert();
   });
 }
 
@@ -201,10 +205,12 @@ void RoomLevel::openerTapped(const Opener& o, PointerEvent* ev) {
     if (Clip* c = find(o.send)) c->gotoAndStop(o.frame);
 }
 
-// An item's icon as its panel leaves it: the first closing rule that holds.
+// An item's icon as its panel leaves it: the first closing rule that holds, and those after it
+// while a rule that applied says so.
 void RoomLevel::applyCloseRules(int item) {
   if (!data_ || !slotOf(item)) return;
   for (const auto& r : data_->closeRules) {
+    if (!slotOf(item)) return;  // a rule before let it go
     if (r.item != item || !holds(r.when)) continue;
     Clip& ic = iconClip(item);
     if (r.iconFrame) ic.gotoAndStop(r.iconFrame);
@@ -214,7 +220,7 @@ void RoomLevel::applyCloseRules(int item) {
       if (!r.releaseFlag.empty()) setFlag(r.releaseFlag);
       releaseItem(item);
     }
-    return;
+    if (!r.next) return;
   }
 }
 

@@ -33,7 +33,9 @@ json propJson(const LevelData& data, const PropEntry& p) {
           {"frames", std::vector<int>(frames.begin(), frames.end())},
           {"children", byFrame},
           {"holdsItems", s.holdsItemsOnEveryFrame()},
-          {"neverTwin", s.isNeverTwin()}};
+          {"neverTwin", s.isNeverTwin()},
+          {"twinScenes", std::vector<std::string>(s.twinScenes().begin(), s.twinScenes().end())},
+          {"ownScenes", std::vector<std::string>(s.ownScenesGiven().begin(), s.ownScenesGiven().end())}};
 }
 }  // namespace
 
@@ -86,6 +88,15 @@ json levelSheet(const LevelData& d) {
                       {"forbiddenPrefix", tr.spec.forbiddenPrefix}, {"forbidden", tr.spec.forbidden},
                       {"home", {tr.spec.homeX, tr.spec.homeY}}, {"precondition", tr.spec.precondition},
                       {"child", tr.spec.child}});
+  json matches = json::array();
+  for (const auto& m : d.matches)
+    matches.push_back({{"className", m.className}, {"cardPrefix", m.spec.cardPrefix}, {"cards", m.spec.cards},
+                       {"faces", {m.spec.firstFace, m.spec.lastFace}}, {"holder", m.spec.child}});
+  json dials = json::array();
+  for (const auto& dl : d.dials)
+    dials.push_back({{"className", dl.className}, {"needle", dl.spec.needle}, {"tip", dl.spec.tip},
+                     {"zonePrefix", dl.spec.zonePrefix}, {"zones", dl.spec.zones}, {"order", dl.spec.order},
+                     {"lampPrefix", dl.spec.lampPrefix}, {"needleOffset", dl.spec.needleOffset}, {"gate", dl.spec.gate}});
   return {{"className", t.className},
           {"number", t.number},
           {"symbolPrefix", d.symbolPrefix},
@@ -125,7 +136,9 @@ json levelSheet(const LevelData& d) {
           {"grids", grids},
           {"reels", reels},
           {"swaps", swaps},
-          {"traces", traces}};
+          {"traces", traces},
+          {"matches", matches},
+          {"dials", dials}};
 }
 
 }  // namespace sb

@@ -19,8 +19,8 @@ void wire(Clip& c, Input input, const std::string& key, PointerHandler h) {
 }
 }  // namespace
 
-PropSpec& PropSpec::add(int frame, Action action, bool input) {
-  frames_[frame].push_back({std::move(action), input});
+PropSpec& PropSpec::add(int frame, Action action, bool input, std::set<std::string> alsoIn) {
+  frames_[frame].push_back({std::move(action), input, std::move(alsoIn)});
   return *this;
 }
 
@@ -82,33 +82,43 @@ PropSpec& PropSpec::pickup(int frame, std::string child) {
   }, false);
 }
 
-PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int openFrame) {
-  note({.frame = frame, .children = {child}, .toFrames = {openFrame}, .flags = flag.empty() ? std::vector<std::string>{} : std::vector<std::string>{flag}, .input = Input::Press});
+PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int openFrame, Input input) {
+  note({.frame = frame, .children = {child}, .toFrames = {openFrame}, .flags = flag.empty() ? std::vector<std::string>{} : std::vector<std::string>{flag}, .input = input});
   std::string key = "propOpener" + std::to_string(nextKey_++);
-  return add(frame, [child, flag, openFrame, key](Prop& p, RoomLevel*) {
-    wire(p.child(child), Input::Press, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
+  return add(frame, [child, flag, openFrame, key, input](Prop& p, RoomLevel*) {
+    wire(p.child(child), input, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
       if (!flag.empty()) level.setFlag(flag);
       prop.gotoAndStop(openFrame);
     }));
   }, true);
 }
 
-PropSpec& PropSpec::advanceOn(int frame, std::string child) {
-  note({.frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = Input::Press});
+PropSpec& PropSpec::advanceOn(int frame, std::string child, Input input) {
+  note({.frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = input});
   std::string key = "propAdvance" + std::to_string(nextKey_++);
-  return add(frame, [child, frame, key](Prop& p, RoomLevel*) {
-    wire(p.child(child), Input::Press, key, onProp(p, [frame](Prop& prop, RoomLevel&, PointerEvent&) { prop.gotoAndStop(frame + 1); }));
+  return add(frame, [child, frame, key, input](Prop& p, RoomLevel*) {
+    wire(p.child(child), input, key, onProp(p, [frame](Prop& prop, RoomLevel&, PointerEvent&) { prop.gotoAndStop(frame + 1); }));
   }, true);
 }
 
-PropSpec& PropSpec::after(int frame, int ms, Action action) {
-  return add(frame, [ms, action](Prop& p, RoomLevel*) {
+namespace {
+// The action ms later, while the prop still stands on the frame it arrived at.
+PropSpec::Action delayed(int ms, PropSpec::Action action) {
+  return [ms, action](Prop& p, RoomLevel*) {
     std::uint64_t arrival = p.arrival();
     Prop* self = &p;  // the prop's own delay runs only while the prop is on the display
     p.setTimeout(ms, [self, arrival, action] {
       if (self->stillOn(arrival)) action(*self, self->level());
     });
-  }, false);
+  };
+}
+}  // namespace
+
+PropSpec& PropSpec::after(int frame, int ms, Action action) { return add(frame, delayed(ms, std::move(action)), false); }
+
+// What changes the level rather than the prop's own look: a display twin leaves it out.
+PropSpec& PropSpec::acting(int frame, Action action, int afterMs) {
+  return add(frame, afterMs > 0 ? delayed(afterMs, std::move(action)) : std::move(action), true);
 }
 
 PropSpec& PropSpec::step(int frame, int ms, int toFrame) {
@@ -123,33 +133,46 @@ PropSpec& PropSpec::sequence(int from, int to, int ms) {
 }
 
 PropSpec& PropSpec::blocker(int frame, bool shown) {
-  // A display twin only shows a look: the blocker belongs to the sequence in the prop's own view.
-  return add(frame, [shown](Prop& p, RoomLevel* l) {
-    if (!l || p.twin()) return;
+  return acting(frame, [shown](Prop&, RoomLevel* l) {
+    if (!l) return;
     if (shown) l->showBlocker();
     else l->hideBlocker();
-  }, false);
+  });
 }
 
-PropSpec& PropSpec::setFlag(int frame, std::string flag) {
+PropSpec& PropSpec::setFlag(int frame, std::string flag, int afterMs) {
   note({.frame = frame, .flags = {flag}});
-  return add(frame, [flag](Prop&, RoomLevel* l) {
+  return acting(frame, [flag](Prop&, RoomLevel* l) {
     if (l) l->setFlag(flag);
-  }, false);
+  }, afterMs);
 }
 
-PropSpec& PropSpec::showScene(int frame, std::string label) {
+PropSpec& PropSpec::showScene(int frame, std::string label, int afterMs) {
   note({.frame = frame, .scene = label});
-  return add(frame, [label](Prop&, RoomLevel* l) {
+  return acting(frame, [label](Prop&, RoomLevel* l) {
     if (l) l->showScene(label);
-  }, false);
+  }, afterMs);
 }
 
-PropSpec& PropSpec::link(int frame, std::string child, std::string scene, Input input) {
+PropSpec& PropSpec::showSceneIf(int frame, std::vector<std::string> flags, std::string label) {
+  note({.frame = frame, .flags = flagNamesOf(flags), .scene = label});
+  return acting(frame, [flags, label](Prop&, RoomLevel* l) {
+    if (l && l->holds(flags)) l->showScene(label);
+  });
+}
+
+PropSpec& PropSpec::levelFrame(int frame, std::string path, int toFrame) {
+  note({.frame = frame, .levelFrames = {{path, toFrame}}});
+  return acting(frame, [path, toFrame](Prop&, RoomLevel* l) {
+    if (l) l->at(path).gotoAndStop(toFrame);
+  });
+}
+
+PropSpec& PropSpec::link(int frame, std::string child, std::string scene, Input input, std::set<std::string> alsoIn) {
   note({.frame = frame, .children = {child}, .scene = scene, .input = input});
   return add(frame, [child, scene, input](Prop& p, RoomLevel* l) {
     if (l) l->wireLink(p.child(child), scene, input);
-  }, true);
+  }, true, std::move(alsoIn));
 }
 
 PropSpec& PropSpec::target(int frame, std::string child) {
@@ -205,9 +228,9 @@ PropSpec& PropSpec::fixedPicture(int frame, std::string childPrefix, std::vector
 
 PropSpec& PropSpec::exit(int frame) {
   note({.frame = frame});
-  return add(frame, [](Prop& p, RoomLevel* l) {
+  return acting(frame, [](Prop& p, RoomLevel* l) {
     if (l) l->exitReached(p);
-  }, false);
+  });
 }
 
 PropSpec& PropSpec::playsOn(int frame) {
@@ -220,6 +243,17 @@ PropSpec& PropSpec::twinIn(std::set<std::string> scenes) {
   return *this;
 }
 
+PropSpec& PropSpec::ownScenes(std::set<std::string> scenes) {
+  ownScenes_ = std::move(scenes);
+  return *this;
+}
+
+bool PropSpec::isTwinIn(const std::string& scene) const {
+  if (neverTwin_) return false;
+  if (!ownScenes_.empty()) return !ownScenes_.count(scene);
+  return twinScenes_.count(scene) > 0;
+}
+
 PropSpec& PropSpec::holdsItems() {
   holdsItems_ = true;
   return *this;
@@ -228,6 +262,7 @@ PropSpec& PropSpec::holdsItems() {
 PropSpec& PropSpec::neverTwin() {
   neverTwin_ = true;
   twinScenes_.clear();
+  ownScenes_.clear();
   return *this;
 }
 
@@ -243,9 +278,9 @@ void Prop::construct() {
 }
 
 bool Prop::twin() {
-  if (spec_->neverTwin_ || spec_->twinScenes_.empty()) return false;
+  if (spec_->neverTwin_ || (spec_->twinScenes_.empty() && spec_->ownScenes_.empty())) return false;
   RoomLevel* l = level();
-  return l && spec_->twinScenes_.count(l->frameLabel()) > 0;
+  return l && spec_->isTwinIn(l->frameLabel());
 }
 
 // Each arrival counts, so that a delay set on an earlier arrival knows it is out of date.
@@ -261,7 +296,7 @@ void Prop::arrive(int frame) {
   if (hasActions) {
     for (const auto& entry : it->second) {
       if (movedOn()) return;  // an action moved the prop on: the frame it arrived on did the rest
-      if (entry.input && asTwin) continue;
+      if (entry.input && asTwin && (!l || !entry.alsoIn.count(l->frameLabel()))) continue;
       entry.action(*this, l);
     }
   }

@@ -16,8 +16,9 @@
 //   state mirror     mirror
 //   fixed picture    fixedPicture
 //   exit prop        exit
-// In the scenes named by twinIn the prop is a display twin: it restores its look and hides its
-// taken pickups, and takes no input nor shows or hides the blocker.
+// In the scenes named by twinIn (or in every scene but those named by ownScenes) the prop is a
+// display twin: it restores its look and hides its taken pickups, and takes no input and does
+// nothing to the level (no blocker, flag, scene or exit).
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,7 @@ struct PropNames {
   std::vector<std::string> children{};
   std::vector<int> toFrames{};
   std::vector<std::pair<std::string, int>> childFrames{};
+  std::vector<std::pair<std::string, int>> levelFrames{};  // clips of the level (dotted paths) sent to frames
   std::vector<std::string> flags{};
   std::vector<std::string> numbers{};
   std::string scene{};
@@ -66,20 +68,25 @@ class PropSpec {
   PropSpec& childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame);
   // Pickup holder: the child is wired to the level's pickup and hidden once taken.
   PropSpec& pickup(int frame, std::string child);
-  // Opener: a press on the child sets the flag ("" for none) and shows openFrame.
-  PropSpec& opener(int frame, std::string child, std::string flag = "", int openFrame = 2);
-  // Step-through: a press on the child moves the prop one frame on.
-  PropSpec& advanceOn(int frame, std::string child);
+  // Opener: a press (or tap) on the child sets the flag ("" for none) and shows openFrame.
+  PropSpec& opener(int frame, std::string child, std::string flag = "", int openFrame = 2, Input input = Input::Press);
+  // Step-through: a press (or tap) on the child moves the prop one frame on.
+  PropSpec& advanceOn(int frame, std::string child, Input input = Input::Press);
   // Timed sequence: on arriving at `frame`, `ms` later the prop moves to `toFrame`
   // (frame + 1 when 0); sequence() does this for every frame from `from` up to `to` - 1.
   PropSpec& step(int frame, int ms, int toFrame = 0);
   PropSpec& sequence(int from, int to, int ms);
   PropSpec& after(int frame, int ms, Action action);
   PropSpec& blocker(int frame, bool shown);
-  PropSpec& setFlag(int frame, std::string flag);
-  PropSpec& showScene(int frame, std::string label);
-  // Scene link.
-  PropSpec& link(int frame, std::string child, std::string scene, Input input);
+  // These two act on arriving at `frame`, or afterMs later while the prop still stands there.
+  PropSpec& setFlag(int frame, std::string flag, int afterMs = 0);
+  PropSpec& showScene(int frame, std::string label, int afterMs = 0);
+  // Restored look that moves the level on: shows the scene when the flags hold.
+  PropSpec& showSceneIf(int frame, std::vector<std::string> flags, std::string label);
+  // A clip of the level (a dotted path from the level: an icon, say) sent to a frame.
+  PropSpec& levelFrame(int frame, std::string path, int toFrame);
+  // Scene link; it also works where the prop is a display twin in one of the scenes alsoIn.
+  PropSpec& link(int frame, std::string child, std::string scene, Input input, std::set<std::string> alsoIn = {});
   // Target holder.
   PropSpec& target(int frame, std::string child);
   PropSpec& call(int frame, std::string child, Input input, LevelOperation operation);
@@ -96,6 +103,9 @@ class PropSpec {
   // Frames on which the prop plays on instead of stopping.
   PropSpec& playsOn(int frame);
   PropSpec& twinIn(std::set<std::string> scenes);
+  // The scenes where the prop is itself; everywhere else it is a display twin.
+  PropSpec& ownScenes(std::set<std::string> scenes);
+  bool isTwinIn(const std::string& scene) const;
   // On every frame it shows, after its own actions: its pickups (children named with the
   // level's pickup prefix) react, or only hide once taken where it is a twin, and the pictures
   // of taken items within it hide. Such a prop stops on every frame.
@@ -104,7 +114,8 @@ class PropSpec {
   PropSpec& neverTwin();
   bool holdsItemsOnEveryFrame() const { return holdsItems_; }
   bool isNeverTwin() const { return neverTwin_; }
-  bool twinScenesGiven() const { return !twinScenes_.empty(); }
+  bool twinScenesGiven() const { return !twinScenes_.empty() || !ownScenes_.empty(); }
+  const std::set<std::string>& ownScenesGiven() const { return ownScenes_; }
   const std::set<std::string>& twinScenes() const { return twinScenes_; }
 
   const std::vector<PropNames>& names() const { return names_; }
@@ -113,13 +124,16 @@ class PropSpec {
   friend class Prop;
   struct Entry {
     Action action;
-    bool input;  // left out in a display twin
+    bool input;  // left out in a display twin (input, and what acts on the level)
+    std::set<std::string> alsoIn{};  // ... but for these scenes
   };
-  PropSpec& add(int frame, Action action, bool input);
+  PropSpec& add(int frame, Action action, bool input, std::set<std::string> alsoIn = {});
+  PropSpec& acting(int frame, Action action, int afterMs = 0);
   PropSpec& note(PropNames n);
   std::map<int, std::vector<Entry>> frames_;
   std::set<int> playing_;
   std::set<std::string> twinScenes_;
+  std::set<std::string> ownScenes_;
   std::vector<PropNames> names_;
   bool holdsItems_ = false;
   bool neverTwin_ = false;

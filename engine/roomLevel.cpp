@@ -24,7 +24,10 @@ void RoomLevel::define() {
   if (!table_.panelOpenFlag.empty()) declare(table_.panelOpenFlag, panelFlag_);
   if (!table_.useMark.empty()) declare(table_.useMark, useMark_);
   if (!table_.selectionNumber.empty()) declare(table_.selectionNumber, num);
-  if (!table_.takenPrefix.empty()) declareFamily(table_.takenPrefix, 1, table_.takenLimit, taken_);
+  if (!table_.takenPrefix.empty())
+    for (int n = 1; n <= table_.takenLimit && static_cast<size_t>(n) < taken_.size(); ++n)
+      if (std::find(table_.untaken.begin(), table_.untaken.end(), n) == table_.untaken.end())
+        declare(table_.takenPrefix + std::to_string(n), taken_[static_cast<size_t>(n)]);
   const CountedItem& c = table_.counted;
   if (c.item > 0) {
     declareFamily(c.pieceFlagPrefix, c.firstPiece, c.lastPiece, pieces_);
@@ -182,7 +185,7 @@ void RoomLevel::enterScene() {
     backArray.push_back(*parent);
     react(child(table_.backButton.name), table_.backButton.input, &RoomLevel::backFun);
   }
-  if (table_.backButtonBySetup) child(table_.backButton.name).setVisible(view == nullptr);
+  if (table_.backButtonBySetup) child(table_.backButton.name).setVisible(view == nullptr && !closed());
   for (const auto& v : table_.mainViews)
     if (!v.button.empty()) child(v.button).setVisible(view == &v);
   if (view) {
@@ -217,9 +220,12 @@ void RoomLevel::back() { showTopOf(backArray); }
 void RoomLevel::nextView() { showTopOf(nextArray); }
 
 void RoomLevel::backFun(PointerEvent& ev) {
+  if (closed()) return;  // the way out is open: there is no way back
   if (table_.backResetsAlpha && ev.current) ev.current->setAlpha(1);
   back();
 }
+
+bool RoomLevel::closed() const { return !table_.closedFlag.empty() && flag(table_.closedFlag); }
 
 void RoomLevel::nextFun(PointerEvent&) { nextView(); }
 

@@ -69,8 +69,12 @@ struct UseRule {
   bool blocker = false;            // shows the blocker
   std::string send{};                // a clip path from the level sent to sendFrame ("": the target)
   int sendFrame = 0;               // 0: nothing is sent
+  // Further clips (paths from the level) sent to frames, where they are on view: the same piece
+  // seen again in the scene, say.
+  std::vector<std::pair<std::string, int>> alsoSend{};
   bool hideTarget = false;
   bool release = true;             // the item leaves the strip
+  bool countedUse = false;         // one piece of the counted item is used: its count drops
   bool advert = false;             // asks the shell for an interstitial
   std::function<void(Clip& target)> then{};  // the level's follow-up, before the item is released
 };
@@ -118,6 +122,7 @@ class RoomLevel : public Clip, public PuzzleLevel {
   Clip& levelClip() override { return *this; }
   bool levelFlag(const std::string& name) const override { return flag(name); }
   void setLevelFlag(const std::string& name, bool value) override { setFlag(name, value); }
+  void setLevelNumber(const std::string& name, std::int32_t value) override { setNumber(name, value); }
   void runOperation(const std::string& name) override { runOperation(name, nullptr); }
   // A named operation of the level: a use, an opener, a multi-part target, a release
   // (freefunK) or a one-off; `ev` is the touch that asked for it, null when code did.
@@ -144,6 +149,7 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void wireLink(Clip& link, const std::string& scene, Input input);
   void showBlocker();
   void hideBlocker();
+  bool closed() const;  // the way out is open: no way back
 
   // ---- inventory strip
   struct Slot {

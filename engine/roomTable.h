@@ -99,6 +99,7 @@ struct RoomTable {
   Input pickupInput = Input::Press;
   std::string takenPrefix{};         // flag prefix + N is set when item N is taken
   int takenLimit = 0;              // taken flags exist for items 1..takenLimit
+  std::vector<int> untaken{};      // ... but for these (a counted item, numbers no item has)
   Input iconInput = Input::Press;
   Glow iconGlow{}, slotGlow{};
   bool clearsSelection = true;     // selection ends after every use attempt, on panel open and close,
@@ -137,6 +138,10 @@ struct RoomTable {
   bool exitHidesBack = true;
   bool exitBackTransparent = false;
   std::vector<std::string> exitShows{};  // children of the level shown on the exit prop's last frame
+  // Once this level flag holds (the way out has been opened), the back button stays hidden and
+  // takes no input in every scene, and every start shows exitShows rather than hiding
+  // everyStartHides. "" for none.
+  std::string closedFlag{};
 };
 
 }  // namespace sb

@@ -9,7 +9,12 @@ void RoomLevel::start() {
   if (table_.everyStartClearsHighlights) fillnull();
   LevelHost* h = host();
   if (h) h->setCover(false);
-  for (const auto& name : table_.everyStartHides) child(name).hide();
+  if (closed()) {
+    child(table_.backButton.name).hide();
+    for (const auto& name : table_.exitShows) child(name).show();
+  } else {
+    for (const auto& name : table_.everyStartHides) child(name).hide();
+  }
   everyStart();
   if (started_) return;  // the clock and the strip start once per level
   started_ = true;

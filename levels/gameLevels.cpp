@@ -5,6 +5,7 @@
 #include "engine/levelSheet.h"
 #include "engine/roomLevel.h"
 #include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 
@@ -13,6 +14,7 @@ namespace sb {
 const std::vector<GameLevel>& gameLevels() {
   static const std::vector<GameLevel> levels = {
       {&level1Data(), [] { return std::make_shared<level1>(); }},
+      {&level2Data(), [] { return std::make_shared<level2>(); }},
       {&level3Data(), [] { return std::make_shared<level3>(); }},
       {&level4Data(), [] { return std::make_shared<level4>(); }},
   };

@@ -2,6 +2,7 @@
 // What a puzzle reaches outside itself: the host (host/levelHost.h: adverts, and the running
 // level it holds) and the running level (its flags, its children, its scenes and its
 // operations).
+#include <cstdint>
 #include <string>
 
 namespace sb {
@@ -14,6 +15,9 @@ class PuzzleLevel {
   virtual Clip& levelClip() = 0;
   virtual bool levelFlag(const std::string& name) const = 0;
   virtual void setLevelFlag(const std::string& name, bool value) = 0;
+  // A whole-number field of the level (a board's final faces); a level without such fields
+  // ignores it.
+  virtual void setLevelNumber(const std::string& /*name*/, std::int32_t /*value*/) {}
   virtual void showScene(const std::string& label) = 0;
   // A named operation of the level, such as a release ("freefun2").
   virtual void runOperation(const std::string& name) = 0;

@@ -1,6 +1,8 @@
 #include "puzzles/registerPuzzles.h"
 
 #include "puzzles/cyclingLock.h"
+#include "puzzles/memoryMatch.h"
+#include "puzzles/needleDial.h"
 #include "puzzles/spinningReels.h"
 #include "puzzles/tileSwap.h"
 #include "puzzles/toggleGrid.h"
@@ -16,6 +18,16 @@ void registerLock(ClassRegistry& registry, const std::string& name, const LockSp
 void registerGrid(ClassRegistry& registry, const std::string& name, const GridSpec& rules) {
   const GridSpec* s = &rules;
   registry.add(name, [s] { return std::make_shared<puzzle3>(*s); });
+}
+
+void registerMatch(ClassRegistry& registry, const std::string& name, const MatchSpec& rules) {
+  const MatchSpec* s = &rules;
+  registry.add(name, [s] { return std::make_shared<MemoryMatch>(*s); });
+}
+
+void registerDial(ClassRegistry& registry, const std::string& name, const DialSpec& rules) {
+  const DialSpec* s = &rules;
+  registry.add(name, [s] { return std::make_shared<NeedleDial>(*s); });
 }
 
 void registerReels(ClassRegistry& registry, const std::string& name, const ReelSpec& rules) {

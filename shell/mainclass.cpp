@@ -121,7 +121,17 @@ void Mainclass::levelSelectScreen() {
     if (!levelExists(n)) continue;
     button->gotoAndStop(2);
     button->onPress(this, &Mainclass::levelFun);
+    showFinished(*button, n);
   }
+}
+
+// An open tile of a finished level (one that has a score) shows its check mark and its time.
+void Mainclass::showFinished(Clip& button, int n) {
+  Clip* done = button.findChild("done_mc");
+  if (!done) return;
+  bool finished = gameScore[n] > 0;
+  done->setVisible(finished);
+  if (finished) done->setText(timeText(timeCount[n]));
 }
 
 bool Mainclass::levelExists(int n) const {

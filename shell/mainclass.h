@@ -107,6 +107,7 @@ class Mainclass : public Clip, public LevelHost {
   void scorePage();
   void advertStateOnTitle();
   void placeStrip(int page);
+  void showFinished(Clip& button, int n);
   void slideStrip(double x);
   void openGamesPanel();
   void optionsFun(PointerEvent&);

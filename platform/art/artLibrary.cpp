@@ -163,6 +163,12 @@ void ArtLibrary::loadText(const std::string& text, const std::string& fileName) 
   }
 }
 
+void ArtLibrary::add(std::shared_ptr<Symbol> symbol) {
+  if (symbols_.count(symbol->name))
+    throw ArtError(symbol->file, symbol->name, "defined again (first in " + symbols_[symbol->name]->file + ")");
+  symbols_[symbol->name] = std::move(symbol);
+}
+
 void ArtLibrary::loadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ArtError(path, "-", "cannot be read");

@@ -2,6 +2,7 @@
 // The art library: every symbol's frames, labels, stop frames, child placements and vector
 // shapes, loaded from the JSON art files in the assets folder.
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,9 +48,20 @@ struct FrameSpan {
 };
 
 // One step of a vector outline. Every drawn shape is reduced to these at load time.
+// A point of an outline, kept in single precision: outlines are the bulk of the art held in
+// memory, and art coordinates (at most 100000 either way, drawn to a hundredth of a pixel)
+// need no more.
+struct OutlinePoint {
+  float x = 0, y = 0;
+  OutlinePoint() = default;
+  OutlinePoint(double px, double py) : x(static_cast<float>(px)), y(static_cast<float>(py)) {}
+  OutlinePoint(Point p) : OutlinePoint(p.x, p.y) {}
+  operator Point() const { return {x, y}; }
+};
+
 struct PathOp {
-  enum Kind { Move, Line, Cubic, Close } kind = Move;
-  Point p1, p2, p3;  // Move/Line use p1; Cubic uses p1, p2 (controls) and p3 (end)
+  enum Kind : std::uint8_t { Move, Line, Cubic, Close } kind = Move;
+  OutlinePoint p1, p2, p3;  // Move/Line use p1; Cubic uses p1, p2 (controls) and p3 (end)
 };
 
 struct GradientStop {
@@ -80,9 +92,9 @@ struct Shape {
   enum Kind { Rect, RoundRect, Ellipse, Polygon, Path, Text } kind = Rect;
   FrameSpan frames;
   std::vector<PathOp> ops;                 // outline (all kinds but Text)
-  std::vector<std::vector<Point>> rings;   // outline flattened into closed rings, for hit tests
   std::optional<Color> fill;               // a solid fill
-  std::optional<Gradient> gradient;        // or a gradient fill (never both)
+  std::shared_ptr<const Gradient> gradient;  // or a gradient fill (never both); shared, since
+                                             // most shapes have none and a copy need not copy it
   std::optional<Color> stroke;
   double strokeWidth = 0;
   double opacity = 1;
@@ -92,6 +104,12 @@ struct Shape {
 
   bool filled() const { return fill || gradient; }
   bool contains(Point local) const;        // hit test on the drawn shape, in symbol coordinates
+  // The outline flattened into closed rings, for hit tests: worked out the first time a shape
+  // is tested, since most shapes never are (and rings are the bulkiest part of the art).
+  const std::vector<std::vector<Point>>& rings() const;
+
+ private:
+  mutable std::shared_ptr<const std::vector<std::vector<Point>>> rings_;
 };
 
 struct Tint {
@@ -154,6 +172,9 @@ class ArtLibrary {
   // Adds one file's symbols. Throws ArtError; call validate() once all files are in.
   void loadFile(const std::string& path);
   void loadText(const std::string& text, const std::string& fileName);
+  // Adds a symbol read by other means (a cache of parsed art files). Throws ArtError when the
+  // name is taken; call validate() once all are in.
+  void add(std::shared_ptr<Symbol> symbol);
   // Checks what spans files: placements of unknown symbols, symbols that contain themselves,
   // placements nested too deep and symbols that would build too many clips.
   void validate() const;

@@ -125,7 +125,7 @@ Shape readShape(const ArtFields& f, const Json& j, int frameCount, const std::st
   if (!kindField) f.fail(where + ": 'kind' is missing");
   std::string kind = f.text(j, "kind", "", where);
   if (const Json* fill = ArtFields::find(j, "fill"); fill && fill->is_object()) {
-    s.gradient = readGradient(f, *fill, where + ": 'fill'");
+    s.gradient = std::make_shared<const Gradient>(readGradient(f, *fill, where + ": 'fill'"));
   } else {
     s.fill = f.color(j, "fill", where);
   }
@@ -175,10 +175,9 @@ Shape readShape(const ArtFields& f, const Json& j, int frameCount, const std::st
     f.fail(where + ": unknown shape kind '" + escapeForMessage(kind) + "'");
   }
   if (s.ops.empty()) f.fail(where + ": empty outline");
-  s.rings = flatten(s.ops);
   Rect b;
   bool first = true;
-  for (const auto& ring : s.rings)
+  for (const auto& ring : flatten(s.ops))
     for (Point p : ring) {
       if (first) {
         b = {p.x, p.y, 0, 0};

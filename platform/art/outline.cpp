@@ -1,5 +1,7 @@
 #include "platform/art/outline.h"
 
+#include "platform/art/artFields.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -104,12 +106,17 @@ bool insideRings(const std::vector<std::vector<Point>>& rings, Point p) {
   return winding != 0;
 }
 
+const std::vector<std::vector<Point>>& Shape::rings() const {
+  if (!rings_) rings_ = std::make_shared<const std::vector<std::vector<Point>>>(flatten(ops));
+  return *rings_;
+}
+
 bool Shape::contains(Point p) const {
   if (!bounds.contains(p)) return false;
   if (kind == Text) return true;
-  if (filled() && insideRings(rings, p)) return true;
+  if (filled() && insideRings(rings(), p)) return true;
   if (stroke && strokeWidth > 0) {
-    for (const auto& ring : rings) {
+    for (const auto& ring : rings()) {
       size_t n = ring.size(), segments = n > 2 ? n : n - (n > 0);
       for (size_t i = 0; i < segments; ++i)
         if (segmentDistance(p, ring[i], ring[(i + 1) % n]) <= strokeWidth / 2) return true;
@@ -140,6 +147,14 @@ std::vector<PathOp> parseSvgPath(const std::string& d) {
   };
   Point cur, start, lastCtrl;
   char cmd = 0, prev = 0;
+  // Relative steps reach their points only by adding up, so each point is bounded here, while
+  // it is still in double precision (outlines are kept in single precision).
+  auto bounded = [](Point p) {
+    if (!(std::abs(p.x) <= artLimits::coordinate && std::abs(p.y) <= artLimits::coordinate))
+      throw std::invalid_argument("the outline reaches (" + showNumber(p.x) + ", " + showNumber(p.y) + "), outside " +
+                                  showNumber(-artLimits::coordinate) + " to " + showNumber(artLimits::coordinate));
+    return p;
+  };
   while (true) {
     skip();
     if (i >= d.size()) break;
@@ -153,7 +168,7 @@ std::vector<PathOp> parseSvgPath(const std::string& d) {
     char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
     auto pt = [&] {
       double x = num(), y = num();
-      return rel ? Point{cur.x + x, cur.y + y} : Point{x, y};
+      return bounded(rel ? Point{cur.x + x, cur.y + y} : Point{x, y});
     };
     switch (up) {
       case 'M':
@@ -168,12 +183,14 @@ std::vector<PathOp> parseSvgPath(const std::string& d) {
       case 'H': {
         double x = num();
         cur.x = rel ? cur.x + x : x;
+        bounded(cur);
         ops.push_back({PathOp::Line, cur, {}, {}});
         break;
       }
       case 'V': {
         double y = num();
         cur.y = rel ? cur.y + y : y;
+        bounded(cur);
         ops.push_back({PathOp::Line, cur, {}, {}});
         break;
       }

@@ -7,6 +7,7 @@
 #include "platform/render/standins/standInOverlay.h"
 #include "platform/desktop/desktopServices.h"
 #include "platform/desktop/desktopWindow.h"
+#include "platform/desktop/freeMemory.h"
 #include "platform/display/stage.h"
 #include "platform/render/cairo/cairoPainter.h"
 #include "platform/render/cairo/renderer.h"
@@ -22,10 +23,7 @@ DesktopLoop::DesktopLoop(Stage& stage, Renderer& renderer, DesktopWindow& window
   windowResized();
 }
 
-DesktopLoop::~DesktopLoop() {
-  composedPainter_.reset();
-  if (composed_) cairo_surface_destroy(composed_);
-}
+DesktopLoop::~DesktopLoop() { releaseComposed(); }
 
 std::int64_t DesktopLoop::clockNow() const { return static_cast<std::int64_t>(options_.clock()); }
 
@@ -75,7 +73,10 @@ void DesktopLoop::draw() {
   if (options_.dropLayersOnScreenChange && stage_.root()) {
     int screen = stage_.root()->currentFrame();
     if (screen != screen_) {
-      if (screen_ != 0) renderer_.clearCache();
+      if (screen_ != 0) {
+        renderer_.clearCache();
+        returnFreedMemory();
+      }
       screen_ = screen;
     }
   }
@@ -83,11 +84,14 @@ void DesktopLoop::draw() {
   if (!window_.visible()) return;
   const StandInOverlay* overlay = options_.overlay;
   if (!overlay || overlay->empty()) {
+    releaseComposed();
     bool drawn = renderer_.render(stage_);
-    // Back from showing the overlay, the window's texture holds the composed image.
+    // Back from showing the overlay, the window holds the composed image.
     bool switched = showingComposed_;
     showingComposed_ = false;
-    if (drawn || repaint_ || switched) show(renderer_.surface(), drawn || reupload_ || switched);
+    if (switched || reupload_) show(renderer_.surface(), {PixelRect{0, 0, renderer_.width(), renderer_.height()}});
+    else if (drawn) show(renderer_.surface(), renderer_.changedAreas());
+    else if (repaint_) show(renderer_.surface(), {});
     repaint_ = reupload_ = false;
     // The scene may have moved under a still pointer.
     if (drawn) updateCursor();
@@ -97,55 +101,99 @@ void DesktopLoop::draw() {
   bool drawn = !overlay->opaque() && renderer_.render(stage_);
   bool sizeChanged = !composed_ || cairo_image_surface_get_width(composed_) != renderer_.width() ||
                      cairo_image_surface_get_height(composed_) != renderer_.height();
-  bool recompose = drawn || sizeChanged || !showingComposed_ || overlay->version() != composedVersion_ ||
+  bool recompose = sizeChanged || !showingComposed_ || overlay->version() != composedVersion_ ||
                    overlay->opaque() != composedOpaque_;
-  if (recompose) compose(*overlay);
-  if (recompose || repaint_) show(composed_, recompose || reupload_);
+  if (recompose) {
+    if (!composeAll(*overlay)) return;
+    show(composed_, {PixelRect{0, 0, renderer_.width(), renderer_.height()}});
+  } else if (drawn) {
+    composeAreas(renderer_.changedAreas());
+    show(composed_, renderer_.changedAreas());
+  } else if (reupload_) {
+    show(composed_, {PixelRect{0, 0, renderer_.width(), renderer_.height()}});
+  } else if (repaint_) {
+    show(composed_, {});
+  }
   showingComposed_ = true;
   repaint_ = reupload_ = false;
-  if (recompose) updateCursor();
+  if (recompose || drawn) updateCursor();
 }
 
-void DesktopLoop::show(cairo_surface_t* image, bool upload) {
+void DesktopLoop::show(cairo_surface_t* image, const std::vector<PixelRect>& changed) {
   if (!image) return;
-  window_.show(image, upload);
+  window_.show(image, changed);
   ++framesShown_;
 }
 
 cairo_surface_t* DesktopLoop::shownImage() const { return showingComposed_ ? composed_ : renderer_.surface(); }
 
-void DesktopLoop::compose(const StandInOverlay& overlay) {
+void DesktopLoop::releaseComposed() {
+  if (composed_) cairo_surface_destroy(composed_);
+  if (overlayLayer_) cairo_surface_destroy(overlayLayer_);
+  composed_ = overlayLayer_ = nullptr;
+  overlayArea_ = {};
+}
+
+bool DesktopLoop::composeAll(const StandInOverlay& overlay) {
   int w = renderer_.width(), h = renderer_.height();
   if (!composed_ || cairo_image_surface_get_width(composed_) != w || cairo_image_surface_get_height(composed_) != h) {
-    composedPainter_.reset();
-    if (composed_) cairo_surface_destroy(composed_);
+    releaseComposed();
     composed_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(composed_) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(composed_);
-      composed_ = nullptr;
-      return;
+      releaseComposed();
+      return false;
     }
-    composedPainter_ = std::make_unique<CairoPainter>(composed_);
   }
-  CairoPainter& p = *composedPainter_;
-  p.setTransform({});
-  cairo_surface_t* game = renderer_.surface();
-  if (overlay.opaque() || !game) {
-    p.clear({0, 0, 0, 1});
-  } else {
-    cairo_surface_flush(game);
-    cairo_t* cr = cairo_create(composed_);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, game, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-  }
+  // The overlay alone, over the part of the stage it draws on.
   double scale = renderer_.scale();
-  p.setTransform({scale, 0, 0, scale, 0, 0});
-  overlay.paint(p);
-  p.setTransform({});
+  Rect area = overlay.paintArea();
+  PixelRect pixels = pixelsTouched({area.x * scale, area.y * scale, area.w * scale, area.h * scale}, 0, {0, 0, w, h});
+  if (!overlayLayer_ || !(pixels == overlayArea_)) {
+    if (overlayLayer_) cairo_surface_destroy(overlayLayer_);
+    overlayLayer_ = nullptr;
+    overlayArea_ = pixels;
+    if (!pixels.empty()) {
+      overlayLayer_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.w, pixels.h);
+      if (cairo_surface_status(overlayLayer_) != CAIRO_STATUS_SUCCESS) {
+        releaseComposed();
+        return false;
+      }
+    }
+  }
+  if (overlayLayer_) {
+    CairoPainter p(overlayLayer_);
+    p.clear({0, 0, 0, 0});
+    p.setTransform({scale, 0, 0, scale, -double(pixels.x), -double(pixels.y)});
+    overlay.paint(p);
+  }
   composedVersion_ = overlay.version();
   composedOpaque_ = overlay.opaque();
+  composeAreas({PixelRect{0, 0, w, h}});
+  return true;
+}
+
+void DesktopLoop::composeAreas(const std::vector<PixelRect>& areas) {
+  if (!composed_ || areas.empty()) return;
+  cairo_surface_t* game = renderer_.surface();
+  cairo_t* cr = cairo_create(composed_);
+  for (const auto& a : areas) cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+  cairo_clip(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  if (composedOpaque_ || !game) {
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  } else {
+    cairo_surface_flush(game);
+    cairo_set_source_surface(cr, game, 0, 0);
+  }
+  cairo_paint(cr);
+  if (overlayLayer_) {
+    // A blit on whole pixels: each area comes out as it would in a full composition.
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(cr, overlayLayer_, overlayArea_.x, overlayArea_.y);
+    cairo_paint(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(composed_);
 }
 
 Point DesktopLoop::toStage(double x, double y) const { return view_.toStage({x, y}); }

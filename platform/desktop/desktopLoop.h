@@ -8,17 +8,23 @@
 // brings the stage clock up to real time and shows the stage if it changed or the window
 // needs repainting.
 //
-// With an overlay (the house adverts and the rating dialog), what it shows is drawn over a
-// copy of the stage image, and the pointer goes to it wherever it takes it: while a card is
-// up the game gets no pointer events at all, and Escape closes the card instead of reaching
-// the game. Beneath a card that hides the whole stage the game is not drawn.
+// Only the areas of the image that changed go to the window (see DesktopWindow::show).
+//
+// With an overlay (the house adverts and the rating dialog), what it shows is drawn once into
+// a layer of its own, and the window shows a copy of the stage image with that layer over it;
+// when only the stage changes, only its changed areas are copied and covered again. The
+// pointer goes to the overlay wherever it takes it: while a card is up the game gets no
+// pointer events at all, and Escape closes the card instead of reaching the game. Beneath a
+// card that hides the whole stage the game is not drawn.
 #include <cairo.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/art/geometry.h"
+#include "platform/render/pixelRects.h"
 #include "platform/render/stageView.h"
 
 union SDL_Event;
@@ -30,7 +36,6 @@ class Renderer;
 class DesktopWindow;
 class DesktopLifecycle;
 class StandInOverlay;
-class CairoPainter;
 
 struct LoopOptions {
   std::function<std::uint64_t()> clock;  // real milliseconds; SDL's tick counter when empty
@@ -84,8 +89,11 @@ class DesktopLoop {
   void setActive(bool on);
   void updateCursor();
   void finish(int status);
-  void show(cairo_surface_t* image, bool upload);
-  void compose(const StandInOverlay& overlay);
+  void show(cairo_surface_t* image, const std::vector<PixelRect>& changed);
+  // The stage image with the overlay's layer over it: all of it, or only some areas.
+  bool composeAll(const StandInOverlay& overlay);
+  void composeAreas(const std::vector<PixelRect>& areas);
+  void releaseComposed();
   // The pointer, to the overlay or the stage.
   void pointerDown(Point p);
   void pointerMove(Point p, bool pressed);
@@ -112,9 +120,11 @@ class DesktopLoop {
   int status_ = 0;
   std::uint64_t framesShown_ = 0;
 
-  // The stage image with the overlay drawn above it.
+  // The stage image with the overlay drawn above it, and the overlay alone over its area
+  // (device pixels); both exist only while the overlay shows something.
   cairo_surface_t* composed_ = nullptr;
-  std::unique_ptr<CairoPainter> composedPainter_;
+  cairo_surface_t* overlayLayer_ = nullptr;
+  PixelRect overlayArea_;
   std::uint64_t composedVersion_ = 0;
   bool composedOpaque_ = false;
   bool showingComposed_ = false;

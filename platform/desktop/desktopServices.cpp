@@ -9,15 +9,9 @@
 #include <cmath>
 #include <filesystem>
 
-#ifndef SNOWBOUND_BUILT_MUSIC_DIR
-#define SNOWBOUND_BUILT_MUSIC_DIR ""
-#endif
-
 namespace sb {
 
 // ---- DesktopSound ----
-
-std::string builtMusicDir() { return SNOWBOUND_BUILT_MUSIC_DIR; }
 
 DesktopSound::DesktopSound(std::vector<std::string> musicDirs, MessageSink messages)
     : musicDirs_(std::move(musicDirs)), messages_(std::move(messages)) {}

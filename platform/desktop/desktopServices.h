@@ -21,9 +21,6 @@ struct _Mix_Music;
 
 namespace sb {
 
-// The folder where the build puts the music track it synthesises.
-std::string builtMusicDir();
-
 // Music from folders of track files, searched in order: a track named "snow" plays snow.ogg or
 // snow.wav from the first folder that has one (a name that already ends in .ogg or .wav is
 // taken as it is). The audio device is opened at the first play. With no audio device, or no

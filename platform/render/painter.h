@@ -12,6 +12,7 @@
 
 #include "platform/art/artLibrary.h"
 #include "platform/art/geometry.h"
+#include "platform/render/pixelRects.h"
 
 namespace sb {
 
@@ -54,6 +55,12 @@ class Layer {
   virtual Painter& painter() = 0;
   // Drawing is over: releases whatever the drawing needed beyond the pixels.
   virtual void finish() = 0;
+  // Whether every pixel of `area` (layer pixels) is fully opaque. A layer that cannot tell
+  // says no; the answer only saves work beneath it.
+  virtual bool opaque(const PixelRect& area) const {
+    (void)area;
+    return false;
+  }
   std::size_t bytes() const { return static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 4; }
 };
 
@@ -95,10 +102,18 @@ class Painter {
   virtual void fillText(const std::string& text, Point baseline, const Font& font, const Color& c) = 0;
 
   // ---- whole target
-  // Replaces every pixel of the current target with the colour, ignoring the transform.
+  // Replaces every pixel of the current target (within the clip, if any) with the colour,
+  // ignoring the transform.
   virtual void clear(const Color& c) = 0;
   // The current target's area in device pixels (a group covers only part of the device).
   virtual Rect targetArea() const = 0;
+
+  // ---- clipping: drawing on the device target lands only within these whole-pixel areas
+  // (device pixels) until unclip(); an empty list lets nothing through. Groups are drawn
+  // whole, unclipped, and cut by the clip only as they are composited, so that what a glow
+  // blurs does not depend on the clip.
+  virtual void clipTo(const std::vector<PixelRect>& areas) = 0;
+  virtual void unclip() = 0;
 
   // ---- groups: drawing between begin and end lands in an offscreen target covering `area`
   // (device pixels, cut to the current target). A glow, when given, goes beneath the

@@ -7,21 +7,42 @@
 // scale, field text) into a cached layer and then composited with the clip's transform; a
 // layer shown at the scale it was drawn at is blitted on whole pixels. The raster scale is
 // the clip's device scale rounded up to a quarter step, so a scale tween reuses a handful
-// of layers. Graphics lines, glows and the tree walk are drawn every frame.
+// of layers. A layer's pixels are made only when a frame shows part of it; one far larger
+// than the image is made in tiles, only those shown. A layer shown turned, or between raster
+// steps, is resampled once into the pixels it covers and blitted while it stays put. Graphics
+// lines and glows are drawn whenever their area is redrawn. The topmost layer that is opaque
+// over the whole image (a scene's backdrop) hides what lies beneath: that is neither
+// rasterised nor drawn.
+//
+// Redrawing only what changed: a frame is a list of drawing steps (a layer composited, shapes
+// or lines drawn, a glowing group), each with the device area it covers and a fingerprint of
+// everything that decides its pixels. The next frame's list is compared with the last one's:
+// the areas of steps that appeared, went, changed (moved, another frame, alpha, tint, text,
+// visibility) or changed places in the stacking order are redrawn, and only they, from the
+// cached layers, clipped to those areas. The rest of the target keeps its pixels, so the
+// painter must draw into the same target frame after frame; invalidate() when it lost them.
+// Whatever is redrawn comes out exactly as a full redraw would draw it.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/render/layerCache.h"
+#include "platform/render/pixelRects.h"
 
 namespace sb {
 
 class Stage;
+class Clip;
 class Painter;
 
 class SceneRenderer {
  public:
-  static constexpr std::size_t defaultCacheLimit = LayerCache::defaultLimit;
   static constexpr double maxScale = 8;
+  // Unless set, the cache holds up to this many images' worth of pixels at the current scale
+  // (and at least 8 MB): the scene on view and part of the one before it.
+  static constexpr int imagesCached = 3;
 
   // Throws std::invalid_argument for a scale outside (0, 8].
   explicit SceneRenderer(double scale = 1);
@@ -37,17 +58,31 @@ class SceneRenderer {
   int height() const;
   static int deviceSize(double stagePixels, double scale);
 
-  // Redraws the whole target (opaque black, then the tree; the painter's device pixels are
-  // the target's, width() x height()) and clears the stage's dirty flag. Returns false,
-  // doing nothing, when the stage is clean and neither the scale nor the stage changed since
-  // the last frame. If drawing throws, the next render redraws.
+  // Brings the target (the painter's device pixels, width() x height()) up to the stage:
+  // opaque black beneath the tree, redrawn where it changed since the last frame, or
+  // everywhere on the first frame, after invalidate() and when the scale or the stage
+  // changed. Clears the stage's dirty flag. Returns false, drawing nothing, when nothing
+  // changed. If drawing throws, the next render redraws everything.
   bool render(Stage& stage, Painter& target);
-  // Makes the next render redraw even if nothing changed (the target lost its pixels).
+  // Makes the next render redraw everything even if nothing changed (the target lost its
+  // pixels, or a new target is drawn into).
   void invalidate() { forced_ = true; }
+  // The areas the last render that drew redrew, in device pixels, in no particular order and
+  // not overlapping; the whole target after a full redraw.
+  const std::vector<PixelRect>& changedAreas() const { return changed_; }
+  // Whether the last render that drew redrew the whole target.
+  bool redrewAll() const { return redrewAll_; }
+  // With partial redraws off, every render that draws redraws the whole target (a reference
+  // for comparisons, and the way to measure what partial redraws save).
+  void setPartialRedraw(bool on) { partial_ = on; }
 
   RenderCacheStats cacheStats() const { return cache_.stats(); }
-  // Least recently used layers are dropped beyond this many bytes of pixels.
-  void setCacheLimit(std::size_t bytes) { cache_.setLimit(bytes); }
+  // Least recently used layers are dropped beyond this many bytes of pixels (from then on,
+  // whatever the scale).
+  void setCacheLimit(std::size_t bytes) {
+    fixedLimit_ = true;
+    cache_.setLimit(bytes);
+  }
   // Drops every cached layer (needed when the art library is replaced).
   void clearCache();
 
@@ -57,12 +92,58 @@ class SceneRenderer {
 
  private:
   class Walk;
+
+  // One drawing step of a frame.
+  struct Step {
+    enum Kind : std::uint8_t { Layer, Shapes, Lines, Group };
+    Kind kind = Layer;
+    const Clip* clip = nullptr;  // who drew it; from an earlier frame only compared, never followed
+    std::uint64_t look = 0;      // everything that decides its pixels
+    PixelRect area;              // the device pixels it may touch, cut to the target
+    std::uint32_t end = 0;       // Group: one past its last step
+    // What drawing needs, valid in the frame that made the step.
+    LayerEntry* entry = nullptr;
+    Matrix m;                    // Layer: full-raster pixels to device; Shapes, Lines: local to device
+    bool blit = false;           // Layer: m is a translation by whole pixels
+    PixelRect window;            // Layer: the full-raster pixels it shows
+    double q = 1;                // Layer: the raster scale
+    const Tint* rasterTint = nullptr;  // Layer: the tint its raster is drawn with
+    double alpha = 1;
+    const Tint* tint = nullptr;
+    Rect groupArea;              // Group: the device area of the group with its glow
+    GlowStyle glow;              // Group
+  };
+  struct StepKey {
+    const Clip* clip;
+    Step::Kind kind;
+    bool operator==(const StepKey&) const = default;
+  };
+  struct StepKeyHash {
+    size_t operator()(const StepKey& k) const;
+  };
+
+  // After the walk: drops what an opaque layer hides, rasterises what is shown and finishes
+  // the fingerprints.
+  void settleSteps(Painter& target);
+  void rasterise(Painter& target, Step& s);
+  const Layer* resampled(Painter& target, Step& s);
+  bool opaqueOver(Step& s, const PixelRect& wanted);
+  void findChanges();
+  void drawSteps(Painter& target, std::size_t from, std::size_t to);
+
   double scale_ = 1;
   const Stage* lastStage_ = nullptr;
   double lastScale_ = 0;
   bool forced_ = true;
+  bool partial_ = true;
+  bool fixedLimit_ = false;
+  bool redrewAll_ = true;
   LayerCache cache_;
   LayerKey probe_;  // reused for lookups so a frame allocates nothing
+  std::vector<Step> steps_, lastSteps_;
+  std::unordered_map<StepKey, std::uint32_t, StepKeyHash> lastIndex_;
+  std::vector<PixelRect> changed_;
+  bool covered_ = false;  // the first step is opaque over the whole target
 };
 
 }  // namespace sb

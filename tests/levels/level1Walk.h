@@ -48,8 +48,8 @@ inline const Steps panelBox{"select 21",          "tap close3_mc",      "select 
                             "wait 100",           "take 20",            "wait 100",  "expect !held 21",
                             "tap close1_mc",      "expect !held 17"};
 // The picture of item 14 shows how items 22, 2, 20 go into the gift; it holds item 27.
-inline const Steps gift{"select 14", "tap close_mc", "go s20",   "select 22", "tapAt g1 0.5 0.1",  // the ribbon, above the bow
-                        "use 2 g2",  "use 20 g3",    "wait 100", "take 27",   "wait 100", "expect !held 14"};
+inline const Steps gift{"select 14", "tap close_mc", "go s20",   "use 22 g1", "use 2 g2",
+                        "use 20 g3", "wait 100",     "take 27",  "wait 100",  "expect !held 14"};
 inline const Steps bear{"select 16", "expect panel pan2_mc", "use 11 tbear_mc.e1", "use 23 tbear_mc.e2", "use 24 tbear_mc.e3",
                         "wait 100",  "take 26",              "tap close2_mc",      "expect !held 16"};
 inline const Steps candle{"go s28", "use 26 cand_mc", "use 27 cand_mc", "wait 100", "expect frame cand_mc 4"};

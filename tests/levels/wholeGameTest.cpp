@@ -3,9 +3,6 @@
 // 180 s), then the escape screen and the score page with the totals of the four, "10:50" and
 // "127776". Then the player plays on: again from the score page, level 1 once more, and what
 // the store keeps; and a restart reads it all back.
-//
-// While the game does not hold level 2 yet, its result comes from the store, as an earlier
-// run would have left it; once it does, level 2 is played like the others.
 #include <filesystem>
 
 #include "tests/levels/wholeGameWalk.h"
@@ -18,9 +15,7 @@ using namespace sb::testing;
 TEST(WholeGame, EveryLevelInOrderThenTheEscapeScreenAndTheScorePageWithTheTotals) {
   std::string store = ::testing::TempDir() + "wholeGame.store";
   std::filesystem::remove(store);
-  const bool level2Played = gameHoldsLevel("level2");
-  if (!level2Played) writeStoreOfLevel2(store);
-  for (const char* required : {"level1", "level3", "level4"}) ASSERT_TRUE(gameHoldsLevel(required)) << required;
+  ASSERT_EQ(gameLevels().size(), 4u);
   {
     WholeGame game(store);
     game.toLevelSelect();

@@ -13,6 +13,7 @@
 
 #include "levels/gameLevels.h"
 #include "tests/levels/level1Walk.h"
+#include "tests/levels/level2Walk.h"
 #include "tests/levels/level3Walk.h"
 #include "tests/levels/level4Walk.h"
 
@@ -32,6 +33,7 @@ inline const std::vector<LevelWay>& levelWays() {
         &level1Way::balloon, &panelBox, &gift, &bear, &candle, &grid, &fire, &level1Way::numberLock, &bigLock, &closet, &pot,
         &slotBox, &level1Way::door},
        1400},  // the door's two steps of 500 ms, then 400 ms
+      {"level2", level2Way::all, 1600},  // the key's three steps and the door's view 300 ms later, then 400 ms
       {"level3", level3Order(), 1600},  // the door's three steps and its hand-over of 300 ms, then 400 ms
       {"level4", level4Order(), 1600},
   };
@@ -48,18 +50,6 @@ inline const LevelWay* wayOf(const std::string& className) {
 inline int exampleSeconds(int level) {
   static const int seconds[] = {0, 120, 200, 150, 180};
   return level >= 1 && level <= 4 ? seconds[level] : 0;
-}
-
-inline bool gameHoldsLevel(const std::string& className) {
-  for (const auto& l : gameLevels())
-    if (l.data->room.className == className) return true;
-  return false;
-}
-
-// What a store holds after level 2 was finished in its example time on an earlier run: the
-// stand-in for level 2 while the game does not hold it.
-inline void writeStoreOfLevel2(const std::string& path) {
-  std::ofstream(path) << R"({"selectCnt": 3, "gameScore2": 25000, "timeCount2": 200})";
 }
 
 class WholeGame {

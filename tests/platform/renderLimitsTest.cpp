@@ -23,7 +23,6 @@ struct MadeSymbol {
   Symbol symbol;
   explicit MadeSymbol(Shape s) {
     symbol.name = "made";
-    s.rings = flatten(s.ops);
     symbol.shapes.push_back(std::move(s));
     symbol.shapeRuns = {{1, 0}};
     symbol.shapeGroups = {{&symbol.shapes[0]}};

@@ -424,7 +424,7 @@ TEST(RenderCache, LayersAreReusedAcrossFramesAndScaleSteps) {
   EXPECT_EQ(first.entries, 2u);
   EXPECT_GT(first.bytes, 0u);
 
-  s.stage->markDirty();
+  s.root->child("b").setX(101);  // one clip moves: the next frame looks every layer up again
   ASSERT_TRUE(r.render(*s.stage));
   auto second = r.cacheStats();
   EXPECT_EQ(second.misses, first.misses);
@@ -494,7 +494,7 @@ TEST(RenderCache, AFrameKeepsItsLayersPastTheLimitAndLaterFramesReuseThem) {
   EXPECT_EQ(first.misses, 6u);
   EXPECT_EQ(first.entries, 6u) << "the frame's own layers stay while it is drawn";
   EXPECT_GT(first.bytes, first.limitBytes);
-  s.stage->markDirty();
+  s.root->child("c0").setY(11);
   ASSERT_TRUE(r.render(*s.stage));
   EXPECT_EQ(r.cacheStats().misses, first.misses) << "the next frame reuses them instead of redrawing them";
   // Another picture: the layers it no longer uses go, down to the limit.

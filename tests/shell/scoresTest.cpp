@@ -31,6 +31,28 @@ TEST(Scores, TimeTextHasTwoDigitsAtLeastOnEachSide) {
     EXPECT_EQ(Mainclass::timeText(c.seconds), c.text) << c.seconds;
 }
 
+// The level select shows which levels are finished (they have a score) and their times, from
+// the saved progress at start and from a level finished since.
+TEST(Scores, AFinishedLevelsTileShowsItsCheckAndItsTime) {
+  std::string store = freshStore("finished-tiles");
+  std::ofstream(store) << R"({"selectCnt": 3, "gameScore1": 41666, "timeCount1": 83})";
+  ShellRun run(store);
+  run.toLevelSelect();
+  run.toLevelPage(1);
+  EXPECT_TRUE(run.clip("levl1.done_mc")["shown"]);
+  EXPECT_EQ(run.clip("levl1.done_mc")["text"], "01:23");
+  EXPECT_FALSE(run.clip("levl2.done_mc")["visible"]);
+  run.enterLevel(2);
+  run.finishLevel(75);
+  run.toLevelPage(1);
+  EXPECT_TRUE(run.clip("levl2.done_mc")["shown"]);
+  EXPECT_EQ(run.clip("levl2.done_mc")["text"], "01:15");
+  EXPECT_EQ(run.clip("levl1.done_mc")["text"], "01:23");
+  run.toLevelPage(2);
+  EXPECT_FALSE(run.clip("levl3.done_mc")["visible"]);
+  std::filesystem::remove(store);
+}
+
 TEST(Scores, FourLevelsGiveTheTotalsThenTheStoreKeepsTheFirstValues) {
   std::string store = freshStore("four-levels");
   {

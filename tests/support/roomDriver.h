@@ -346,6 +346,21 @@ class RoomDriver : public GameRun {
     goTo(placeOf(pickupName(item)));
     take(item);
   }
+  // A piece of the counted item (a battery of a pack): its pickup is named by the piece's number.
+  std::string pieceName(int piece) const { return numberedName(table().counted.pickupPrefix, piece); }
+  void takePiece(int piece) {
+    const CountedItem& c = table().counted;
+    ASSERT_GT(c.item, 0) << table().className << " has no counted item";
+    int before = flags()[c.counter].get<int>();
+    touch(verbOf(table().pickupInput), pieceName(piece));
+    EXPECT_TRUE(flag(numberedName(c.pieceFlagPrefix, piece))) << "piece " << piece;
+    EXPECT_EQ(flags()[c.counter].get<int>(), before + 1) << "piece " << piece;
+    EXPECT_TRUE(inHand(c.item));
+  }
+  void fetchPiece(int piece) {
+    goTo(placeOf(pieceName(piece)));
+    takePiece(piece);
+  }
 
   // ---- puzzles, solved from their settings
   const LockEntry* lockNamed(const std::string& name) const {
@@ -356,6 +371,16 @@ class RoomDriver : public GameRun {
   const GridEntry* gridNamed(const std::string& name) const {
     for (const auto& g : data.grids)
       if (g.className == name) return &g;
+    return nullptr;
+  }
+  const MatchEntry* matchNamed(const std::string& name) const {
+    for (const auto& m : data.matches)
+      if (m.className == name) return &m;
+    return nullptr;
+  }
+  const DialEntry* dialNamed(const std::string& name) const {
+    for (const auto& d : data.dials)
+      if (d.className == name) return &d;
     return nullptr;
   }
   const ReelEntry* reelsNamed(const std::string& name) const {
@@ -466,8 +491,67 @@ class RoomDriver : public GameRun {
       for (int guard = 0; guard < s.frames && frameOf(cell) != code[k]; ++guard) touch(verb, cell);
     }
   }
+  // A memory match played as a player with a good memory plays it: turn cards two at a time to
+  // see their faces (a wrong pair turns the board down again), then turn each pair remembered.
+  // Returns the faces as the player saw them, card by card.
+  std::map<int, int> playMatch(const MatchEntry& m) {
+    const MatchSpec& s = m.spec;
+    std::string path = lockPath(m.className);
+    auto card = [&](int k) { return path + "." + numberedName(s.cardPrefix, k); };
+    std::map<int, int> seen;  // card -> the face it showed
+    auto turn = [&](int k) {
+      press(card(k));
+      seen[k] = frameOf(card(k));
+      EXPECT_GT(seen[k], 1) << "card " << k << " shows no face";
+      return seen[k];
+    };
+    wait(s.dealDelayMs);  // the deal
+    for (int a = 1; a < s.cards; a += 2) {
+      if (frameOf(card(a)) > 1 || frameOf(card(a + 1)) > 1) continue;  // a pair found before
+      if (turn(a) != turn(a + 1)) wait(s.mismatchMs);
+    }
+    std::map<int, std::vector<int>> byFace;
+    for (const auto& [k, face] : seen) byFace[face].push_back(k);
+    for (const auto& [face, two] : byFace) {
+      EXPECT_EQ(two.size(), 2u) << "face " << face;
+      if (two.size() != 2 || frameOf(card(two[0])) > 1) continue;  // up already
+      turn(two[0]);
+      turn(two[1]);
+    }
+    return seen;
+  }
+  // Drags a dial's needle by its tip to each zone of its order in turn.
+  void turnDial(const DialEntry& d) {
+    const DialSpec& s = d.spec;
+    std::string path = lockPath(d.className);
+    for (const auto& step : s.order)
+      for (int zone : step) dragNeedleTo(d, path, zone);
+  }
+  // Takes the needle by its tip, lets it follow the finger to the zone's middle and lets go there.
+  void dragNeedleTo(const DialEntry& d, const std::string& dial, int zone) {
+    std::string needle = dial + "." + d.spec.needle;
+    json tip = clip(needle + "." + d.spec.tip)["box"];
+    json to = clip(dial + "." + numberedName(d.spec.zonePrefix, zone))["box"];
+    auto mid = [](const json& b, int i) { return std::to_string(b[i].get<double>() + b[i + 2].get<double>() / 2); };
+    json a = cmd("down " + mid(tip, 0) + " " + mid(tip, 1));
+    std::string hit = a["hit"].is_string() ? a["hit"].get<std::string>() : std::string();
+    EXPECT_EQ(hit.rfind(runner->resolve(needle).path(), 0), 0u) << "the needle was not taken: " << hit;
+    cmd("move " + mid(to, 0) + " " + mid(to, 1));
+    cmd("up " + mid(to, 0) + " " + mid(to, 1));
+    noteAdverts(d.spec.needle);
+  }
   void solve(const std::string& name) {
     goTo(placeOf(name));
+    if (const MatchEntry* m = matchNamed(name)) {
+      playMatch(*m);
+      wait(m->spec.solvedDelayMs);
+      return;
+    }
+    if (const DialEntry* d = dialNamed(name)) {
+      turnDial(*d);
+      wait(d->spec.solvedDelayMs);
+      return;
+    }
     if (const LockEntry* l = lockNamed(name)) {
       if (l->spec.variant != LockSpec::A) wait(300);  // their cells react after a moment
       enterCode(name, l->spec.target);
@@ -560,7 +644,7 @@ class RoomDriver : public GameRun {
 
   // ---- a walkthrough as data: one step a line
   //   go SCENE | take N (here) | fetch N (wherever the art puts it) | select N
-  //   open N (a panel item: its panel) | close (the open panel)
+  //   takePiece N | fetchPiece N (a piece of the counted item) | open N (a panel item: its panel) | close (the open panel)
   //   use N TARGET | use N TARGET tap|press | tap T | press T | tapAt T FX FY
   //   solve PUZZLE | wait MS
   //   expect scene S | expect frame T N | expect flag F | expect !flag F | expect held N
@@ -582,6 +666,8 @@ class RoomDriver : public GameRun {
     if (v == "go") go(w.at(1));
     else if (v == "take") take(n(1));
     else if (v == "fetch") fetch(n(1));
+    else if (v == "takePiece") takePiece(n(1));
+    else if (v == "fetchPiece") fetchPiece(n(1));
     else if (v == "select") select(n(1));
     else if (v == "open") open(n(1));
     else if (v == "close") closePanel();
@@ -643,8 +729,7 @@ class RoomDriver : public GameRun {
     if (scene.empty()) return false;
     for (const auto& p : data.props) {
       if (propSymbol(data, p) != symbol) continue;
-      PropSpec s = levelProp(data, p);
-      return !s.isNeverTwin() && s.twinScenes().count(scene) > 0;
+      return levelProp(data, p).isTwinIn(scene);
     }
     return false;
   }

@@ -2,7 +2,7 @@
 """Writes every art file of the game.
 
     python3 tools/art/build.py assets                   # assets/level1.art.json, level1.clues.json, shell.art.json
-    python3 tools/art/build.py OUTDIR --only level1     # one module's files only (level1, level3, level4 or shell)
+    python3 tools/art/build.py OUTDIR --only level1     # one module's files only (level1, level2, level3, level4 or shell)
     python3 tools/art/build.py assets --preview DIR     # also DIR/level1Preview.art.json: one still symbol
                                                         # per scene and prop state (pv_s1, pv_s10_5, ...),
                                                         # for `snowbound --headless --root pv_...`; keep DIR
@@ -13,8 +13,8 @@
                                                         # `snowbound --level-sheet`, or the program itself
                                                         # (default: build/release/app/snowbound)
 
-Each module (tools/art/level1/, tools/art/level3/, tools/art/level4/, tools/art/shell/) draws with the shared kit in
-tools/art/kit/; levels 3 and 4 also with tools/art/common34/, what they share.
+Each module (tools/art/level1/, tools/art/level2/, tools/art/level3/, tools/art/level4/, tools/art/shell/) draws
+with the shared kit in tools/art/kit/; levels 3 and 4 also with tools/art/common34/, what they share.
 tools/art/check-generated compares what this writes with the committed assets.
 """
 import argparse
@@ -24,12 +24,13 @@ import sys
 sys.dont_write_bytecode = True      # leave no caches in the source tree
 
 import level1  # noqa: E402
+import level2  # noqa: E402
 import level3  # noqa: E402
 import level4  # noqa: E402
 import shell  # noqa: E402
 from kit import default_program, use_sheet  # noqa: E402
 
-MODULES = {'level1': level1, 'level3': level3, 'level4': level4, 'shell': shell}
+MODULES = {'level1': level1, 'level2': level2, 'level3': level3, 'level4': level4, 'shell': shell}
 
 
 def main(argv):

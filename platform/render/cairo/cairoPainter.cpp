@@ -100,6 +100,19 @@ class CairoLayer final : public Layer {
     cairo_surface_flush(surface_);
   }
   cairo_pattern_t* pattern() const { return pattern_; }
+  bool opaque(const PixelRect& wanted) const override {
+    PixelRect a = wanted.intersected({0, 0, w_, h_});
+    if (a.empty() || !(a == wanted)) return false;
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    for (int y = a.y; y < a.bottom(); ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+      for (int x = a.x; x < a.right(); ++x)
+        if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+  }
 
  private:
   int w_, h_;
@@ -292,7 +305,6 @@ void CairoPainter::fillText(const std::string& text, Point baseline, const Font&
 void CairoPainter::clear(const Color& c) {
   cairo_t* g = cr();
   cairo_save(g);
-  cairo_reset_clip(g);
   cairo_identity_matrix(g);
   cairo_set_operator(g, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgba(g, c.r, c.g, c.b, c.a);
@@ -303,6 +315,23 @@ void CairoPainter::clear(const Color& c) {
 Rect CairoPainter::targetArea() const {
   const Target& t = targets_.back();
   return {static_cast<double>(t.x0), static_cast<double>(t.y0), static_cast<double>(t.w), static_cast<double>(t.h)};
+}
+
+void CairoPainter::clipTo(const std::vector<PixelRect>& areas) {
+  // Whole-pixel rectangles in device space: cairo keeps them as a pixel region, exact at every
+  // edge. An empty path clips everything away.
+  cairo_t* g = targets_.front().cr;
+  cairo_reset_clip(g);
+  cairo_identity_matrix(g);
+  cairo_new_path(g);
+  for (const auto& r : areas)
+    if (!r.empty()) cairo_rectangle(g, r.x, r.y, r.w, r.h);
+  cairo_clip(g);
+  applyTransform();
+}
+
+void CairoPainter::unclip() {
+  cairo_reset_clip(targets_.front().cr);
 }
 
 void CairoPainter::beginGroup(const Rect& area) {

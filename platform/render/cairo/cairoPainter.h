@@ -38,6 +38,9 @@ class CairoPainter final : public Painter {
   void clear(const Color& c) override;
   Rect targetArea() const override;
 
+  void clipTo(const std::vector<PixelRect>& areas) override;
+  void unclip() override;
+
   void beginGroup(const Rect& area) override;
   void endGroup(double alpha, const GlowStyle* glow) override;
 

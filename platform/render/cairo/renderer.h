@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/sceneRenderer.h"
 
@@ -18,8 +19,6 @@ class CairoPainter;
 
 class Renderer {
  public:
-  static constexpr std::size_t defaultCacheLimit = SceneRenderer::defaultCacheLimit;
-
   // Throws std::invalid_argument for a scale outside (0, 8].
   explicit Renderer(double scale = 1);
   ~Renderer();
@@ -33,10 +32,12 @@ class Renderer {
   int width() const { return scene_.width(); }
   int height() const { return scene_.height(); }
 
-  // Redraws the whole image (opaque black, then the tree) and clears the stage's dirty
-  // flag. Returns false, doing nothing, when the stage is clean and neither the scale nor
-  // the stage changed since the last frame.
+  // Brings the image up to the stage, redrawing only what changed since the last frame (see
+  // SceneRenderer::render), and clears the stage's dirty flag. Returns false, doing nothing,
+  // when nothing changed.
   bool render(Stage& stage);
+  // The areas of the image the last render that drew redrew, in device pixels.
+  const std::vector<PixelRect>& changedAreas() const { return scene_.changedAreas(); }
   // Makes the next render redraw even if nothing changed.
   void invalidate() { scene_.invalidate(); }
 
@@ -51,7 +52,8 @@ class Renderer {
   const std::string& lastError() const { return error_; }
 
   RenderCacheStats cacheStats() const { return scene_.cacheStats(); }
-  // Least recently used layers are dropped beyond this many bytes of pixels.
+  // Least recently used layers are dropped beyond this many bytes of pixels (unless set: three
+  // images' worth at the current scale).
   void setCacheLimit(std::size_t bytes) { scene_.setCacheLimit(bytes); }
   // Drops every cached layer (needed when the art library is replaced).
   void clearCache() { scene_.clearCache(); }

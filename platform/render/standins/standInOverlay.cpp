@@ -351,6 +351,15 @@ void StandInOverlay::paint(Painter& p) const {
   if (card_ == Card::Rating) paintRating(p);
 }
 
+Rect StandInOverlay::paintArea() const {
+  if (card_ != Card::None) return {0, 0, 1096, 658};
+  if (!banner_) return {};
+  // The band of the stage that holds the banner, its outline, its shadow and a picture that
+  // might reach beyond the box.
+  double top = bannerBox.y - 30;
+  return {0, top, 1096, 658 - top};
+}
+
 void StandInOverlay::paintGame(Painter& p, int game, Point centre, double scale) const {
   const std::string* picture =
       game >= 0 && game < static_cast<int>(options_.games.size()) ? &options_.games[static_cast<size_t>(game)].picture

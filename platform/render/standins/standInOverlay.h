@@ -87,6 +87,8 @@ class StandInOverlay {
   std::uint64_t version() const { return version_; }
   // Draws everything shown; the painter's transform maps stage coordinates to its pixels.
   void paint(Painter& p) const;
+  // The part of the stage that paint() may draw on (empty when nothing is shown).
+  Rect paintArea() const;
 
   // ---- layout
   struct Button {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/dataFolder.h"
 #include "platform/desktop/desktopServices.h"
 #include "tests/app/runProgram.h"
 #include "tests/app/desktop/windowFixture.h"
@@ -74,10 +75,12 @@ std::optional<Wav> readWav(const std::string& path, std::string& why) {
   return w;
 }
 
-const std::string builtTrack = builtMusicDir() + "/bgSound.wav";
+// The program's own track, in the data folder beside it.
+const std::string builtMusicDir = dataFolderOf(SNOWBOUND_BINARY) + "/music";
+const std::string builtTrack = builtMusicDir + "/bgSound.wav";
 
 TEST(DesktopMusic, TheBuildMakesAGentleTrackOfHalfAMinuteToAMinute) {
-  ASSERT_FALSE(builtMusicDir().empty());
+  ASSERT_FALSE(builtMusicDir.empty());
   ASSERT_TRUE(fs::exists(builtTrack)) << builtTrack << ": the build should have synthesised it";
   std::string why;
   auto wav = readWav(builtTrack, why);
@@ -142,7 +145,7 @@ TEST(DesktopMusic, TheSoundPlaysTheAssetsTrackFirstAndElseTheBuiltOne) {
       {base / "own", (base / "own/music/bgSound.ogg").string()},
   };
   for (const auto& c : cases) {
-    DesktopSound sound({(c.assets / "music").string(), builtMusicDir()});
+    DesktopSound sound({(c.assets / "music").string(), builtMusicDir});
     EXPECT_EQ(sound.trackFile("bgSound").value_or("(none)"), c.expected) << c.assets;
   }
 }

@@ -50,10 +50,11 @@ class FixtureWindowTest : public ::testing::Test {
  protected:
   // Opens the window and the fixture game, records what reaches the stage and the back key,
   // and starts the loop; skips the test where SDL's dummy video driver is missing.
-  void open(LoopOptions lo) {
+  void open(LoopOptions lo, std::optional<PresentationChoice> presentation = std::nullopt) {
     try {
       video_ = std::make_unique<SdlVideo>();
-      window_ = std::make_unique<DesktopWindow>("Snowbound", false);
+      window_ = presentation ? std::make_unique<DesktopWindow>("Snowbound", false, *presentation)
+                             : std::make_unique<DesktopWindow>("Snowbound", false);
     } catch (const std::exception& e) {
       GTEST_SKIP() << "SDL's dummy video driver is not available: " << e.what();
     }

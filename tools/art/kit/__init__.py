@@ -1,5 +1,6 @@
 """The drawing kit every art generator shares: palette, transforms, shape builders, geometry,
-symbols and their placements, room pieces, close-ups, previews and the file writers.
+symbols and their placements, room pieces, light and material (kit/light.py, kit/material.py),
+close-ups, previews and the file writers.
 
 A generator module says `from kit import *` and draws with these names."""
 from .palette import *                                                  # noqa: F401,F403
@@ -13,9 +14,13 @@ from .symbols import LevelArt, SymbolTable, child, fr, frames_of, held, place  #
 from .decor import garland, holly_sprig                                 # noqa: F401
 from .room import (bare_room, baseboard, crown_molding, floor_planks, night_view, oval_rug,  # noqa: F401
                    picture_frame, wallpaper)
-from .closeup import closeup_bg, cull, shape_box, vignette             # noqa: F401
+from .closeup import clip_rects, clip_to_stage, closeup_bg, cull, shape_box, vignette             # noqa: F401
 from .outdoors import drift, scatter, sky                               # noqa: F401
 from .twins import ghost, rest_layer                                    # noqa: F401
+from .light import (cast_light, fade, glow, hshade, lin, light_rect, rad, shade_rect,  # noqa: F401
+                    soft_shadow, tint, two_tone, vshade)
+from .material import (candle_flame, fabric_folds, fire, flame, flame_d, floor_grain,  # noqa: F401
+                       fold_fill, sheen, wallpaper_motif, wood_grain)
 from .preview import Preview                                            # noqa: F401
 from .clues import write_clues                                          # noqa: F401
 from .save import save                                                  # noqa: F401

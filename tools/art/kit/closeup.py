@@ -1,6 +1,8 @@
 """Close-up backgrounds: the room drawn again through a zoom, cut down to what the stage shows."""
+import math
 import re
 
+from .numbers import r2
 from .palette import NIGHT
 from .shapes import rect
 from .transform import I, zoomT
@@ -39,6 +41,24 @@ def cull(shapes, pad=6):
     return out
 
 
+def clip_rects(shapes, pad=8):
+    """Rectangles cut down to the stage (pad beyond its edges, where an outline can hide): a
+    wall or a floor drawn far past the stage would otherwise make its picture's layer as large
+    as the wall. Gradients keep their own coordinates, so a cut rectangle looks the same."""
+    x0, y0, x1, y1 = -pad, -pad, STAGE_W + pad, STAGE_H + pad
+    out = []
+    for s in shapes:
+        if s['kind'] == 'rect':
+            a, b = max(s['x'], x0), max(s['y'], y0)
+            c, d = min(s['x'] + s['w'], x1), min(s['y'] + s['h'], y1)
+            if (a, b, c, d) != (s['x'], s['y'], s['x'] + s['w'], s['y'] + s['h']):
+                if c <= a or d <= b:
+                    continue
+                s = dict(s, x=r2(a), y=r2(b), w=r2(c - a), h=r2(d - b))
+        out.append(s)
+    return out
+
+
 def vignette():
     """A faint night tint over a whole close-up."""
     return [rect(I, 0, 0, STAGE_W, STAGE_H, fill=NIGHT, opacity=0.08)]
@@ -52,3 +72,189 @@ def closeup_bg(art, label, room_fn, fx, fy, z, cy=270, extra=(), skip=()):
     sh = room_fn(t, skip=skip, twins=True)
     art.sym(f'{art.prefix}Bg_{label}', cull(list(sh) + list(extra)) + vignette())
     return t
+
+
+# ---------------------------------------------------------------- cutting shapes down to the stage
+
+_CMD = re.compile(r'[A-Za-z]|-?\d*\.?\d+(?:e-?\d+)?')
+_NARGS = {'M': 2, 'L': 2, 'H': 1, 'V': 1, 'C': 6, 'S': 4, 'Q': 4, 'T': 2, 'Z': 0}
+
+
+def _subpaths(d):
+    """Absolute path data as subpaths of points (curves flattened), each with whether it closes."""
+    toks = _CMD.findall(d)
+    subs, cur, closed = [], [], False
+    i, cmd = 0, None
+    x = y = sx = sy = 0.0
+    last_ctrl = None
+
+    def bez(pts, n):
+        out = []
+        for k in range(1, n + 1):
+            u = k / n
+            if len(pts) == 3:
+                (x0, y0), (x1, y1), (x2, y2) = pts
+                out.append(((1 - u) ** 2 * x0 + 2 * u * (1 - u) * x1 + u * u * x2, (1 - u) ** 2 * y0 + 2 * u * (1 - u) * y1 + u * u * y2))
+            else:
+                (x0, y0), (x1, y1), (x2, y2), (x3, y3) = pts
+                a, b, c, e = (1 - u) ** 3, 3 * u * (1 - u) ** 2, 3 * u * u * (1 - u), u ** 3
+                out.append((a * x0 + b * x1 + c * x2 + e * x3, a * y0 + b * y1 + c * y2 + e * y3))
+        return out
+
+    def steps(pts):
+        span = max(abs(p[0] - pts[0][0]) + abs(p[1] - pts[0][1]) for p in pts)
+        return max(4, min(48, int(span / 6)))
+    while i < len(toks):
+        if toks[i].isalpha():
+            cmd = toks[i]
+            i += 1
+            if cmd in 'Zz':
+                closed = True
+                x, y = sx, sy
+                continue
+        if cmd is None or cmd.upper() not in _NARGS or cmd.islower():
+            raise ValueError('only absolute path data can be cut')
+        n = _NARGS[cmd]
+        v = [float(t) for t in toks[i:i + n]]
+        i += n
+        if cmd == 'M':
+            if cur:
+                subs.append((cur, closed))
+            cur, closed = [(v[0], v[1])], False
+            x, y = sx, sy = v[0], v[1]
+            cmd = 'L'
+        elif cmd == 'L':
+            x, y = v
+            cur.append((x, y))
+        elif cmd == 'H':
+            x = v[0]
+            cur.append((x, y))
+        elif cmd == 'V':
+            y = v[0]
+            cur.append((x, y))
+        elif cmd == 'C':
+            pts = [(x, y), (v[0], v[1]), (v[2], v[3]), (v[4], v[5])]
+            cur += bez(pts, steps(pts))
+            last_ctrl = (v[2], v[3])
+            x, y = v[4], v[5]
+        elif cmd == 'S':
+            c1 = (2 * x - last_ctrl[0], 2 * y - last_ctrl[1]) if last_ctrl else (x, y)
+            pts = [(x, y), c1, (v[0], v[1]), (v[2], v[3])]
+            cur += bez(pts, steps(pts))
+            last_ctrl = (v[0], v[1])
+            x, y = v[2], v[3]
+        elif cmd == 'Q':
+            pts = [(x, y), (v[0], v[1]), (v[2], v[3])]
+            cur += bez(pts, steps(pts))
+            x, y = v[2], v[3]
+        elif cmd == 'T':
+            cur.append((v[0], v[1]))
+            x, y = v
+    if cur:
+        subs.append((cur, closed))
+    return subs
+
+
+def _clip_polygon(pts, box):
+    """Sutherland-Hodgman: the polygon pts cut to the box (x0, y0, x1, y1)."""
+    x0, y0, x1, y1 = box
+    for inside, cross in ((lambda p: p[0] >= x0, lambda p, q: (x0, p[1] + (q[1] - p[1]) * (x0 - p[0]) / (q[0] - p[0]))),
+                          (lambda p: p[0] <= x1, lambda p, q: (x1, p[1] + (q[1] - p[1]) * (x1 - p[0]) / (q[0] - p[0]))),
+                          (lambda p: p[1] >= y0, lambda p, q: (p[0] + (q[0] - p[0]) * (y0 - p[1]) / (q[1] - p[1]), y0)),
+                          (lambda p: p[1] <= y1, lambda p, q: (p[0] + (q[0] - p[0]) * (y1 - p[1]) / (q[1] - p[1]), y1))):
+        out = []
+        for k, q in enumerate(pts):
+            p = pts[k - 1]
+            if inside(q):
+                if not inside(p):
+                    out.append(cross(p, q))
+                out.append(q)
+            elif inside(p):
+                out.append(cross(p, q))
+        pts = out
+        if not pts:
+            break
+    return pts
+
+
+def _clip_polyline(pts, box):
+    """An open line cut to the box: the runs of it that lie (at least partly) in the box."""
+    x0, y0, x1, y1 = box
+    runs, run = [], []
+    for k in range(1, len(pts)):
+        p, q = pts[k - 1], pts[k]
+        if max(p[0], q[0]) < x0 or min(p[0], q[0]) > x1 or max(p[1], q[1]) < y0 or min(p[1], q[1]) > y1:
+            if run:
+                runs.append(run)
+                run = []
+            continue
+        if not run:
+            run = [p]
+        run.append(q)
+    if run:
+        runs.append(run)
+    return runs
+
+
+def _ellipse_pts(cx, cy, rx, ry):
+    n = max(24, min(160, int((rx + ry) / 4)))
+    return [(cx + rx * math.cos(2 * math.pi * k / n), cy + ry * math.sin(2 * math.pi * k / n)) for k in range(n)]
+
+
+def _rrect_pts(x, y, w, h, r):
+    r = max(0.0, min(r, w / 2, h / 2))
+    pts = []
+    for (cx, cy, a0) in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
+        for k in range(9):
+            a = math.radians(a0 + k * 90 / 8)
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def clip_to_stage(shapes, pad=8, margin=96):
+    """Shapes that reach more than `margin` beyond the stage cut down to it (pad beyond its edges,
+    where a cut outline hides). A close-up draws its room at a zoom, so that a rug, a floor
+    board or a wall's grain reaches far past the stage, and its picture's layer would be as
+    large as all of it. Rectangles are cut as rectangles; ellipses, rounded rectangles, polygons
+    and paths become polygons and lines cut to the stage (gradients keep their coordinates, so
+    the cut shape looks the same). Shapes that lie within the margin, and text, stay as they are."""
+    box = (-pad, -pad, STAGE_W + pad, STAGE_H + pad)
+    out = []
+    for s in clip_rects(shapes, pad):
+        x0, y0, x1, y1 = shape_box(s)
+        w = s.get('width', 0)
+        if s['kind'] in ('text', 'rect') or (x0 - w >= -margin and y0 - w >= -margin and
+                                              x1 + w <= STAGE_W + margin and y1 + w <= STAGE_H + margin):
+            out.append(s)
+            continue
+        k = s['kind']
+        if k == 'ellipse':
+            subs = [(_ellipse_pts(s['cx'], s['cy'], s['rx'], s['ry']), True)]
+        elif k == 'roundrect':
+            subs = [(_rrect_pts(s['x'], s['y'], s['w'], s['h'], s['r']), True)]
+        elif k == 'polygon':
+            p = s['points']
+            subs = [([(p[i], p[i + 1]) for i in range(0, len(p), 2)], True)]
+        else:
+            try:
+                subs = _subpaths(s['d'])
+            except ValueError:          # relative path data: left as it is
+                out.append(s)
+                continue
+        filled = 'fill' in s
+        d = ''
+        for pts, closed in subs:
+            if filled or closed:
+                cut = _clip_polygon(pts, box) if len(pts) > 2 else []
+                if len(cut) > 2:
+                    d += 'M ' + ' L '.join(f'{r2(a)} {r2(b)}' for a, b in cut) + ' Z '
+            else:
+                for run in _clip_polyline(pts, box):
+                    d += 'M ' + ' L '.join(f'{r2(a)} {r2(b)}' for a, b in run) + ' '
+        if not d:
+            continue
+        g = {key: v for key, v in s.items() if key not in ('cx', 'cy', 'rx', 'ry', 'x', 'y', 'w', 'h', 'r', 'points', 'd')}
+        g['kind'] = 'path'
+        g['d'] = d.strip()
+        out.append(g)
+    return out

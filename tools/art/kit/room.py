@@ -78,11 +78,13 @@ def picture_frame(t, x, y, w, h):
               fill=SNOWSH), ell(t, x + w * 0.75, y + h * 0.25, 4, fill=CREAM)]
 
 
-def bare_room(t, paper, planks, w=1096, floor_y=505, h=658):
-    """A room's wall and floor, w wide: wallpaper (paper: wallpaper()'s colours) under a crown
-    molding, floor planks (planks: floor_planks()'s colours) from floor_y down, the baseboard."""
-    return (wallpaper(t, 0, 0, w, floor_y, **paper) + crown_molding(t, 0, w) +
-            floor_planks(t, 0, floor_y, w, h, **planks) + baseboard(t, 0, w, floor_y))
+def bare_room(t, paper, planks, w=1096, floor_y=505, h=658, x0=0):
+    """A room's wall and floor from x0 to w: wallpaper (paper: wallpaper()'s colours) under a
+    crown molding, floor planks (planks: floor_planks()'s colours) from floor_y down, the
+    baseboard. A wall that a close-up sees beyond the main view's edges starts at a negative x0;
+    a multiple of 1980 keeps its stripes and its boards in step with those from 0."""
+    return (wallpaper(t, x0, 0, w, floor_y, **paper) + crown_molding(t, x0, w) +
+            floor_planks(t, x0, floor_y, w, h, **planks) + baseboard(t, x0, w, floor_y))
 
 
 def oval_rug(t, cx, color, dark):

@@ -44,12 +44,14 @@ def prefixed(syms, s):
     rename = {n: pre + n for n in syms if not n.startswith(short) and n not in keep}
 
     def fix(d):
-        for c in d.get('children', []):
-            c['symbol'] = rename.get(c['symbol'], c['symbol'])
+        # a renamed copy: the symbols given stay as they are (a preview is made from them after)
+        d = dict(d)
+        if 'children' in d:
+            d['children'] = [dict(c, symbol=rename.get(c['symbol'], c['symbol'])) for c in d['children']]
+        return d
     out = {}
     for n, d in syms.items():
-        fix(d)
-        out[rename.get(n, n)] = d
+        out[rename.get(n, n)] = fix(d)
     missing = [p['symbol'] for p in s['props'] if p['symbol'] not in out]
     if missing:
         raise SystemExit(f"art: {s['className']}: no symbol for the props {', '.join(missing)}")

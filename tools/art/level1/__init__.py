@@ -14,6 +14,7 @@ from .items import build_items
 from .level import build_level
 from .locks import build_locks
 from .panels import build_panels
+from .pieces import check_pictures
 from .preview import write_preview
 from .view_s1 import build_s1
 from .view_s2 import build_s2
@@ -24,6 +25,7 @@ FILES = ('level1.art.json', 'level1.clues.json')
 def build_art(hits=False):
     """Level 1's symbols; with hits, the hot spots show in magenta."""
     art = LevelArt('l1')
+    art.twins = {}          # close-up label -> the pieces it sees, placed as clips (pieces.py)
     build_items(art)
     build_hud(art)
     build_balloon(art)
@@ -42,6 +44,7 @@ def build_art(hits=False):
 def build(outdir, preview=None, hits=False):
     """Writes level 1's files into outdir, and with preview its preview file into that folder."""
     art = build_art(hits)
+    check_pictures(art, sheet('level1'))
     save(f'{outdir}/level1.art.json', prefixed(art.syms, sheet('level1')))
     write_level_clues(f'{outdir}/level1.clues.json')
     if preview:

@@ -23,13 +23,18 @@ def limp_balloon(t, w=2.5):
     return [path(t, LIMP_D, fill='#e53935', stroke=OUT, width=w),
             path(t, 'M -40 -8 Q -32 -12 -24 -10', stroke=WHITE, width=w * 0.8, opacity=0.5),
             path(t, 'M -36 -3 Q -30 -5 -24 -4', stroke='#b71c1c', width=w * 0.6),
-            path(t, 'M -12 -4 C -2 0 8 -6 18 -22', stroke=OUT, width=1.5)]
+            path(t, 'M -12 -4 C -10 -10 -14 -18 -19 -21', stroke=OUT, width=1.5)]
+
+
+def floating_balloon_shapes(t, state=2):
+    """The balloon once it floats under the ceiling beside the lantern, about its middle."""
+    return balloon_body(t, 0, 0, 24, 3) + [path(t, 'M 0 28 C 8 50 -8 70 2 96', stroke=OUT, width=1.5)]
 
 
 def build_balloon(art):
     t = T(0, 0, ZB)
     w = 3
-    hx, hy = 18, -22       # the vase handle where the string is tied (room units from the vase foot)
+    hx, hy = -19, -21      # the vase handle where the string is tied (room units from the vase foot)
     frames = []
     # 1: lying limp beside the vase
     f1 = [hitbox(t, -50, -62, 76, 64)] + limp_balloon(t, w)
@@ -53,7 +58,7 @@ def build_balloon(art):
     f6 = balloon_body(t, bx, by, 24, 11) + [path(t, f'M {P(bx, by + 28)} C {P(bx + 8, by + 50)} {P(bx - 8, by + 70)} {P(bx + 2, by + 96)}', stroke=OUT, width=6)]
     frames.append(f6)
     # 7: only the string end is left on the vase
-    frames.append([path(t, f'M {hx} {hy} Q {hx + 4} {hy + 8} {hx + 1} {hy + 14}', stroke=OUT, width=1.5)])
+    frames.append([path(t, f'M {hx} {hy} Q {hx - 4} {hy + 8} {hx - 1} {hy + 14}', stroke=OUT, width=1.5)])
     shapes = []
     for i, f in enumerate(frames):
         shapes += fr(f, i + 1)
@@ -61,6 +66,8 @@ def build_balloon(art):
     kx, ky, kw, kh = KKK
     kids = [child('l1HotSpot', (kx - VASE[0]) * ZB, (ky - VASE[1]) * ZB, name='kkk', frames=[6, 6], sx=kw * ZB / 100, sy=kh * ZB / 100),
             child('l1HotSpot', (zx - VASE[0]) * ZB, (zy - VASE[1]) * ZB, name='zhit2', frames=[6, 6], sx=zw * ZB / 100, sy=zh * ZB / 100)]
+    art.sym('balloonUp_mc', fr(floating_balloon_shapes(T(0, 0, ZB)), 2), frames=2, stops='all',
+            note='The balloon as the close-ups beside the lantern see it: 1 not there yet, 2 floating under the ceiling.')
     art.sym('balon_mc', shapes, kids, frames=7, stops='all',
             note='The balloon on the dresser. 1 limp; 2-4 the pump fills it; 5 it rises; 6 it floats under the ceiling '
                  'by the lantern (main view, with its hot spots); 7 gone, only the string is left.')

@@ -1,7 +1,22 @@
 """The story book seen in "s4"."""
 from kit import *
 
+from .bookcase import book_shapes
+from .glyphs import glyph_shapes
 from .items import draw_item
+from .layout import Z_BOOK
+
+# the shapes the book shows on its cover and at the head of every spread: the toy chest's lock
+# wants them in this order (cells on frames 2, 3, 4)
+CLUE_SHAPES = ('B2', 'B3', 'B4')
+
+
+def clue_row(t, x, y, size, color, edge=OUT, gap=1.5):
+    """The three shapes in a row about (x, y), each `size` across."""
+    out = []
+    for i, g in enumerate(CLUE_SHAPES):
+        out += glyph_shapes(t.sub(x + (i - 1) * size * gap, y, size / 64.0), g, color=color, edge=edge)
+    return out
 
 
 # ---------------------------------------------------------------- the story book (s4)
@@ -49,22 +64,26 @@ def build_book(art):
     bt = I
     sh = []
     # 1: the closed book, its cover
-    sh += fr([rect(bt, -146, -96, 300, 204, fill=CREAMD, stroke=OUT, width=2.5),
+    sh += fr([rrect(bt, -140, -84, 304, 206, 14, fill=BLACK, opacity=0.22), rrect(bt, -148, -92, 312, 210, 16, fill=BLACK, opacity=0.1),
+              rect(bt, -146, -96, 300, 204, fill=CREAMD, stroke=OUT, width=2.5),
               rrect(bt, -156, -108, 300, 206, 10, fill=BERRY, stroke=OUT, width=3),
               rrect(bt, -142, -94, 272, 178, 8, stroke=GOLDL, width=3),
               rect(bt, -156, -108, 26, 206, fill=BERRYD, stroke=OUT, width=2)], 1)
-    sh += fr([poly(bt, star_pts(0, -6, 56, 24), fill=GOLD, stroke=OUT, width=2.5), poly(bt, star_pts(0, -8, 36, 15), fill=GOLDL)], 1)
-    for (x, y) in ((-100, -70), (100, -70), (-100, 60), (100, 60)):
+    sh += fr([poly(bt, star_pts(0, -34, 38, 16), fill=GOLD, stroke=OUT, width=2.5), poly(bt, star_pts(0, -36, 24, 10), fill=GOLDL),
+              rrect(bt, -96, 14, 192, 58, 10, fill=BERRYD, stroke=GOLD, width=3)] + clue_row(bt, 0, 43, 40, GOLDL), 1)
+    for (x, y) in ((-100, -70), (100, -70)):
         sh += fr([path(bt.sub(x, y), flake_d(12, twigs=False), stroke=SNOW, width=3)], 1)
     # 2..8: open spreads
     for k in range(2, 9):
-        sp = [rect(bt, -296, -118, 592, 244, fill=BERRYD, stroke=OUT, width=2.5),
-              path(bt, 'M -286 -110 Q -140 -128 0 -108 L 0 116 Q -140 100 -286 116 Z', fill=CREAM, stroke=OUT, width=2),
-              path(bt, 'M 0 -108 Q 140 -128 286 -110 L 286 116 Q 140 100 0 116 Z', fill=CREAM, stroke=OUT, width=2),
+        sp = [rrect(bt, -286, -104, 596, 244, 14, fill=BLACK, opacity=0.22), rrect(bt, -294, -112, 604, 250, 16, fill=BLACK, opacity=0.1),
+              rect(bt, -296, -118, 592, 244, fill=BERRYD, stroke=OUT, width=2.5),
+              path(bt, 'M -286 -110 Q -140 -128 0 -108 L 0 116 Q -140 100 -286 116 Z', fill=hshade(bt, -286, 0, CREAM, '#e6d8b8', CREAM), stroke=OUT, width=2),
+              path(bt, 'M 0 -108 Q 140 -128 286 -110 L 286 116 Q 140 100 0 116 Z', fill=hshade(bt, 0, 286, '#e6d8b8', CREAM, CREAM), stroke=OUT, width=2),
               path(bt, 'M -4 -108 L -4 116 M 4 -108 L 4 116', stroke=CREAMD, width=3),
               rect(bt, -276, -96, 262, 200, stroke=GOLD, width=1.5, opacity=0.6),
               rect(bt, 14, -96, 262, 200, stroke=GOLD, width=1.5, opacity=0.6)]
         sp += book_picture(bt.sub(-145, 0), k)
+        sp += clue_row(bt, 145, -70, 30, NAVY)
         if k < 8:
             for j in range(k - 1):
                 sp.append(poly(bt, star_pts(60 + j * 34, 80, 11, 5), fill=GOLD, stroke=OUT, width=1.5))
@@ -83,3 +102,5 @@ def build_book(art):
             note='The story book: 1 shut; 2-7 its pages (a snowman, a sled, a house, skates, a penguin, the blue present); '
                  '8 the last spread, the gift tag on it.')
     art.sym('shape', [], [child('bok_mc', 0, 0, name='bok_mc')], note='Holds the story book.')
+    art.states('book_mc', 2, book_shapes, TZ(Z_BOOK),
+               note='The story book on its shelf, as the views other than "s4" see it: 1 shut, 2 open, read to its end.')

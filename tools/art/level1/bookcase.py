@@ -3,7 +3,6 @@ import random
 
 from kit import *
 
-from .glyphs import glyph_shapes
 
 
 # ---------------------------------------------------------------- bookcase (room anchor 457, 505)
@@ -22,30 +21,43 @@ def book_spines(t, x0, x1, ybot, seed):
     return out
 
 
-def toy_block(t, x, y, s, glyph, color):
-    """A wooden cube, its front face showing one of the lock glyphs."""
-    out = [poly(t, [x, y, x + s, y, x + s + s * 0.25, y - s * 0.25, x + s * 0.25, y - s * 0.25], fill=WOODL, stroke=OUT, width=1.5),
-           poly(t, [x + s, y, x + s + s * 0.25, y - s * 0.25, x + s + s * 0.25, y + s * 0.75, x + s, y + s], fill=WOOD, stroke=OUT, width=1.5),
-           rect(t, x, y, s, s, fill=CREAM, stroke=OUT, width=1.5)]
-    out += glyph_shapes(t.sub(x + s / 2, y + s / 2, s / 80.0), glyph, color)
-    return out
+def snow_globe(t, x, y):
+    """A little snow globe standing on a shelf at (x, y)."""
+    return soft_shadow(t, x, y, 9, 1.6) + [
+        rrect(t, x - 8, y - 6, 16, 6, 1.5, fill=WOOD, stroke=OUT, width=1.2),
+        ell(t, x, y - 13, 8, fill=rad(t, x - 3, y - 16, 10, [(0, '#e3f2fd'), (1, ICE)]), stroke=OUT, width=1.2),
+        path(t, f'M {P(x - 6, y - 9)} Q {P(x, y - 12)} {P(x + 6, y - 9)} L {P(x + 5, y - 7)} L {P(x - 5, y - 7)} Z', fill=SNOW),
+        ell(t, x - 3, y - 16, 2, 1.4, fill=WHITE, opacity=0.8)]
 
 
 def closed_book_shapes(t):
-    """The red story book lying on the shelf (room anchor 404, 270)."""
-    return [shadow(t, 0, 0, 38, 3),
-            rect(t, -36, -12, 72, 12, fill=CREAM, stroke=OUT, width=1.5),
-            path(t, 'M -34 -8 L 34 -8 M -34 -4 L 34 -4', stroke=CREAMD, width=1),
-            rrect(t, -38, -18, 76, 8, 2, fill=BERRY, stroke=OUT, width=2),
-            rrect(t, -38, -2, 76, 4, 1.5, fill=BERRYD, stroke=OUT, width=1.5),
-            poly(t, star_pts(0, -14, 4, 1.8), fill=GOLDL)]
+    """The red story book lying shut on the shelf (room anchor 402, 270)."""
+    return soft_shadow(t, 0, 0, 38, 2.5) + [
+        rect(t, -36, -12, 72, 12, fill=CREAM, stroke=OUT, width=1.5),
+        path(t, 'M -34 -8 L 34 -8 M -34 -4 L 34 -4', stroke=CREAMD, width=1),
+        rrect(t, -38, -18, 76, 8, 2, fill=BERRY, stroke=OUT, width=2),
+        rrect(t, -38, -2, 76, 4, 1.5, fill=BERRYD, stroke=OUT, width=1.5),
+        poly(t, star_pts(0, -14, 4, 1.8), fill=GOLDL)]
+
+
+def open_book_shapes(t):
+    """The story book lying open on the shelf, read to its end."""
+    return soft_shadow(t, 0, 0, 44, 2.5) + [
+        path(t, 'M -44 -2 L -40 -8 Q -20 -11 0 -7 Q 20 -11 40 -8 L 44 -2 Z', fill=BERRYD, stroke=OUT, width=1.5),
+        path(t, 'M -40 -6 Q -20 -12 0 -8 L 0 -3 Q -20 -7 -40 -3 Z', fill=CREAM, stroke=OUT, width=1.2),
+        path(t, 'M 0 -8 Q 20 -12 40 -6 L 40 -3 Q 20 -7 0 -3 Z', fill=CREAM, stroke=OUT, width=1.2),
+        rect(t, -42, -3, 84, 3, fill=BERRY, stroke=OUT, width=1.2)]
+
+
+def book_shapes(t, state):
+    """The story book on its shelf: 1 shut, 2 open at its last page."""
+    return closed_book_shapes(t) if state == 1 else open_book_shapes(t)
 
 
 def cookie_jar_shapes(t, state):
     """Glass cookie jar (room anchor 505, 270): 1 lid on, 2 lid off beside it."""
-    out = [shadow(t, 0, 0, 22, 3),
-           path(t, 'M -18 -44 L 18 -44 Q 24 -40 24 -30 L 24 -6 Q 24 0 16 0 L -16 0 Q -24 0 -24 -6 L -24 -30 Q -24 -40 -18 -44 Z',
-                fill='#d6eef5', stroke=OUT, width=2)]
+    out = soft_shadow(t, 0, 0, 22, 3) + [path(t, 'M -18 -44 L 18 -44 Q 24 -40 24 -30 L 24 -6 Q 24 0 16 0 L -16 0 Q -24 0 -24 -6 L -24 -30 Q -24 -40 -18 -44 Z',
+                fill=hshade(t, -24, 24, '#eef8fb', '#b7dbe6', '#d6eef5'), stroke=OUT, width=2)]
     for (x, y) in ((-12, -10), (4, -12), (14, -8), (-4, -22), (10, -26), (-14, -30)):
         out.append(ell(t, x, y, 7, 5.5, fill=WOOD2, stroke=OUT, width=1))
         out.append(ell(t, x - 2, y - 1, 1.2, fill=WOODD))
@@ -64,10 +76,9 @@ def cookie_jar_shapes(t, state):
 
 def toy_shop_shapes(t, state):
     """A wooden toy shop (room anchor 418, 357): 1 shutter down, 2 shutter up showing its shelves."""
-    out = [shadow(t, 0, 0, 46, 4),
-           poly(t, [-48, -52, 0, -76, 48, -52], fill=BERRY, stroke=OUT, width=2),
+    out = soft_shadow(t, 0, 0, 46, 4) + [poly(t, [-48, -52, 0, -76, 48, -52], fill=BERRY, stroke=OUT, width=2),
            path(t, 'M -44 -54 Q 0 -80 44 -54', stroke=SNOW, width=4),
-           rect(t, -42, -52, 84, 52, fill=CREAM, stroke=OUT, width=2),
+           rect(t, -42, -52, 84, 52, fill=hshade(t, -42, 42, '#fffaf0', CREAMD, CREAM), stroke=OUT, width=2),
            rect(t, -34, -44, 68, 34, fill='#3e2723', stroke=OUT, width=1.5)]
     # striped awning
     for i in range(6):
@@ -75,7 +86,7 @@ def toy_shop_shapes(t, state):
         out.append(path(t, f'M {P(x, -52)} L {P(x + 14, -52)} L {P(x + 14, -44)} Q {P(x + 7, -38)} {P(x, -44)} Z',
                         fill=BERRY if i % 2 == 0 else SNOW, stroke=OUT, width=1))
     if state == 1:
-        out.append(rect(t, -34, -40, 68, 30, fill=HOLLY, stroke=OUT, width=1.5))
+        out.append(rect(t, -34, -40, 68, 30, fill=vshade(t, -40, -10, '#43a047', HOLLYD), stroke=OUT, width=1.5))
         for y in (-34, -28, -22, -16):
             out.append(path(t, f'M -34 {y} L 34 {y}', stroke=HOLLYD, width=1.5))
         out.append(rrect(t, -6, -15, 12, 4, 2, fill=GOLD, stroke=OUT, width=1))
@@ -92,9 +103,9 @@ def toy_shop_shapes(t, state):
 
 def tea_tray_shapes(t):
     """Tray with a teapot (room anchor 510, 357); the sugar pot stands on it separately."""
-    out = [shadow(t, 0, 0, 38, 3), rrect(t, -36, -5, 72, 6, 2, fill=SILVER, stroke=OUT, width=1.5)]
+    out = soft_shadow(t, 0, 0, 38, 3) + [rrect(t, -36, -5, 72, 6, 2, fill=vshade(t, -5, 1, WHITE, SILVERD, SILVER), stroke=OUT, width=1.5)]
     tx = -20
-    out += [ell(t, tx, -20, 14, 12, fill='#1e88e5', stroke=OUT, width=2),
+    out += [ell(t, tx, -20, 14, 12, fill=rad(t, tx - 5, -25, 16, [(0, '#64b5f6'), (1, '#1565c0')]), stroke=OUT, width=2),
             path(t, f'M {tx - 13} -22 Q {tx - 20} -30 {tx - 22} -36 L {tx - 18} -38 Q {tx - 15} -28 {tx - 11} -26 Z', fill='#1e88e5', stroke=OUT, width=1.5),
             path(t, ring_d(tx + 14, -20, 7, 3.5), fill='#1e88e5', stroke=OUT, width=1.5),
             ell(t, tx, -32, 7, 3, fill='#1565c0', stroke=OUT, width=1.5), ell(t, tx, -36, 2.5, fill=GOLD, stroke=OUT, width=1),
@@ -105,7 +116,7 @@ def tea_tray_shapes(t):
 def sugar_pot_shapes(t, state):
     """A little lidded pot (room anchor 530, 352): 1 lid on, 2 lid off and the button showing."""
     W_ = '#fff3e0'
-    out = [path(t, 'M -12 -20 L 12 -20 Q 15 -10 11 0 L -11 0 Q -15 -10 -12 -20 Z', fill=W_, stroke=OUT, width=1.8),
+    out = [path(t, 'M -12 -20 L 12 -20 Q 15 -10 11 0 L -11 0 Q -15 -10 -12 -20 Z', fill=hshade(t, -13, 13, WHITE, '#e8d5b9', W_), stroke=OUT, width=1.8),
            path(t, 'M -13 -12 Q 0 -8 13 -12', stroke=BERRY, width=2)]
     if t.k > 2:
         out += [ell(t, -6, -5, 1.5, fill=HOLLY), ell(t, 0, -4, 1.5, fill=BERRY), ell(t, 6, -5, 1.5, fill=HOLLY)]
@@ -119,19 +130,27 @@ def sugar_pot_shapes(t, state):
 def toy_chest_shapes(t, state):
     """The toy chest in the bookcase's bottom niche (room anchor 458, 497): 1 shut, 2 lid lifting, 3 open."""
     B, BD, BL = '#1565c0', '#0d47a1', '#42a5f5'
-    out = [shadow(t, 0, 0, 86, 4)]
-    body = [rrect(t, -84, -62, 168, 62, 5, fill=B, stroke=OUT, width=2.5),
-            rect(t, -82, -22, 164, 20, fill=BD, opacity=0.5),
-            rect(t, -84, -62, 168, 6, fill=GOLD, stroke=OUT, width=1.2),
-            rect(t, -70, -62, 8, 62, fill=GOLD, stroke=OUT, width=1.2),
-            rect(t, 62, -62, 8, 62, fill=GOLD, stroke=OUT, width=1.2)]
+    out = soft_shadow(t, 0, 0, 86, 4)
+    band = lambda x0, x1: hshade(t, x0, x1, GOLDL, GOLDD, GOLD)
+    body = [rrect(t, -84, -62, 168, 62, 5, fill=lin(t, -84, -62, 84, 0, [(0, '#1e76d2'), (0.55, B), (1, '#0a3d8c')]), stroke=OUT, width=2.5)]
+    body += wood_grain(t, -82, -58, 164, 54, BD, 97, lines=6, opacity=0.35, knots=False)
+    body += [rect(t, -82, -22, 164, 20, fill=lin(t, 0, -22, 0, -2, [(0, BD, 0), (1, BD, 0.7)])),
+             rect(t, -84, -62, 168, 6, fill=vshade(t, -62, -56, GOLDL, GOLDD), stroke=OUT, width=1.2),
+             rect(t, -70, -62, 8, 62, fill=band(-70, -62), stroke=OUT, width=1.2),
+             rect(t, 62, -62, 8, 62, fill=band(62, 70), stroke=OUT, width=1.2)]
+    # brass corners and their nails
+    for sx in (-1, 1):
+        body += [path(t, f'M {P(sx * 84, -62)} L {P(sx * 70, -62)} L {P(sx * 84, -48)} Z', fill=GOLD, stroke=OUT, width=1.2),
+                 path(t, f'M {P(sx * 84, 0)} L {P(sx * 70, 0)} L {P(sx * 84, -14)} Z', fill=GOLD, stroke=OUT, width=1.2)]
+        body += [ell(t, sx * 66, y, 1.3, fill=GOLDD) for y in (-50, -34, -18, -6)]
     # the lock plate on the front, where the shape cells sit in the close-up
     plate = [rrect(t, -40, -52, 80, 26, 4, fill=GOLDD, stroke=OUT, width=1.5), rrect(t, -38, -50, 76, 22, 3, fill=GOLDL, opacity=0.6)]
     for i in range(3):
         plate.append(rrect(t, -33 + i * 24, -47, 18, 16, 2, fill=NAVY, stroke=OUT, width=0.8))
     stars = [poly(t, star_pts(-48, -36, 6, 2.6), fill=GOLDL), poly(t, star_pts(48, -36, 6, 2.6), fill=GOLDL)]
     if state == 1:
-        out += [rrect(t, -88, -94, 176, 34, 8, fill=B, stroke=OUT, width=2.5),
+        out += [rrect(t, -88, -94, 176, 34, 8, fill=vshade(t, -94, -60, BL, BD, B), stroke=OUT, width=2.5),
+                sheen(t, -80, -92, 160, 10, 0.3, r=5),
                 rect(t, -86, -70, 172, 8, fill=BD, opacity=0.5),
                 rect(t, -88, -66, 176, 4, fill=GOLD)]
         out += body + plate + stars
@@ -141,8 +160,9 @@ def toy_chest_shapes(t, state):
                 poly(t, [-70, -70, 70, -70, 60, -64, -60, -64], fill=GOLDL, opacity=0.5)]
         out += body + plate + stars
     else:
-        out += [path(t, 'M -86 -84 L -80 -150 Q 0 -160 80 -150 L 86 -84 Z', fill=BD, stroke=OUT, width=2.5),
-                path(t, 'M -74 -88 L -70 -140 Q 0 -148 70 -140 L 74 -88 Z', fill=B, opacity=0.6),
+        # the lid thrown back against the niche's back, under the shelf above
+        out += [path(t, 'M -86 -84 L -82 -124 Q 0 -131 82 -124 L 86 -84 Z', fill=BD, stroke=OUT, width=2.5),
+                path(t, 'M -74 -88 L -71 -118 Q 0 -124 71 -118 L 74 -88 Z', fill=B, opacity=0.6),
                 path(t, 'M -84 -60 L -78 -92 L 78 -92 L 84 -60 Z', fill='#0b1d3a', stroke=OUT, width=2),
                 path(t, 'M -76 -64 L -72 -86 L 72 -86 L 76 -64 Z', fill='#14284a'),
                 # toys inside: a drum, a spinning top, a ball
@@ -156,21 +176,24 @@ def toy_chest_shapes(t, state):
 
 def bookcase_shapes(t, chest=True, book=True, jar=True, shop=True, tray=True):
     W, WD, WL = WOOD, WOODD, WOOD2
-    out = [shadow(t, 0, 0, 104, 6),
-           rect(t, -95, -318, 190, 318, fill=W, stroke=OUT, width=2.5),
-           rect(t, -86, -310, 172, 302, fill='#5a3a20')]
-    out.append(rect(t, -86, -310, 172, 302, fill=BLACK, opacity=0.12))
+    out = soft_shadow(t, 0, 0, 104, 6) + [rect(t, -95, -318, 190, 318, fill=W, stroke=OUT, width=2.5),
+                                          rect(t, -86, -310, 172, 302, fill=vshade(t, -310, -8, '#4a2f19', '#6a4527'))]
+    # each compartment darker at its back under the shelf above, lit toward its front edge
+    for (top, bot) in ((-310, -233), (-224, -148), (-139, -12)):
+        out.append(rect(t, -86, top, 172, bot - top, fill=lin(t, 0, top, 0, bot, [(0, BLACK, 0.42), (0.35, BLACK, 0.12), (1, BLACK, 0)])))
+    out += wood_grain(t, -84, -308, 168, 298, '#3a2412', 41, lines=10, opacity=0.22, vertical=True, knots=False)
     # crown board hides whatever lies on top
-    out += [rect(t, -102, -336, 204, 20, fill=WL, stroke=OUT, width=2.5), rect(t, -102, -322, 204, 6, fill=WD, opacity=0.6)]
+    out += [rect(t, -102, -336, 204, 20, fill=vshade(t, -336, -316, WOODL, WL), stroke=OUT, width=2.5),
+            rect(t, -102, -322, 204, 6, fill=WD, opacity=0.6)] + wood_grain(t, -100, -334, 200, 12, WD, 43, lines=2, opacity=0.35)
     for y in (-233, -148):
-        out += [rect(t, -88, y, 176, 9, fill=WL, stroke=OUT, width=1.8), rect(t, -88, y + 6, 176, 3, fill=WD, opacity=0.5)]
-    out += [rect(t, -100, -12, 200, 12, fill=WD, stroke=OUT, width=2)]
-    # shelf 1: the book and the three blocks (left), books standing (right back)
+        out += [rect(t, -88, y, 176, 9, fill=vshade(t, y, y + 9, WOODL, WL), stroke=OUT, width=1.8),
+                rect(t, -88, y + 6, 176, 3, fill=WD, opacity=0.5)] + wood_grain(t, -86, y + 1, 172, 5, WD, 47 + y, lines=1, opacity=0.35)
+    out += [rect(t, -100, -12, 200, 12, fill=vshade(t, -12, 0, WL, WD), stroke=OUT, width=2)]
+    # shelf 1: the book and a snow globe (left), books standing (right back)
     out += book_spines(t, 30, 86, -233, 4)
     if book:
-        out += closed_book_shapes(t.sub(-55, -235))
-    for i, g in enumerate(('B2', 'B3', 'B4')):
-        out += toy_block(t, -12 + i * 11.5, -245, 10, g, NAVY)
+        out += book_shapes(t.sub(-55, -235), 1)
+    out += snow_globe(t, 6, -233)
     if jar:
         out += cookie_jar_shapes(t.sub(60, -235), 1)
     # shelf 2: toy shop (left), tea tray (right)
@@ -181,7 +204,8 @@ def bookcase_shapes(t, chest=True, book=True, jar=True, shop=True, tray=True):
     # bottom niche: the toy chest
     if chest:
         out += toy_chest_shapes(t.sub(1, -12), 1)
-    # side boards drawn last so contents sit inside
-    out += [rect(t, -95, -318, 9, 318, fill=W, stroke=OUT, width=2), rect(t, 86, -318, 9, 318, fill=W, stroke=OUT, width=2),
-            rect(t, -93, -316, 3, 314, fill=WOODL, opacity=0.5)]
+    # side boards drawn last so contents sit inside, lit on their front edges
+    for x in (-95, 86):
+        out += [rect(t, x, -318, 9, 318, fill=hshade(t, x, x + 9, WOODL, W), stroke=OUT, width=2)] + \
+            wood_grain(t, x + 1, -316, 7, 314, WD, 53 + x, lines=2, opacity=0.4, vertical=True)
     return out

@@ -10,57 +10,56 @@ from .dresser import (DIG_C, GRID_C, SYM_C, TB, TB_SLOTS, armchair_shapes, dress
 from .items import draw_item, ghost_of
 from .lantern import candle_piece_shapes, lantern_keyplate_shapes, lantern_shapes
 from .layout import *
-from .view_s1 import room1_shapes
+from .pieces import closeup, scene
 from .wall_a_left import cap_shapes, door_shapes, flower_pot_shapes
 
 
 def build_closeups_a(art):
     # ---------------------------------------------------------------- s3: the toy chest and its shape lock
-    t = closeup_bg(art, 's3', room1_shapes, 458, 450, 4, skip=('chest',))
-    art.states('big_mc', 3, toy_chest_shapes, T(0, 0, 4),
+    t = closeup(art, 's3', 'A', 458, 450, 4, own=('chest',))
+    art.states('big_mc', 3, toy_chest_shapes, TZ(Z_CHEST),
                note='The toy chest: 1 shut, 2 lid lifting, 3 open, full of toys.')
-    art.scene('s3', place('big_mc', *t.p(*CHEST)),
+    scene(art, 's3', place('big_mc', *t.p(*CHEST)),
               place('puzzle1', *t.p(CHEST[0], CHEST[1] - 39)))
 
-    # ---------------------------------------------------------------- s4: the story book; the blocks show the shapes
-    closeup_bg(art, 's4', room1_shapes, 415, 240, 6, skip=('book',))
+    # ---------------------------------------------------------------- s4: the story book; it shows the shapes
+    closeup(art, 's4', 'A', 415, 240, 6, own=('book',))
     build_book(art)
-    art.scene('s4', place('shape', 330, 300))
+    scene(art, 's4', place('shape', 330, 300))
 
     # ---------------------------------------------------------------- s5: the flower pot
-    t = closeup_bg(art, 's5', room1_shapes, 306, 434, 2.8, skip=('fpot',))
-    pz = T(0, 0, 2.8)
+    t = closeup(art, 's5', 'A', 306, 420, Z_FPOT, own=('fpot',))
+    pz = TZ(Z_FPOT)
     art.states('fpot_mc', 4, flower_pot_shapes, pz, before=[hitbox(pz, -40, -160, 80, 160)],
                note='The flower pot: 1 a dry sprout, 2 watered, 3 a bud, 4 in bloom.')
-    art.scene('s5', place('fpot_mc', *t.p(*FPOT)))
+    scene(art, 's5', place('fpot_mc', *t.p(*FPOT)))
 
     # ---------------------------------------------------------------- s7: tea tray, the little pot and the envelope
-    t = closeup_bg(art, 's7', room1_shapes, 515, 325, Z_POT, skip=('sugar',))
+    t = closeup(art, 's7', 'A', 515, 325, Z_POT, own=('sugar', 'sobj14'))
     sz = TZ(Z_POT)
     art.sym('pot_mc', [hitbox(sz, -15, -30, 30, 32)] + frames_of(sugar_pot_shapes, 2, sz) +
             fr([ell(sz, -16, 2, 9, 2.5, fill='#fff3e0', stroke=OUT, width=2), ell(sz, -16, -1, 3, fill=BERRY, stroke=OUT, width=1.2)], 2),
             [child(art.item(11), 0, -33 * Z_POT, name='thinks11', frames=[2, 2], scale=1.2)], frames=2, stops='all',
             note='The little pot: 1 lid on, 2 lid off with the wooden button sitting on top.')
-    EX, EY = t.p(TRAY[0] + 30, TRAY[1] - 17)
-    art.scene('s7', place('pot_mc', *t.p(*SUGAR)),
-              place(art.item(14), EX + 4, EY, name='thinks14', scale=1.25, rot=78))
+    scene(art, 's7', place('pot_mc', *t.p(*SUGAR)),
+          place(art.item(14), *t.p(*ENVELOPE_AT), name='thinks14', scale=0.24 * Z_POT, rot=78))
 
     # ---------------------------------------------------------------- s8: the dresser top, the three-slot box
-    t = closeup_bg(art, 's8', room1_shapes, 700, 250, 4, skip=('tbox', 'balloon'))
-    bz = T(0, 0, 4)
+    t = closeup(art, 's8', 'A', 700, 250, 4, own=('tbox', 'balloon'))
+    bz = TZ(Z_TBOX)
     for k, n in enumerate((18, 12, 5)):
         art.sym(f'l1_tslot{k + 1}', [hitbox(bz, -11, -10, 22, 20)] +
-                fr([rrect(bz, -9, -8, 18, 16, 3, fill=TB['WD'])] + ghost_of(n, bz.sub(0, 0, 0.2)), 1) +
+                fr([rrect(bz, -9, -8, 18, 16, 3, fill=TB['WD'])] + ghost_of(n, bz.sub(0, 0, 0.2), strokes=True), 1) +
                 fr(draw_item(n, bz.sub(0, 0, 0.24)), 2), frames=2, stops='all',
                 note=f'A place in the green box: 1 empty, showing the shape it wants; 2 item {n} set in.')
-    kids = [child(f'l1_tslot{k + 1}', TB_SLOTS[k][0] * 4, TB_SLOTS[k][1] * 4, name=f's{k + 1}') for k in range(3)]
+    kids = [child(f'l1_tslot{k + 1}', TB_SLOTS[k][0] * Z_TBOX, TB_SLOTS[k][1] * Z_TBOX, name=f's{k + 1}') for k in range(3)]
     art.states('tbox_mc', 3, tbox_shapes, bz, children=kids,
                note='The green box: 1 shut, 2 the latch springs, 3 the lid up, a snow globe inside.')
     art.sym('bb_mc', limp_balloon(bz), note='The limp balloon beside the vase.')
-    art.scene('s8', place('tbox_mc', *t.p(*TBOX)), place('bb_mc', *t.p(*VASE)))
+    scene(art, 's8', place('tbox_mc', *t.p(*TBOX)), place('bb_mc', *t.p(*VASE)))
 
     # ---------------------------------------------------------------- s11: the dresser's upper part: lattice, door, number drawer
-    t = closeup_bg(art, 's11', room1_shapes, 697, 358, 3.8, skip=('doors',))
+    t = closeup(art, 's11', 'A', 697, 358, 3.8, own=('doors',))
     dz = TZ(Z_DRESSER)
     art.states('dor_mc', 2, dresser_door_shapes, dz,
                children=[child(art.item(29), 2 * 3.8, -153 * 3.8, name='thinks29', frames=[2, 2], scale=1.3)],
@@ -70,7 +69,7 @@ def build_closeups_a(art):
                note='The number drawer: 1 shut, 2 pulled out with the big key inside.')
     art.sym('btab_mc', [], [child('dor_mc', 0, 0, name='dor_mc'), child('num_mc', 0, 0, name='num_mc')],
             note='The dresser: its little door and its number drawer.')
-    art.scene('s11', place('btab_mc', *t.p(*DRESSER)),
+    scene(art, 's11', place('btab_mc', *t.p(*DRESSER)),
               place('puzzle3', *t.p(DRESSER[0] + GRID_C[0], DRESSER[1] + GRID_C[1])),
               place('puzzle4', *t.p(DRESSER[0] + DIG_C[0], DRESSER[1] + DIG_C[1])))
 
@@ -90,11 +89,11 @@ def build_closeups_a(art):
     # the lantern clip stands at (548, y) on the stage; the zoom brings its anchor there
     for label, z, y, scale in (('s12', lz, 544, None), ('s28', 2.0, 1100, 2.0 / lz)):
         zr = z / LANT_ROOM[2]
-        closeup_bg(art, label, room1_shapes, LANT_ROOM[0], LANT_ROOM[1] - (y - 270) / zr, zr, skip=('lantern',))
-        art.scene(label, place('lbox_mc', 548, y, scale=scale))
+        closeup(art, label, 'A', LANT_ROOM[0], LANT_ROOM[1] - (y - 270) / zr, zr, own=('lantern',))
+        scene(art, label, place('lbox_mc', 548, y, scale=scale))
 
     # ---------------------------------------------------------------- s13: the dresser's lower drawer and its picture lock
-    t = closeup_bg(art, 's13', room1_shapes, 697, 460, 3.8, cy=290, skip=('lowdrawer',))
+    t = closeup(art, 's13', 'A', 697, 460, 3.8, cy=290, own=('lowdrawer',))
     art.states('l_mc', 2, dresser_lowdrawer_shapes, dz,
                children=[child(art.item(9), 40 * 3.8, -55 * 3.8, name='thinks9', frames=[2, 2], scale=1.35)],
                note='The lower drawer: 1 shut, 2 pulled out with the small gold key inside.')
@@ -102,60 +101,63 @@ def build_closeups_a(art):
     art.sym('draw_mc', fr([latch], 1) + fr([latch, path(dz, 'M 122 -50 Q 132 -62 126 -70', stroke=GOLD, width=2.5)], 2),
             [child('l_mc', 0, 0, name='l_mc')], frames=2, stops='all',
             note='The lower drawer row: its latch shut (1) or sprung (2), and the drawer itself.')
-    art.scene('s13', place('draw_mc', *t.p(*DRESSER)),
+    scene(art, 's13', place('draw_mc', *t.p(*DRESSER)),
               place('puzzle', *t.p(DRESSER[0] + SYM_C[0], DRESSER[1] + SYM_C[1])))
 
     # ---------------------------------------------------------------- s18: the toy shop
-    t = closeup_bg(art, 's18', room1_shapes, 418, 322, 6, skip=('shop',))
-    hz = T(0, 0, 6)
+    t = closeup(art, 's18', 'A', 418, 322, Z_SHOP, own=('shop',))
+    hz = T(0, 0, Z_SHOP)
     art.states('shopa_mc', 2, toy_shop_shapes, hz, before=[hitbox(hz, -44, -60, 88, 60)],
                children=[child(art.item(10), 0, -20 * 6, name='thinks10', frames=[2, 2], scale=1.4)],
                note='The toy shop: 1 shutter down, 2 shutter up; the toy car waits on its counter.')
-    art.scene('s18', place('shopa_mc', *t.p(*SHOP)))
+    scene(art, 's18', place('shopa_mc', *t.p(*SHOP)))
 
     # ---------------------------------------------------------------- s21: the balloon
-    t = closeup_bg(art, 's21', room1_shapes, 782, 250, ZB, skip=('balloon',))
-    art.scene('s21', place('balon_mc', *t.p(*VASE)))
+    t = closeup(art, 's21', 'A', 782, 240, ZB, own=('balloon',))
+    scene(art, 's21', place('balon_mc', *t.p(*VASE)))
 
     # ---------------------------------------------------------------- s23: the notice board
-    t = closeup_bg(art, 's23', room1_shapes, 304, 255, 4.4)
+    t = closeup(art, 's23', 'A', 304, 255, 4.4, own=('sobj5', 'sobj21'))
     oz = T(0, 0, 4.4)
+    sketch = [rect(oz, -15, -13, 30, 26, fill=CREAM, stroke=OUT, width=2), rect(oz, -13, -11, 26, 22, fill='#fffaf0'),
+              path(oz, 'M -13 8 L 13 8', stroke=CREAMD, width=1.5)]
+    sketch += [s for s in armchair_shapes(oz.sub(0, 8.5, 0.085)) if s.get('fill') != BLACK]
+    # the cushion lifted off the seat, the heart showing where it lay
+    sketch += [path(oz, 'M -12 -9 Q -11 -11 -9 -11 L -2 -10 Q 0 -10 0 -8 L -1 -3 Q -1 -1 -3 -1 L -10 -2 Q -12 -2 -12 -4 Z',
+                    fill='#1e88e5', stroke=OUT, width=1.2),
+               path(oz, 'M -6 -1 Q -4 1 -3 3', stroke=OUT, width=1, opacity=0.6)]
     art.sym('mhit', [hitbox(oz, -15, -13, 30, 26)] +
             fr([rect(oz, -15, -13, 30, 26, fill=SNOW, stroke=OUT, width=2), rect(oz, -12, -10, 24, 18, fill=ICE),
-                poly(oz, [-7, 2, 0, -5, 7, 2], fill=BERRY), rect(oz, -5, 2, 10, 6, fill=WOOD2)], 1) +
-            fr([rect(oz, -15, -13, 30, 26, fill=CREAM, stroke=OUT, width=2)] +
-               [s for s in armchair_shapes(oz.sub(0, 9, 0.13)) if s.get('opacity', 1) != 0.25] +
-               [path(oz, 'M -6 -6 L 4 -9 L 6 -3 L -4 0 Z', fill='#1e88e5', stroke=OUT, width=1)], 2),
+                poly(oz, [-7, 2, 0, -5, 7, 2], fill=BERRY), rect(oz, -5, 2, 10, 6, fill=WOOD2)], 1) + fr(sketch, 2),
             [child('l1HotSpot', -15 * 4.4, -13 * 4.4, name='mhit_mc', sx=1.32, sy=1.144),
-             child(art.item(12), 0, 1 * 4.4, name='sobj12_mc', frames=[2, 2], scale=0.5)], frames=2, stops='all',
+             child(art.item(12), 1.5 * 4.4, 3.5 * 4.4, name='sobj12_mc', frames=[2, 2], scale=0.5)], frames=2, stops='all',
             note='A photo pinned on the board: pressed, it turns over to a sketch of the armchair with the heart under its cushion.')
-    art.scene('s23', place('mhit', *t.p(BOARD[0] + 17, BOARD[1] - 23), name='photo_mc'),
-              held(5, *t.p(BOARD[0] - 9, BOARD[1] + 9), 1.2),
-              place(art.item(21), *t.p(BOARD[0] + 16, BOARD[1] + 24), name='thinks21', scale=1.3, rot=-8))
+    scene(art, 's23', place('mhit', *t.p(BOARD[0] + 17, BOARD[1] - 23), name='photo_mc'),
+          held(5, *t.p(*MEDAL_AT), 0.27 * 4.4),
+          place(art.item(21), *t.p(*SCROLL_AT), name='thinks21', scale=0.3 * 4.4, rot=-8))
 
     # ---------------------------------------------------------------- s24: the front door
-    t = closeup_bg(art, 's24', room1_shapes, 175, 300, 1.45, skip=('door',))
+    t = closeup(art, 's24', 'A', 175, 300, 1.45, own=('door',))
     fz = T(0, 0, 1.45)
     art.states('fdoor_mc', 4, door_shapes, fz, before=[hitbox(fz, -80, -412, 160, 412)],
                note='The front door: 1 shut, 2 the big key turns, 3 ajar, 4 wide open onto the snow.')
-    art.scene('s24', place('fdoor_mc', *t.p(*DOOR)))
+    scene(art, 's24', place('fdoor_mc', *t.p(*DOOR)))
 
     # ---------------------------------------------------------------- s25: the cookie jar
-    t = closeup_bg(art, 's25', room1_shapes, 517, 240, 6, skip=('jar',))
-    jz = T(0, 0, 6)
+    t = closeup(art, 's25', 'A', 517, 240, Z_JAR, own=('jar',))
+    jz = T(0, 0, Z_JAR)
     art.states('panch_mc', 2, cookie_jar_shapes, jz, before=[hitbox(jz, -26, -58, 52, 58)],
                note='The cookie jar: 1 lid on, 2 lid off (only cookies inside).')
-    art.scene('s25', place('panch_mc', *t.p(*JAR)))
+    scene(art, 's25', place('panch_mc', *t.p(*JAR)))
 
     # ---------------------------------------------------------------- s26: the peg shelf, the hat, the ice crystal
-    t = closeup_bg(art, 's26', room1_shapes, 302, 140, 5, skip=('cap',))
+    t = closeup(art, 's26', 'A', 302, 140, Z_CAP, own=('cap', 'sobj3', 'sobj18'))
     kz = TZ(Z_CAP)
     art.states('cap_mc', 2, cap_shapes, kz, before=[hitbox(kz, 0, 24, 42, 52)] + fr([hitbox(kz, -42, 24, 42, 52)], 2),
                children=[child(art.item(4), 20 * 5, 50 * 5, name='thinks4', frames=[2, 2], scale=1.2)],
                note='The bobble hat: 1 hanging over the corkscrew, 2 moved to the other peg.')
-    CX, CY = t.p(PEGS[0] - 18, PEGS[1] - 18)
-    KX, KY = t.p(PEGS[0] + 1, PEGS[1] - 16)
-    art.scene('s26', place('cap_mc', *t.p(*PEGS)), held(18, CX, CY + 6, 1.2), held(3, KX, KY + 4, 1.05))
+    scene(art, 's26', place('cap_mc', *t.p(*PEGS)), held(18, *t.p(*CRYSTAL_AT), 0.24 * Z_CAP),
+          held(3, *t.p(*KNOB_AT), 0.21 * Z_CAP))
 
     # ---------------------------------------------------------------- ss27: on top of the bookcase, under the ceiling
     top = wallpaper(I, 0, 0, 1096, 520, **PAPER) + [rect(I, 0, 0, 1096, 40, fill=TRIM, stroke=OUT, width=2.5),
@@ -170,7 +172,7 @@ def build_closeups_a(art):
     for x in range(60, 1096, 140):
         top += holly_sprig(T(x, 470), 0, 0, 1.6)
     top += [ell(I, 300, 360, 36, 8, fill=BLACK, opacity=0.15), path(I, 'M 250 360 Q 300 340 350 360', stroke=WOODD, width=2, opacity=0.4)]
-    top += [shadow(I, 770, 402, 70, 10), shadow(I, 640, 338, 40, 6)]
+    top += soft_shadow(I, 770, 402, 70, 10) + soft_shadow(I, 640, 338, 40, 6)
     top += balloon_body(T(640, 150, 1), 0, 0, 80, 3)
     top += [path(I, 'M 640 256 C 668 290 620 310 652 338', stroke=OUT, width=2)]
     art.sym('l1Bg_ss27', top + vignette(), note='On top of the bookcase, the balloon against the ceiling.')

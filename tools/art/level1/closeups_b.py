@@ -4,9 +4,9 @@ from kit import *
 
 from .items import draw_item
 from .layout import *
-from .view_s2 import room2_shapes
-from .wall_b_left import (PG_SLOTS, gif_box_shapes, gif_ribbon_shapes, pgift_body_shapes, pgift_lid_shapes,
-                          pgift_slot_shapes, tree_shapes)
+from .pieces import closeup, scene
+from .wall_b_left import (PG_ORDER, PG_SLOTS, gif_box_shapes, gif_ribbon_shapes, pgift_body_shapes, pgift_lid_shapes,
+                          pgift_slot_shapes, tree_foot_shapes, tree_shapes)
 from .wall_b_middle import basket_shapes, jack_shapes
 from .wall_b_right import bottle_shapes, cup_door_shapes, star_box_shapes
 
@@ -17,7 +17,7 @@ SLOT_NOTES = {'g1': 'The ribbon place: 1 empty outline, 2 the green ribbon on.',
 
 def build_closeups_b(art):
     # s6: the cupboard door and the bottle
-    t = closeup_bg(art, 's6', room2_shapes, 910, 262, 2, skip=('cupdoor', 'bottle'))
+    t = closeup(art, 's6', 'B', 910, 262, Z_CUP, own=('cupdoor', 'bottle'))
     cz = TZ(Z_CUP)
     art.sym('knob_mc', draw_item(3, T(0, 0, 0.5)), note='The porcelain knob on the cupboard door.')
     art.states('pclose_mc', 3, cup_door_shapes, cz, before=[hitbox(cz, -72, -256, 144, 116)],
@@ -28,79 +28,81 @@ def build_closeups_b(art):
     art.states('gbot_mc', 4, bottle_shapes, cz, before=[hitbox(cz, -16, -100, 32, 100)],
                children=[child(art.item(23), -52 * 2, -22 * 2, name='thinks23', frames=[4, 4], scale=1.25)],
                note='The bottle: 1 corked with a scarf inside, 2 the corkscrew in, 3 the cork out, 4 laid down, the scarf beside it.')
-    art.scene('s6', place('pclose_mc', *t.p(*CUPBOARD)), place('gbot_mc', *t.p(*BOTTLE)))
+    scene(art, 's6', place('pclose_mc', *t.p(*CUPBOARD)), place('gbot_mc', *t.p(*BOTTLE)))
 
     # s9: the green present
-    t = closeup_bg(art, 's9', room2_shapes, 161, 470, 4.6, skip=('gif',))
+    t = closeup(art, 's9', 'B', 161, 470, Z_GIF, own=('gif', 'sobj19'))
     gz = TZ(Z_GIF)
     art.states('gif_mc', 2, gif_box_shapes, gz, before=[hitbox(gz, -42, -66, 84, 66)],
                children=[child(art.item(13), 0, -76 * 4.6, name='thinks13', frames=[2, 2], scale=1.35)],
                note='The green present: 1 shut, 2 open with the nutcracker standing in it.')
     art.sym('gg_mc', [hitbox(gz, -44, -90, 88, 92)] + gif_ribbon_shapes(gz), note='The gold ribbon round the green present.')
     X, Y = t.p(*GIF)
-    art.scene('s9', place('gif_mc', X, Y), place('gg_mc', X, Y), held(19, *t.p(GIF[0] - 68, GIF[1] - 14), 1.3, -20))
+    scene(art, 's9', place('gif_mc', X, Y), place('gg_mc', X, Y), held(19, *t.p(*FALLEN_STAR_AT), 0.28 * Z_GIF, -20))
 
     # s10: the tree
-    t = closeup_bg(art, 's10', room2_shapes, 207, 165, 1.6, skip=('tree',))
+    t = closeup(art, 's10', 'B', 207, 165, Z_TREE, own=('tree',))
     tz = TZ(Z_TREE)
-    art.states('ctree_mc', 5, tree_shapes, tz, before=[hitbox(tz, -100, -450, 200, 450)],
+    art.states('ctreeFoot_mc', 5, tree_foot_shapes, tz,
+               note='The lower boughs of the tree and its stand, for the views by the floor: frames as ctree_mc.')
+    art.states('ctree_mc', 5, tree_shapes, tz, before=[hitbox(tz, -100, -485, 200, 485)],
                note='The tree: 1 dark, no star; 2 the star on; 3-4 the lights come on; 5 all lit, its three big baubles '
                     'show a bell, a candy cane and a gingerbread man.')
-    art.scene('s10', place('ctree_mc', *t.p(*TREE)))
+    scene(art, 's10', place('ctree_mc', *t.p(*TREE)))
 
     # s14: the window, its frost pictures; the scissors on the sill
-    t = closeup_bg(art, 's14', room2_shapes, 415, 215, 2.6)
-    X, Y = t.p(468, 283)
-    art.scene('s14', held(7, X, Y - 24, 1.25, 80))
+    t = closeup(art, 's14', 'B', 415, 215, 2.6, own=('sobj7',))
+    scene(art, 's14', held(7, *t.p(*SCISSORS_AT), 0.42 * 2.6, 80))
 
     # s15: the corner by the fireplace, the pump
-    t = closeup_bg(art, 's15', room2_shapes, 552, 450, 4.2)
-    X, Y = t.p(*PUMP_AT)
-    WX, WY = t.p(PUMP_AT[0] + 24, PUMP_AT[1] + 6)
-    art.scene('s15', place(art.item(6), X, Y - 36, name='thinks6', scale=1.6), held(1, WX, WY - 30, 1.4))
+    z = 3.4
+    t = closeup(art, 's15', 'B', 560, 440, z, own=('sobj6', 'sobj1'))
+    scene(art, 's15', place(art.item(6), *t.p(*PUMP_AT), name='thinks6', scale=PUMP_SCALE * z),
+          held(1, *t.p(*CAN_AT), CAN_SCALE * z))
 
     # s16: the jack-in-the-box
-    t = closeup_bg(art, 's16', room2_shapes, 465, 420.4, 2.6, skip=('jack',))
+    t = closeup(art, 's16', 'B', 465, 420.4, Z_JACK, own=('jack',))
     jz = TZ(Z_JACK)
     art.states('yac_mc', 6, jack_shapes, jz, before=[hitbox(jz, -36, -72, 94, 72)],
                children=[child(art.item(22), -66 * 2.6, -24 * 2.6, name='thinks22', frames=[6, 6], scale=1.3)],
                note='The jack-in-the-box: 1 no crank, 2 the crank on, 3-4 winding (the box shakes), 5 the lid pops, '
                     '6 the jack is out and the ribbon spool lies beside the box.')
-    art.scene('s16', place('yac_mc', *t.p(*JACK)))
+    scene(art, 's16', place('yac_mc', *t.p(*JACK)))
 
     # s17: the knitting basket
-    t = closeup_bg(art, 's17', room2_shapes, 367, 452, 4, skip=('basket',))
+    t = closeup(art, 's17', 'B', 367, 452, Z_BAS, own=('basket',))
     kz = TZ(Z_BAS)
     art.states('bas_mc', 2, basket_shapes, kz, before=[hitbox(kz, -48, -66, 96, 66)],
                children=[child(art.item(15), -4 * 4, -54 * 4, name='thinks15', frames=[2, 2], scale=1.35)],
                note='The knitting basket: 1 its cloth over it, 2 the cloth folded back, the yarn inside.')
-    art.scene('s17', place('bas_mc', *t.p(*BASKET)))
+    scene(art, 's17', place('bas_mc', *t.p(*BASKET)))
 
     # s19: the wall shelf: the red box, the star box and its picture lock
-    t = closeup_bg(art, 's19', room2_shapes, 745, 140, 4, skip=('starbox',))
-    sz = T(0, 0, 4)
+    t = closeup(art, 's19', 'B', 745, 134, Z_STAR, own=('star', 'sobj17'))
+    sz = TZ(Z_STAR)
     art.states('star_mc', 2, star_box_shapes, sz, before=[hitbox(sz, -34, -34, 68, 68)],
                children=[child(art.item(8), 0, 4 * 4, name='thinks8', frames=[2, 2], scale=1.3)],
                note='The star box: 1 shut, 2 its lid up with the crank handle inside.')
-    RX, RY = t.p(*REDBOX)
-    art.scene('s19', place('star_mc', *t.p(*STARBOX)),
-              place(art.item(17), RX, RY - 12, name='thinks17', scale=1.5),
-              place('puzzle2', *t.p(STARBOX[0], SHELF[1] + 28.5)))
+    scene(art, 's19', place('star_mc', *t.p(*STARBOX)),
+          place(art.item(17), *t.p(*REDBOX), name='thinks17', scale=0.42 * Z_STAR),
+          place('puzzle2', *t.p(STARBOX[0], SHELF[1] + 28.5)))
 
     # s20: the blue present
-    t = closeup_bg(art, 's20', room2_shapes, 257, 460, 4.8, skip=('pgift',))
+    t = closeup(art, 's20', 'B', 257, 460, Z_GIFT, own=('pgift',))
     pz = TZ(Z_GIFT)
-    kids = []
-    for nm in ('g1', 'g3', 'g2'):
-        art.states(f'l1_{nm}', 2, pgift_slot_shapes, pz, nm, note=SLOT_NOTES[nm])
-        kids.append(child(f'l1_{nm}', PG_SLOTS[nm][0] * 4.8, PG_SLOTS[nm][1] * 4.8, name=nm))
     art.states('pgift2_mc', 2, pgift_lid_shapes, pz,
-               children=[child(art.item(27), 0, -66 * 4.8, name='thinks27', frames=[2, 2], scale=1.2)],
+               children=[child(art.item(27), 0, -66 * Z_GIFT, name='thinks27', frames=[2, 2], scale=1.2)],
                note='The lid of the blue present: 1 shut, 2 lifted, the matchbox inside.')
-    kids.append(child('pgift2_mc', 0, 0, name='pgift2_mc'))
+    kids = []
+    for nm in PG_ORDER:
+        if nm == 'lid':
+            kids.append(child('pgift2_mc', 0, 0, name='pgift2_mc'))
+            continue
+        art.states(f'l1_{nm}', 2, pgift_slot_shapes, pz, nm, note=SLOT_NOTES[nm])
+        kids.append(child(f'l1_{nm}', PG_SLOTS[nm][0] * Z_GIFT, PG_SLOTS[nm][1] * Z_GIFT, name=nm))
     art.sym('pgift_mc', pgift_body_shapes(pz), kids, note='The blue present with its three places and its lid.')
-    art.scene('s20', place('pgift_mc', *t.p(*PGIFT)))
+    scene(art, 's20', place('pgift_mc', *t.p(*PGIFT)))
 
     # s22: the hearth
-    t = closeup_bg(art, 's22', room2_shapes, 700, 415, FIREZ, skip=('fire',))
-    art.scene('s22', place('firebox_mc', *t.p(*FIRE)))
+    t = closeup(art, 's22', 'B', 700, 415, FIREZ, own=('fire',))
+    scene(art, 's22', place('firebox_mc', *t.p(*FIRE)))

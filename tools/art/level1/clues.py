@@ -10,12 +10,14 @@ def write_level_clues(fname):
          'lockIn': 's13',
          'note': 'Once the gold star is on the tree (a18) all its lights come on and the three big baubles across the '
                  'middle, left to right, show a bell, a candy cane and a gingerbread man: cell frames 1, 2, 3.'},
-        {'puzzle': 'puzzle1', 'solution': [2, 3, 4], 'shownIn': 's4', 'where': 'the three toy blocks on the shelf beside the book (background of s4)',
+        {'puzzle': 'puzzle1', 'solution': [2, 3, 4], 'shownIn': 's4', 'where': 'bok_mc: its cover (frame 1) and the head of every spread (frames 2-8)',
          'lockIn': 's3',
-         'note': 'Seen whenever s4 is entered (p4): the blocks, left to right, show a triangle, a square and a diamond: cell frames 2, 3, 4.'},
+         'note': 'Seen whenever s4 is entered (p4): the story book shows, left to right, a triangle, a square and a diamond: '
+                 'cell frames 2, 3, 4. Every other view shows the book lying on its shelf, too small to read.'},
         {'puzzle': 'puzzle2', 'solution': [1, 2, 3], 'shownIn': 's14', 'where': 'the frost pictures on the bottom row of window panes (background of s14)',
          'lockIn': 's19',
-         'note': 'Seen whenever s14 is entered (p2): left to right a moon, a mitten and a fir tree: cell frames 1, 2, 3.'},
+         'note': 'Seen whenever s14 is entered (p2): left to right a moon, a mitten and a fir tree: cell frames 1, 2, 3. '
+                 'The views that see the window from farther off (s2, s10) show only frost there.'},
         {'puzzle': 'puzzle3', 'solution': list(GRID_TARGET), 'shownIn': 's28', 'where': 'cand_mc frame 4',
          'lockIn': 's11',
          'note': 'Once the candle burns (a36) the lantern glass shows five rows of five panes, lit (state 2) where the '
@@ -62,20 +64,26 @@ def write_level_clues(fname):
         'symbolNames': 'a prop symbol is named after its instance (fpot_mc, cap_mc, pan4_mc, ...); the photo whose hot spot '
                        'is mhit_mc is the symbol mhit (instance photo_mc in s23); pieces seen only in a main view: btab2_mc, '
                        'lbox2_mc, gbotRoom_mc, pgiftRoom_mc, tab_mc, ss',
+        'pictures': 'a piece of the room seen from a view other than its own is a clip of the piece\'s own symbol there, '
+                    'restored from the same flags (tools/art/level1/pieces.py; the level data names those views)',
         'mainViewPieces': {
             's1': {'cap_mc': 'symbol cap_mc at 1/5', 'pot_mc': 'symbol pot_mc at 1/5.5', 'balon_mc': 'symbol balon_mc at 1/4.4',
                    'draw2_mc': 'symbol draw_mc at 1/3.8 (the third view of the drawer)',
                    'btab2_mc': 'children dor_mc and num_mc, the symbols dor_mc and num_mc at 1/3.8',
-                   'lbox2_mc': 'own symbol, frames as lbox_mc; frame 4 holds sobj25_mc', 'tab_mc': 'own symbol, frames as panch_mc',
+                   'lbox2_mc': 'own symbol, frames as lbox_mc; frame 4 holds sobj25_mc; its candle cand2_mc is the symbol cand_mc',
+                   'tab_mc': 'own symbol, frames as panch_mc', 'fpot_mc': 'symbol fpot_mc at 1/2.4', 'big_mc': 'symbol big_mc at 1/4',
+                   'tbox_mc': 'symbol tbox_mc at 1/4', 'book_mc': 'own symbol: 1 shut, 2 open (a45)',
                    'ss': 'own symbol, frames as shopa_mc; frame 2 holds sobj10_mc'},
             's2': {'ctree2_mc': 'symbol ctree_mc at 1/1.6', 'gif_mc': 'symbol gif_mc at 1/4.6', 'bas_mc': 'symbol bas_mc at 1/4',
                    'yac_mc': 'symbol yac_mc at 1/2.6', 'firebox_mc': 'symbol firebox_mc at 1/2.6', 'pclose2_mc': 'symbol pclose_mc at 1/2',
+                   'star_mc': 'symbol star_mc at 1/4',
                    'gbot_mc': 'own symbol gbotRoom_mc: 1 corked, 2 laid down, its frame 2 holds sobj23_mc',
                    'pgiftRoom_mc': 'children gd1-gd3 (2 frames each) and pgift2_mc, the symbol pgift2_mc at 1/4.8'}},
         'secondViews': {'lbox_mc': 'one symbol in s12 (its cupboard in view) and s28 (its glass chamber in view)',
                         'mhit_mc': 'photo_mc in s23: pressing mhit_mc shows frame 2, a sketch of the armchair with sobj12_mc under its cushion'},
-        'roomViewDisplays': {'s1': ['sobj10_mc (in ss)', 'sobj14_mc', 'sobj18_mc', 'sobj21_mc', 'sobj25_mc (in lbox2_mc)'],
-                             's2': ['sobj6_mc', 'sobj7_mc', 'sobj17_mc', 'sobj23_mc (in gbot_mc)']},
+        'roomViewDisplays': {'s1': ['sobj3_mc', 'sobj5_mc', 'sobj10_mc (in ss)', 'sobj14_mc', 'sobj18_mc', 'sobj21_mc',
+                                    'sobj25_mc (in lbox2_mc)'],
+                             's2': ['sobj1_mc', 'sobj6_mc', 'sobj7_mc', 'sobj17_mc', 'sobj19_mc', 'sobj23_mc (in gbot_mc)']},
         'hud': {'strip': 'invantory at (0, 0); pos1-pos5 at x 380, 466, 552, 638, 724, y 560; pos6-pos30 at x 1250 + 86 (n - 6), y 560; '
                          'icons rest at y -300; prev_inv / next_inv at (303, 560) / (797, 560) with prev_hit / next_hit over them',
                 'buttons': 'back_btn (60, 558), prev_btn (56, 300), next_btn (1040, 300)',

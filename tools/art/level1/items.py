@@ -20,9 +20,9 @@ def draw_item(n, t=I):
     return ITEMS[n](t)
 
 
-def ghost_of(n, t):
-    """A faint outline of item n, showing the shape a place wants."""
-    return ghost(draw_item(n, t))
+def ghost_of(n, t, strokes=False):
+    """A faint outline of item n, showing the shape a place wants (strokes: see kit.ghost)."""
+    return ghost(draw_item(n, t), strokes=strokes)
 
 
 def item_hit():

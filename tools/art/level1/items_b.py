@@ -202,7 +202,6 @@ def logs(t):
         S.append(path(t, f'M {x0 + 10} {y - 2} L {x0 + 40} {y - 3} M {x0 + 16} {y + 4} L {x0 + 46} {y + 3}', stroke=WOODD, width=1.5))
         S.append(ell(t, x0 + 56, y, 7, 9, fill='#d7a86e', stroke=OUT, width=2.5))
         S.append(ell(t, x0 + 56, y, 3.5, 4.5, stroke=WOOD, width=1.5))
-    S.append(ell(t, -4, 26, 28, 4, fill=BLACK, opacity=0.0))
     S.append(path(t, 'M -4 -22 Q -8 -4 -4 16 M 12 -22 Q 8 -4 12 16', stroke='#e0c48f', width=3))
     S.append(path(t, 'M -4 16 Q 4 24 12 16', stroke='#e0c48f', width=2.5))
     return S
@@ -239,7 +238,7 @@ def big_key(t):
         bumps.append(ell(t, x, y, 5.5, fill=SILVER, stroke=OUT, width=2))
     S += bumps
     S.append(path(t, ring_d(-20, 0, 15, 6), fill=SILVER, stroke=OUT, width=2.5))
-    S.append(path(t, flake_d(5, twigs=False), stroke=SILVERD, width=0))
+    S.append(path(t.sub(-20, 0), flake_d(5, twigs=False), stroke=SILVERD, width=1.5))
     S.append(path(t, 'M -20 -16 C -30 -30 -10 -36 -12 -24 Z', fill=BERRY, stroke=OUT, width=2))
     S.append(path(t, 'M -20 -16 C -8 -34 6 -24 -6 -18 Z', fill=BERRY, stroke=OUT, width=2))
     S.append(path(t, 'M -20 -16 L -28 -2 L -24 -2 L -20 -12 L -14 2 L -11 0 Z', fill=BERRYD, stroke=OUT, width=1.5))

@@ -9,14 +9,15 @@ def lantern_shapes(t, state):
     """Tall lantern: glass chamber on top, a carved band, a locked cupboard below.
     state 1 shut, 2 key turned, 3 door ajar, 4 door open (the pouch lies inside)."""
     IRN, IRND = '#37474f', '#263238'
-    out = [shadow(t, 0, 0, 120, 10)]
+    out = soft_shadow(t, 0, 0, 120, 10)
     out += [rrect(t, -112, -22, 224, 22, 6, fill=IRN, stroke=OUT, width=2.5)]
     # lower cupboard
-    out += [rect(t, -100, -222, 200, 202, fill=IRN, stroke=OUT, width=2.5),
+    metal = hshade(t, -100, 100, '#607d8b', IRND, IRN)
+    out += [rect(t, -100, -222, 200, 202, fill=metal, stroke=OUT, width=2.5),
             rect(t, -100, -222, 200, 36, fill=IRND, stroke=OUT, width=2)]
     if state <= 2:
-        out += [rect(t, -84, -184, 168, 152, fill='#b23a2e', stroke=OUT, width=2.5),
-                rect(t, -72, -172, 144, 128, fill='#8e2b22', stroke=OUT, width=1.5),
+        out += [rect(t, -84, -184, 168, 152, fill=hshade(t, -84, 84, '#c94a3d', '#8e2b22', '#b23a2e'), stroke=OUT, width=2.5),
+                rect(t, -72, -172, 144, 128, fill=lin(t, -72, -172, 72, -44, [(0, '#a33428'), (1, '#6e1f18')]), stroke=OUT, width=1.5),
                 path(t.sub(0, -108, 1.0), flake_d(34), stroke=GOLDL, width=5 if t.k > 1 else 3),
                 ell(t, 70, -108, 6, fill=GOLD, stroke=OUT, width=1.5)]
     else:
@@ -34,11 +35,11 @@ def lantern_shapes(t, state):
     for x in (-56, 0, 56):
         out += holly_sprig(t, x, -268, 2.2 if t.k > 1 else 1.6)
     # glass chamber (the candle and its lattice are the piece cand_mc, drawn over this)
-    out += [rect(t, -100, -532, 200, 222, fill=IRN, stroke=OUT, width=2.5),
-            rect(t, -86, -518, 172, 194, fill='#15233d')]
+    out += [rect(t, -100, -532, 200, 222, fill=metal, stroke=OUT, width=2.5),
+            rect(t, -86, -518, 172, 194, fill=rad(t, 0, -421, 130, [(0, '#1f3357'), (1, '#0e1830')]))]
     out += [rect(t, -100, -532, 14, 222, fill=IRND), rect(t, 86, -532, 14, 222, fill=IRND)]
     # roof and ring
-    out += [poly(t, [-116, -530, 116, -530, 60, -580, -60, -580], fill=IRN, stroke=OUT, width=2.5),
+    out += [poly(t, [-116, -530, 116, -530, 60, -580, -60, -580], fill=vshade(t, -580, -530, '#607d8b', IRND), stroke=OUT, width=2.5),
             poly(t, [-60, -580, 60, -580, 0, -604], fill=IRND, stroke=OUT, width=2.5),
             path(t, ring_d(0, -618, 18, 9), fill=IRN, stroke=OUT, width=2),
             path(t, 'M -110 -531 Q 0 -548 110 -531 Q 0 -560 -110 -531 Z', fill=SNOW, opacity=0.9)]
@@ -64,11 +65,8 @@ def candle_piece_shapes(t, state):
             rect(t, -8, 58, 16, 16, fill=GOLDD, stroke=OUT, width=1.5)]
     if state >= 2:
         out += draw_item(26, t.sub(0, 20, 1.9))
-    if state >= 3:
-        fl = 'M 0 -62 Q 10 -48 8 -38 Q 6 -30 0 -28 Q -6 -30 -8 -38 Q -10 -48 0 -62 Z'
-        if state == 3:
-            fl = 'M 0 -50 Q 6 -42 5 -36 Q 4 -31 0 -30 Q -4 -31 -5 -36 Q -6 -42 0 -50 Z'
-        out += [path(t, fl, fill=FLAME, stroke=OUT, width=1.5), path(t, fl.replace('-62', '-52').replace('-50', '-44'), fill=GOLDL)]
+    if state == 3:
+        out += candle_flame(t, 0, -28, 22)
     # the lattice: five rows of five panes over the glass
     pw, ph = 172 / 5.0, 194 / 5.0
     for i in range(5):
@@ -78,7 +76,7 @@ def candle_piece_shapes(t, state):
             y0 = -97 + i * ph
             if state == 4:
                 lit = GRID_TARGET[k - 1] == 2
-                out.append(rect(t, x0 + 2, y0 + 2, pw - 4, ph - 4, fill=GOLDL if lit else '#0e1628', opacity=0.78 if lit else 0.92))
+                out.append(rect(t, x0 + 2, y0 + 2, pw - 4, ph - 4, fill=GOLDL if lit else '#0e1628', opacity=0.78 if lit else 0.86))
                 if lit:
                     out.append(rect(t, x0 + 4, y0 + 4, pw - 8, 5, fill=WHITE, opacity=0.45))
             else:
@@ -92,6 +90,9 @@ def candle_piece_shapes(t, state):
         lat += f'M {P(-86, y)} L {P(86, y)} '
     out.append(path(t, lat, stroke='#263238', width=5))
     out.append(path(t, lat, stroke=SILVERD, width=2))
+    if state == 4:
+        # the flame shines through the smoky glass over it
+        out += candle_flame(t, 0, -28, 34, halo=0.22)
     return out
 
 

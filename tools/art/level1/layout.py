@@ -10,6 +10,7 @@ PAPER = dict(base=WALL, stripe=WALLP, diamond=WALLL)
 PLANKS = dict(base=FLOOR, seam=FLOORD)
 
 # wall A ("s1")
+LAMP = (55, 150)                           # the floor lamp's shade, by the door
 BOOKCASE = (457, 505)
 DRESSER = (697, 505)
 ARMCHAIR = (915, 505)
@@ -27,16 +28,30 @@ TBOX = (632, 290)
 VASE = (785, 290)
 LANT_ROOM = (445, 187, 0.3)                # the lantern's anchor, and room units per lantern unit
 ZHIT = (410, 10, 70, 90)                   # room box of the lantern's glass chamber
-KKK = (488, 8, 88, 142)                    # room box of the balloon when it floats under the ceiling
+KKK = (488, 8, 88, 142)
+BALLOON_UP = (532, 58)                     # the balloon once it floats under the ceiling                    # room box of the balloon when it floats under the ceiling
+
+# pictures of items lying about wall A, where their pickups lie in the close-ups
+KNOB_AT = (303, 96.8)                      # on the little shelf over the pegs ("s26")
+CRYSTAL_AT = (284, 95.2)
+MEDAL_AT = (295, 264)                      # pinned on the notice board ("s23")
+SCROLL_AT = (BOARD[0] + 16, BOARD[1] + 24)
+ENVELOPE_AT = (TRAY[0] + 31, TRAY[1] - 17)  # on the tea tray ("s7")
+BOOK = (BOOKCASE[0] - 55, BOOKCASE[1] - 235)
 
 # wall B ("s2")
-TREE = (207, 470)
+TREE = (207, 505)                          # the foot of the tree's stand, on the floor
+TREE_FOOT_FROM = 300                       # a view that sees nothing of the tree above this sees its foot only
 GIF = (161, 505)
 PGIFT = (257, 505)
 WINDOW = (325, 55, 505, 290)
 BASKET = (367, 505)
 JACK = (465, 505)
-PUMP_AT = (550, 478)
+PUMP_SCALE, CAN_SCALE = 0.6, 0.52         # the pump and the watering can stand on the floor
+PUMP_AT = (540, 505 - 33 * PUMP_SCALE)
+CAN_AT = (584, 505 - 28 * CAN_SCALE)
+SCISSORS_AT = (468, 280)                   # on the window sill ("s14")
+FALLEN_STAR_AT = (93, 497)                 # fallen beside the green present ("s9")
 FIRE = (700, 505)
 SHELF = (745, 150)
 STARBOX = (770, 117)
@@ -47,6 +62,9 @@ TEDDY = (630, 190)
 
 # the zoom of each close-up whose piece a main view shows too, scaled down by the same factor
 Z_CAP, Z_POT, Z_DRESSER = 5, 5.5, 3.8
+Z_FPOT, Z_JAR, Z_SHOP, Z_CHEST, Z_TBOX, Z_STAR = 2.4, 6, 6, 4, 4, 4
+Z_BOOK = 3                                 # the book on its shelf, drawn for the views about it
+Z_LANTERN = 2.2 / LANT_ROOM[2]             # the lantern close-up's zoom in room units
 Z_GIF, Z_BAS, Z_JACK, Z_GIFT, Z_CUP, Z_TREE = 4.6, 4, 2.6, 4.8, 2, 1.6
 ZB = 4.4                                   # the balloon close-up's zoom
 FIREZ = 2.6                                # the hearth close-up's zoom

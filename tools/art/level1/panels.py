@@ -2,7 +2,7 @@
 from kit import *
 
 from .items import draw_item, ghost_of
-from .wall_b_left import PG_SLOTS, pgift_body_shapes, pgift_lid_shapes, pgift_slot_shapes
+from .wall_b_left import PG_ORDER, PG_SLOTS, pgift_body_shapes, pgift_lid_shapes, pgift_slot_shapes
 
 
 RB_SOCKETS = [(-20, 8), (0, 8), (20, 8)]
@@ -10,7 +10,7 @@ RB_SOCKETS = [(-20, 8), (0, 8), (20, 8)]
 
 def rbox_shapes(t, state):
     R, RD = BERRY, BERRYD
-    out = [shadow(t, 0, 28, 40, 4), rrect(t, -34, -12, 68, 40, 5, fill=R, stroke=OUT, width=2.5),
+    out = soft_shadow(t, 0, 28, 40, 4) + [rrect(t, -34, -12, 68, 40, 5, fill=R, stroke=OUT, width=2.5),
            rect(t, -32, 14, 64, 12, fill=RD, opacity=0.5), rect(t, -34, -12, 68, 3, fill=GOLD)]
     if state == 1:
         out += [rrect(t, -37, -24, 74, 14, 4, fill=R, stroke=OUT, width=2.5), rect(t, -35, -14, 70, 3, fill=GOLD),
@@ -22,7 +22,7 @@ def rbox_shapes(t, state):
 
 
 def bear_shapes(t, state):
-    out = [shadow(t, 0, 38, 34, 4)]
+    out = soft_shadow(t, 0, 37, 26, 3)
     out += [s for s in draw_item(16, t) if s.get('opacity', 1) != 0]
     return [s for s in out if s.get('frames') in (None, state)]
 
@@ -46,8 +46,9 @@ def build_panels(art):
     pic = [rrect(I, -200, -250, 400, 380, 12, fill='#bfe3fb', stroke=OUT, width=2.5)]
     pic += [ell(I, 0, 40, 150, 14, fill=BLACK, opacity=0.2)]
     pic += pgift_body_shapes(pz) + pgift_lid_shapes(pz, 1)
-    for nm in ('g1', 'g3', 'g2'):
-        pic += pgift_slot_shapes(pz.sub(*PG_SLOTS[nm]), nm, 2)[1:]
+    for nm in PG_ORDER:
+        if nm != 'lid':
+            pic += pgift_slot_shapes(pz.sub(*PG_SLOTS[nm]), nm, 2)[1:]
     for (x, y) in ((-150, -200), (150, -200), (-160, 80), (160, 80)):
         pic.append(poly(I, star_pts(x, y, 16, 7), fill=GOLD, stroke=OUT, width=2))
     art.sym('pan_mc', panel_frame() + pic, [close('close_mc')], note='The card from the envelope: the blue present with its ribbon, tag and bow.')
@@ -66,7 +67,7 @@ def build_panels(art):
     # item 17: the red box itself
     rz = T(0, 0, 4.6)
     for k, n in enumerate((10, 13, 15)):
-        art.sym(f'l1_jj{k + 1}', [hitbox(rz, -12, -12, 24, 24)] +
+        art.sym(f'l1_jj{k + 1}', [hitbox(rz, -10, -10, 20, 20)] +
                 fr([ell(rz, 0, 0, 10, fill='#4a0d0d', stroke=GOLD, width=2)] + ghost_of(n, rz.sub(0, 0, 0.2)), 1) +
                 fr([ell(rz, 0, 0, 10, fill='#4a0d0d', stroke=GOLD, width=2)] + draw_item(n, rz.sub(0, 0, 0.22)), 2), frames=2, stops='all',
                 note=f'A place in the red box: 1 empty, the shape it wants; 2 item {n} in it.')
@@ -74,7 +75,7 @@ def build_panels(art):
     kids.append(child('l1Item20', 0, -48 * 4.6, name='thinks20', frames=[2, 2], scale=1.3))
     art.states('rbox_mc', 2, rbox_shapes, rz, children=kids,
         note='The red box: 1 shut, its three places in front; 2 the lid up, the pink bow inside.')
-    art.sym('pan1_mc', panel_frame(), [child('rbox_mc', 0, 30, name='rbox_mc'), close('close1_mc')], note='The red box close up.')
+    art.sym('pan1_mc', panel_frame(), [child('rbox_mc', 0, -16, name='rbox_mc'), close('close1_mc')], note='The red box close up.')
     art.panels['pan1_mc'] = 'pan1_mc'
 
     # item 16: the polar bear
@@ -94,7 +95,7 @@ def build_panels(art):
             frames=2, stops='all', note='Where the scarf goes: 1 bare, 2 the scarf on.')
     art.sym('l1_e3', [hitbox(ez, -12, -10, 24, 22)] + fr([path(ez, 'M -13 8 Q 0 13 13 8 Q 0 4 -13 8 Z M -6 6 L -6 -10 Q 0 -12 6 -10 L 6 6', stroke='#b0bec5', width=2)], 1) +
             fr(draw_item(24, ez.sub(0, 0, 0.36)), 2), frames=2, stops='all', note='Where the hat goes: 1 bare, 2 the top hat on.')
-    art.sym('pan2_mc', panel_frame(), [child('tbear_mc', 0, -20, name='tbear_mc'), close('close2_mc')], note='The polar bear close up.')
+    art.sym('pan2_mc', panel_frame(), [child('tbear_mc', 0, -44, name='tbear_mc'), close('close2_mc')], note='The polar bear close up.')
     art.panels['pan2_mc'] = 'pan2_mc'
 
     # item 25: the pouch

@@ -15,7 +15,7 @@ PANEL_PREVIEWS = [('pan_mc', {}, ''), ('pan3_mc', {}, ''), ('pan1_mc', {}, ''),
 PREVIEWS = [
     ("s1", {"balon_mc": 6, "s1_mc": 1, "s_mc": 2, "tab_mc": 2, "cap_mc": 2, "ss": 2, "pot_mc": 2, "lbox2_mc": 4, "draw2_mc": 2,
             "btab2_mc.*": {"dor_mc": 2, "num_mc": 2}}, "_done"),
-    ("s2", {"ctree2_mc": 5, "gif_mc": 2, "gview_mc.*": {"gd1": 2, "gd2": 2, "gd3": 2, "pgift2_mc": 2}, "bas_mc": 2, "yac_mc": 6,
+    ("s2", {"ctree2_mc": 5, "gif_mc": 2, "pgiftRoom_mc.*": {"gd1": 2, "gd2": 2, "gd3": 2, "pgift2_mc": 2}, "bas_mc": 2, "yac_mc": 6,
             "firebox_mc": 9, "pclose2_mc": 3, "gbot_mc": 2}, "_done"),
     ("s3", {"big_mc": 3}, "_3"), ("s3", {"big_mc": 2}, "_2"),
     ("s4", {"shape.*": {"bok_mc": 4}}, "_4"), ("s4", {"shape.*": {"bok_mc": 7}}, "_7"), ("s4", {"shape.*": {"bok_mc": 8}}, "_8"),

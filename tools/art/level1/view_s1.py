@@ -7,6 +7,9 @@ from .dresser import (armchair_shapes, cushion_shapes, dresser_body_shapes, dres
                       dresser_lowdrawer_shapes, dresser_numdrawer_shapes, tbox_shapes, vase_shapes)
 from .lantern import candle_piece_shapes, lantern_keyplate_shapes, lantern_shapes
 from .layout import *
+from .lighting import lamp_shapes, light_a, paper_and_boards
+from .pieces import main_places
+from .room import rug
 from .wall_a_left import cap_shapes, door_shapes, flower_pot_shapes, notice_board_shapes, peg_shelf_shapes
 
 
@@ -23,26 +26,23 @@ def hot(name, box, frames):
 
 def room1_shapes(t, skip=(), twins=False):
     """Everything static on wall A, in room units; with twins, also the resting look of the pieces
-    that are clips of their own in the main view (for the surroundings of a close-up)."""
-    out = bare_room(t, PAPER, PLANKS) + oval_rug(t, 560, BERRY, BERRYD)
+    that are clips of their own in the views (for the surroundings of a close-up). The wall goes
+    on beyond the main view's edges, for the close-ups that see past them."""
+    out = bare_room(t, PAPER, PLANKS, w=3076, x0=-1980) + paper_and_boards(t, 11) + rug(t, 560, BERRY, BERRYD)
     out += garland(t, 20, 1076, 22)
-    # a floor lamp in the corner by the door
-    out += [shadow(t, 55, 505, 26, 4), rect(t, 52, 170, 6, 330, fill='#37474f', stroke=OUT, width=1.5),
-            rrect(t, 36, 492, 38, 10, 4, fill='#37474f', stroke=OUT, width=1.5),
-            ell(t, 55, 170, 46, 22, fill=GOLDL, opacity=0.18),
-            path(t, 'M 30 176 L 80 176 L 70 132 L 40 132 Z', fill=CREAM, stroke=OUT, width=2),
-            path(t, 'M 34 170 L 76 170', stroke=GOLD, width=2)]
+    out += lamp_shapes(t)            # a floor lamp in the corner by the door
     if 'door' not in skip:
         out += door_shapes(t.sub(*DOOR), 1)
     out += peg_shelf_shapes(t.sub(*PEGS), with_crystal=False)
     out += notice_board_shapes(t.sub(*BOARD))
-    if 'fpot' not in skip:
+    rest = twins and 'fpot' not in skip
+    if rest:
         out += flower_pot_shapes(t.sub(*FPOT), 1)
-    out += bookcase_shapes(t.sub(*BOOKCASE), chest='chest' not in skip, book='book' not in skip, jar=False, shop=False,
-                           tray=True)
+    out += bookcase_shapes(t.sub(*BOOKCASE), chest=twins and 'chest' not in skip, book=twins and 'book' not in skip,
+                           jar=False, shop=False, tray=True)
     out += picture_frame(t, 690, 160, 44, 56)
     out += dresser_body_shapes(t.sub(*DRESSER))
-    if 'tbox' not in skip:
+    if twins and 'tbox' not in skip:
         out += tbox_shapes(t.sub(*TBOX), 1)
     out += vase_shapes(t.sub(*VASE))
     out += armchair_shapes(t.sub(*ARMCHAIR))
@@ -67,14 +67,14 @@ def room1_shapes(t, skip=(), twins=False):
             out += cushion_shapes(t.sub(*CUSHION))
         if 'balloon' not in skip:
             out += limp_balloon(t.sub(*VASE))
-    return out
+    return out + light_a(t)
 
 
 def build_s1(art):
     art.sym('l1HotSpot', [rect(I, 0, 0, 100, 100, fill=BLACK, opacity=0)],
             note='An invisible touch area, 100 by 100 from its origin; placements scale it over the object.')
-    art.sym('l1BgS1', room1_shapes(I))
-    art.sym('l1BgS1Rest', rest_layer(room1_shapes(I, (), True), art['l1BgS1']['shapes']),
+    art.sym('l1BgS1', clip_to_stage(cull(room1_shapes(I))))
+    art.sym('l1BgS1Rest', rest_layer(clip_to_stage(cull(room1_shapes(I, (), True))), art['l1BgS1']['shapes']),
             note='What frame 1 shows besides the bare room: the resting look of the main view\'s own pieces.')
     # twins of the close-up props: the same drawings at room size, showing the same states
     art.states('tab_mc', 2, cookie_jar_shapes, I,
@@ -92,9 +92,10 @@ def build_s1(art):
     for s in (1, 2, 3, 4):
         sh += fr(lantern_shapes(lt, s), s)
         sh += fr(lantern_keyplate_shapes(lt.sub(0, -203)), s)
-    sh += fr(candle_piece_shapes(lt.sub(0, -421), 1)[1:], [1, 4])
-    art.sym('lbox2_mc', sh, [child('l1Item25', 0, -110 * LANT_ROOM[2], name='sobj25_mc', frames=[4, 4], scale=0.3)],
-            frames=4, stops='all', note='The lantern as the main view shows it: 1 shut, 2 key turned, 3 ajar, 4 open.')
+    art.sym('lbox2_mc', sh, [child('cand_mc', 0, -421 * LANT_ROOM[2], name='cand2_mc', scale=LANT_ROOM[2] / 2.2),
+                             child('l1Item25', 0, -110 * LANT_ROOM[2], name='sobj25_mc', frames=[4, 4], scale=0.3)],
+            frames=4, stops='all', note='The lantern as the main view shows it: 1 shut, 2 key turned, 3 ajar, 4 open; '
+                                        'its candle cand2_mc is the candle of the close-up, showing the same.')
     art.sym('btab2_mc', [], [child('dor_mc', 0, 0, name='dor_mc', scale=1 / Z_DRESSER), child('num_mc', 0, 0, name='num_mc', scale=1 / Z_DRESSER)],
             note='The dresser as the main view shows it; its door and drawer are the close-up pieces.')
     art.scenes['s1'] = ('l1BgS1', children_s1)
@@ -102,17 +103,7 @@ def build_s1(art):
 
 def children_s1(f):
     fs = [f, f]
-    kids = [child('tab_mc', *JAR, name='tab_mc', frames=fs),
-            child('cap_mc', *PEGS, name='cap_mc', frames=fs, scale=1 / Z_CAP),
-            child('ss', *SHOP, name='ss', frames=fs),
-            child('pot_mc', *SUGAR, name='pot_mc', frames=fs, scale=1 / Z_POT),
-            child('lbox2_mc', LANT_ROOM[0], LANT_ROOM[1], name='lbox2_mc', frames=fs),
-            child('btab2_mc', *DRESSER, name='btab2_mc', frames=fs),
-            child('draw_mc', *DRESSER, name='draw2_mc', frames=fs, scale=1 / Z_DRESSER),
-            child('l1Item14', TRAY[0] + 30, TRAY[1] - 17, name='sobj14_mc', frames=fs, scale=0.24, rot=78),
-            child('l1Item21', BOARD[0] + 16, BOARD[1] + 24, name='sobj21_mc', frames=fs, scale=0.34, rot=-8),
-            child('l1Item18', PEGS[0] - 18, PEGS[1] - 16, name='sobj18_mc', frames=fs, scale=0.22),
-            child('s_mc', *CUSHION, name='s_mc', frames=fs)]
+    kids = main_places('A', f) + [child('s_mc', *CUSHION, name='s_mc', frames=fs)]
     for n in range(2, 15):
         kids.append(hot(f'hit{n}', HITS_S1[n], fs))
     kids.append(hot('zhit', ZHIT, fs))

@@ -2,14 +2,17 @@
 from kit import *
 
 from .layout import *
+from .lighting import light_b, paper_and_boards
+from .pieces import main_places
+from .room import rug
 from .view_s1 import hot
-from .wall_b_left import (PG_SLOTS, gif_box_shapes, gif_ribbon_shapes, pgift_body_shapes, pgift_lid_shapes,
+from .wall_b_left import (PG_ORDER, PG_SLOTS, gif_box_shapes, gif_ribbon_shapes, pgift_body_shapes, pgift_lid_shapes,
                           pgift_slot_shapes, tree_shapes, window_shapes)
 from .wall_b_middle import basket_shapes, fireplace_shapes, firebox_shapes, jack_shapes
 from .wall_b_right import bottle_shapes, cup_door_shapes, cupboard_shapes, star_box_shapes, wall_shelf_shapes
 
 
-HITS_S2 = {15: (325, 55, 180, 240), 16: (518, 405, 72, 100), 17: (320, 398, 94, 107), 18: (420, 380, 92, 125),
+HITS_S2 = {15: (325, 55, 180, 240), 16: (512, 420, 104, 85), 17: (320, 398, 94, 107), 18: (420, 380, 92, 125),
            19: (830, 238, 160, 267), 20: (210, 418, 95, 87), 21: (628, 322, 144, 183), 22: (872, 130, 80, 98),
            23: (688, 72, 114, 124), 24: (112, 48, 192, 368), 25: (116, 428, 90, 77)}
 
@@ -17,12 +20,12 @@ HITS_S2 = {15: (325, 55, 180, 240), 16: (518, 405, 72, 100), 17: (320, 398, 94, 
 def room2_shapes(t, skip=(), twins=False):
     """Everything static on wall B, in room units; with twins, also the resting look of the pieces
     that are clips of their own in the main view (for the surroundings of a close-up)."""
-    out = bare_room(t, PAPER, PLANKS) + oval_rug(t, 540, HOLLY, HOLLYD)
+    out = bare_room(t, PAPER, PLANKS, w=3076, x0=-1980) + paper_and_boards(t, 12) + rug(t, 540, HOLLY, HOLLYD)
     out += garland(t, 20, 1076, 22)
     out += window_shapes(t)
     out += fireplace_shapes(t.sub(*FIRE))
     out += wall_shelf_shapes(t.sub(*SHELF))
-    if 'starbox' not in skip:
+    if twins and 'star' not in skip:
         out += star_box_shapes(t.sub(*STARBOX), 1)
     out += [rrect(t, STARBOX[0] - 38, SHELF[1] + 16, 76, 25, 4, fill=GOLDD, stroke=OUT, width=1.5),
             path(t, f'M {P(STARBOX[0] - 30, SHELF[1] + 5)} L {P(STARBOX[0] - 30, SHELF[1] + 16)} M {P(STARBOX[0] + 30, SHELF[1] + 5)} L {P(STARBOX[0] + 30, SHELF[1] + 16)}', stroke=OUT, width=1.2)]
@@ -38,7 +41,7 @@ def room2_shapes(t, skip=(), twins=False):
         if 'pgift' not in skip:
             gt = t.sub(*PGIFT)
             out += pgift_body_shapes(gt) + pgift_lid_shapes(gt, 1)
-            for nm in ('g1', 'g3', 'g2'):
+            for nm in (n for n in PG_ORDER if n != 'lid'):
                 out += pgift_slot_shapes(gt.sub(*PG_SLOTS[nm]), nm, 1)[1:]
         if 'basket' not in skip:
             out += basket_shapes(t.sub(*BASKET), 1)
@@ -50,17 +53,20 @@ def room2_shapes(t, skip=(), twins=False):
             out += cup_door_shapes(t.sub(*CUPBOARD), 1)
         if 'bottle' not in skip:
             out += bottle_shapes(t.sub(*BOTTLE), 1)
-    return out
+    return out + light_b(t)
 
 
 def build_s2(art):
-    art.sym('l1BgS2', room2_shapes(I))
+    art.sym('l1BgS2', clip_to_stage(cull(room2_shapes(I))))
     gd = []
-    for k in (1, 3, 2):
-        nm = f'g{k}'
+    for nm in PG_ORDER:
+        if nm == 'lid':
+            gd.append(child('pgift2_mc', 0, 0, name='pgift2_mc', scale=1 / Z_GIFT))
+            continue
+        k = nm[1]
         art.states(f'l1_gd{k}_room', 2, pgift_slot_shapes, I, nm)
         gd.append(child(f'l1_gd{k}_room', *PG_SLOTS[nm], name=f'gd{k}'))
-    art.sym('pgiftRoom_mc', pgift_body_shapes(I), gd + [child('pgift2_mc', 0, 0, name='pgift2_mc', scale=1 / Z_GIFT)],
+    art.sym('pgiftRoom_mc', pgift_body_shapes(I), gd,
             note='The blue present as the main view shows it; its three places follow the close-up, its lid is the close-up lid.')
     art.sym('gbotRoom_mc', fr(bottle_shapes(I, 1), 1) + fr(bottle_shapes(I, 4), 2),
             [child('l1Item23', -30, -30, name='sobj23_mc', frames=[2, 2], scale=0.32)], frames=2, stops='all',
@@ -75,17 +81,7 @@ def build_s2(art):
 
 def children_s2(f):
     fs = [f, f]
-    kids = [child('ctree_mc', *TREE, name='ctree2_mc', frames=fs, scale=1 / Z_TREE),
-            child('gif_mc', *GIF, name='gif_mc', frames=fs, scale=1 / Z_GIF),
-            child('pgiftRoom_mc', *PGIFT, name='pgiftRoom_mc', frames=fs),
-            child('bas_mc', *BASKET, name='bas_mc', frames=fs, scale=1 / Z_BAS),
-            child('yac_mc', *JACK, name='yac_mc', frames=fs, scale=1 / Z_JACK),
-            child('firebox_mc', *FIRE, name='firebox_mc', frames=fs, scale=1.0 / FIREZ),
-            child('pclose_mc', *CUPBOARD, name='pclose2_mc', frames=fs, scale=1 / Z_CUP),
-            child('gbotRoom_mc', *BOTTLE, name='gbot_mc', frames=fs),
-            child('l1Item6', *PUMP_AT, name='sobj6_mc', frames=fs, scale=0.36),
-            child('l1Item17', *REDBOX, name='sobj17_mc', frames=fs, scale=0.42),
-            child('l1Item7', 468, 283, name='sobj7_mc', frames=fs, scale=0.32, rot=80)]
+    kids = main_places('B', f)
     for n in range(15, 26):
         kids.append(hot(f'hit{n}', HITS_S2[n], fs))
     kids.append(child('l1Item16', *TEDDY, name='thinks16', frames=fs))

@@ -11,7 +11,7 @@ from .items import draw_item
 def door_shapes(t, state):
     """Front door, origin at the middle of its sill. state 1 shut, 2 key in, 3 ajar, 4 open."""
     R, RD, RL = '#b3261e', '#7f1a14', '#d84b3f'
-    out = [rect(t, -80, -412, 160, 412, fill=TRIM, stroke=OUT, width=2.5),
+    out = [rect(t, -80, -412, 160, 412, fill=hshade(t, -80, 80, '#fffaf0', CREAMD, TRIM), stroke=OUT, width=2.5),
            rect(t, -80, -412, 160, 10, fill=CREAMD),
            rect(t, -66, -398, 132, 398, fill='#3b2414')]
     if state == 4:
@@ -31,8 +31,9 @@ def door_shapes(t, state):
         out.append(ell(t, 14, -196, 6, 8, fill=GOLD, stroke=OUT, width=1.5))
         out.append(poly(t, [24, -14, 66, 0, 110, 40, 30, 40], fill=GOLDL, opacity=0.3))
         return out
-    out.append(rect(t, -64, -396, 128, 396, fill=R, stroke=OUT, width=2.5))
+    out.append(rect(t, -64, -396, 128, 396, fill=hshade(t, -64, 64, RL, RD, R), stroke=OUT, width=2.5))
     out.append(rect(t, -60, -392, 10, 388, fill=RL, opacity=0.5))
+    out += wood_grain(t, -60, -394, 120, 392, RD, 71, lines=9, opacity=0.18, vertical=True, knots=False)
     # arched window in the top of the door
     out.append(path(t, 'M -40 -250 L -40 -330 Q 0 -380 40 -330 L 40 -250 Z', fill=TRIM, stroke=OUT, width=2))
     out += [path(t, 'M -32 -258 L -32 -326 Q 0 -366 32 -326 L 32 -258 Z', fill=NIGHT)]
@@ -41,8 +42,10 @@ def door_shapes(t, state):
         out.append(ell(t, x, y, 1.8, fill=SNOW))
     out.append(path(t, 'M 0 -364 L 0 -258 M -32 -305 L 32 -305', stroke=TRIM, width=4))
     # lower panels
-    out.append(rrect(t, -48, -226, 96, 90, 6, fill=RD, stroke=OUT, width=1.5))
-    out.append(rrect(t, -48, -116, 96, 96, 6, fill=RD, stroke=OUT, width=1.5))
+    # sunk panels: shaded under their top edge, lit along their bottom
+    for (py, ph) in ((-226, 90), (-116, 96)):
+        out.append(rrect(t, -48, py, 96, ph, 6, fill=lin(t, 0, py, 0, py + ph, [(0, '#5e130e'), (0.25, RD), (1, '#9a2a22')]),
+                         stroke=OUT, width=1.5))
     out.append(rrect(t, -42, -220, 84, 8, 3, fill=RL, opacity=0.4))
     # wreath
     for i in range(14):
@@ -79,8 +82,7 @@ def hat_shapes(t, x, y, s=1.0):
 
 
 def peg_shelf_shapes(t, with_crystal=True):
-    out = [shadow(t, 0, 4, 40, 3),
-           rect(t, -42, -8, 84, 8, fill=WOOD2, stroke=OUT, width=2),
+    out = soft_shadow(t, 0, 4, 40, 3) + [rect(t, -42, -8, 84, 8, fill=WOOD2, stroke=OUT, width=2),
            poly(t, [-34, 0, -26, 0, -30, 12], fill=WOOD, stroke=OUT, width=1.5),
            poly(t, [34, 0, 26, 0, 30, 12], fill=WOOD, stroke=OUT, width=1.5),
            rrect(t, -42, 20, 84, 10, 3, fill=WOOD, stroke=OUT, width=2),
@@ -103,9 +105,9 @@ def cap_shapes(t, state):
 
 # ---------------------------------------------------------------- notice board (room anchor 304, 255)
 def notice_board_shapes(t):
-    out = [rect(t, -46, -48, 92, 96, fill=WOOD, stroke=OUT, width=2.5),
-           rect(t, -40, -42, 80, 84, fill='#c79a5f'),
-           ]
+    out = [rect(t, -46, -48, 92, 96, fill=vshade(t, -48, 48, WOOD2, WOODD, WOOD), stroke=OUT, width=2.5),
+           rect(t, -40, -42, 80, 84, fill=rad(t, -10, -12, 70, [(0, '#d9ae74'), (0.7, '#c79a5f'), (1, '#a97d45')])),
+           rect(t, -40, -42, 80, 5, fill=BLACK, opacity=0.18)]
     rnd = random.Random(9)
     for _ in range(40):
         out.append(ell(t, -38 + 76 * rnd.random(), -40 + 80 * rnd.random(), 0.9, fill=WOODD, opacity=0.5))
@@ -126,7 +128,7 @@ def notice_board_shapes(t):
 # ---------------------------------------------------------------- flower pot (room anchor 306, 505)
 def flower_pot_shapes(t, state):
     T_, TD = '#c0663c', '#9a4a28'
-    out = [shadow(t, 0, 0, 34, 5)]
+    out = soft_shadow(t, 0, 0, 34, 5)
     stem = '#558b2f'
     if state >= 3:
         h = 70 if state == 3 else 95
@@ -151,9 +153,9 @@ def flower_pot_shapes(t, state):
         out.append(path(t, 'M 0 -50 Q -2 -60 0 -68', stroke=stem, width=3))
         out.append(path(t, leaf_d(0, -66, 12, 210), fill=HOLLY, stroke=OUT, width=1.2))
         out.append(path(t, leaf_d(0, -66, 12, -30), fill=HOLLY, stroke=OUT, width=1.2))
-    out += [path(t, 'M -28 -44 L 28 -44 L 22 0 L -22 0 Z', fill=T_, stroke=OUT, width=2.5),
+    out += [path(t, 'M -28 -44 L 28 -44 L 22 0 L -22 0 Z', fill=hshade(t, -28, 28, '#d9805a', TD, T_), stroke=OUT, width=2.5),
             path(t, 'M -26 -24 L 26 -24 L 22 0 L -22 0 Z', fill=TD, opacity=0.5),
-            rrect(t, -34, -56, 68, 14, 4, fill=T_, stroke=OUT, width=2.5),
+            rrect(t, -34, -56, 68, 14, 4, fill=hshade(t, -34, 34, '#de8a63', TD, T_), stroke=OUT, width=2.5),
             ell(t, 0, -55, 30, 4, fill='#5d4037'),
             path(t, 'M -20 -38 L -17 -8', stroke=WHITE, width=3, opacity=0.25)]
     if t.k > 2:

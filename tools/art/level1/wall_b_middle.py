@@ -9,9 +9,8 @@ from .items import draw_item
 # ---------------------------------------------------------------- knitting basket (room anchor 367, 505)
 def basket_shapes(t, state):
     Wk, WkD = '#c8913f', '#9c6b2a'
-    out = [shadow(t, 0, 0, 46, 4),
-           path(t, 'M -34 -44 C -30 -90 30 -90 34 -44', stroke=OUT, width=8), path(t, 'M -34 -44 C -30 -90 30 -90 34 -44', stroke=Wk, width=5),
-           path(t, 'M -44 -44 L 44 -44 L 36 0 L -36 0 Z', fill=Wk, stroke=OUT, width=2.5)]
+    out = soft_shadow(t, 0, 0, 46, 4) + [path(t, 'M -34 -44 C -30 -90 30 -90 34 -44', stroke=OUT, width=8), path(t, 'M -34 -44 C -30 -90 30 -90 34 -44', stroke=Wk, width=5),
+           path(t, 'M -44 -44 L 44 -44 L 36 0 L -36 0 Z', fill=hshade(t, -44, 44, '#dcaa5c', WkD, Wk), stroke=OUT, width=2.5)]
     for y in (-34, -24, -14, -4):
         out.append(path(t, f'M {P(-42 + (y + 44) * 0.18, y)} L {P(42 - (y + 44) * 0.18, y)}', stroke=WkD, width=1.5))
     for x in range(-36, 40, 9):
@@ -19,7 +18,7 @@ def basket_shapes(t, state):
     out.append(rrect(t, -46, -48, 92, 8, 3, fill=Wk, stroke=OUT, width=2))
     if state == 1:
         cl = 'M -48 -46 Q -30 -64 0 -60 Q 30 -64 48 -46 L 42 -22 Q 30 -34 16 -24 Q 0 -36 -14 -24 Q -30 -34 -42 -22 Z'
-        out.append(path(t, cl, fill=SNOW, stroke=OUT, width=2))
+        out.append(path(t, cl, fill=fold_fill(t, -48, 48, -46, 4, SNOW, SNOWSH, WHITE), stroke=OUT, width=2))
         for (x, y) in ((-30, -48), (-10, -50), (10, -50), (30, -48), (-20, -36), (0, -38), (20, -36)):
             out.append(rect(t, x - 5, y - 5, 10, 10, fill=BERRY, opacity=0.85))
     else:
@@ -54,13 +53,13 @@ def jack_figure(t, h):
 
 def jack_shapes(t, state):
     R, Bl = BERRY, '#1e88e5'
-    out = [shadow(t, 0, 0, 40, 4)]
+    out = soft_shadow(t, 0, 0, 40, 4)
     if state >= 5:
         out += jack_figure(t, 30 if state == 5 else 70)
     shake = 2 if state == 4 else 0
     bx = shake
-    out += [rect(t, -32 + bx, -62, 64, 62, fill=GOLD, stroke=OUT, width=2.5),
-            rect(t, -28 + bx, -58, 56, 54, fill=R, stroke=OUT, width=1.5),
+    out += [rect(t, -32 + bx, -62, 64, 62, fill=hshade(t, -32 + bx, 32 + bx, GOLDL, GOLDD, GOLD), stroke=OUT, width=2.5),
+            rect(t, -28 + bx, -58, 56, 54, fill=lin(t, -28 + bx, -58, 28 + bx, -4, [(0, '#e53935'), (0.6, R), (1, BERRYD)]), stroke=OUT, width=1.5),
             poly(t, star_pts(bx, -31, 16, 7), fill=GOLDL, stroke=OUT, width=1.5),
             rect(t, -30 + bx, -12, 60, 8, fill=BLACK, opacity=0.15)]
     if state >= 5:
@@ -86,25 +85,33 @@ def jack_shapes(t, state):
 # ---------------------------------------------------------------- fireplace (room anchor 700, 505)
 def fireplace_shapes(t):
     S_, SD = '#d7ccc8', '#a1887f'
-    out = [rect(t, -108, -268, 216, 268, fill=S_, stroke=OUT, width=2.5)]
+    out = [rect(t, -108, -268, 216, 268, fill=vshade(t, -268, 0, '#e2d8d4', '#bcaea8', S_), stroke=OUT, width=2.5)]
     for row in range(9):
         y = -268 + row * 30
         off = 0 if row % 2 else 18
-        for x in range(-108 + off, 108, 36):
-            out.append(rect(t, x, y, min(36, 108 - x), 30, stroke=SD, width=1.5))
-    out += [path(t, 'M -74 0 L -74 -150 Q -74 -186 0 -186 Q 74 -186 74 -150 L 74 0 Z', fill=SD, stroke=OUT, width=2.5),
+        for k, x in enumerate(range(-108 + off, 108, 36)):
+            w = min(36, 108 - x)
+            tone = (row * 7 + k * 3) % 4
+            if tone:
+                out.append(rect(t, x + 1, y + 1, w - 2, 28, fill=('#efe6e2', '#c8bab4', '#d9cdc8')[tone - 1], opacity=0.55))
+            out.append(rect(t, x, y, w, 30, stroke=SD, width=1.5))
+    # soot over the mouth of the hearth
+    out.append(rect(t, -108, -268, 216, 268, fill=rad(t, 0, -170, 110, [(0, '#3e2723', 0.5), (0.6, '#3e2723', 0.18), (1, '#3e2723', 0)])))
+    out += [path(t, 'M -74 0 L -74 -150 Q -74 -186 0 -186 Q 74 -186 74 -150 L 74 0 Z', fill=vshade(t, -186, 0, '#b39c92', '#8d776d', SD),
+                 stroke=OUT, width=2.5),
             path(t, 'M -66 0 L -66 -148 Q -66 -178 0 -178 Q 66 -178 66 -148 L 66 0 Z', fill='#1b1210')]
-    out += [rect(t, -120, -284, 240, 18, fill=WOOD2, stroke=OUT, width=2.5), rect(t, -120, -270, 240, 4, fill=WOODD),
-            rect(t, -124, -10, 248, 12, fill=SD, stroke=OUT, width=2)]
+    out += [rect(t, -120, -284, 240, 18, fill=vshade(t, -284, -266, WOODL, WOOD2), stroke=OUT, width=2.5),
+            rect(t, -120, -270, 240, 4, fill=WOODD)] + wood_grain(t, -118, -283, 236, 12, WOODD, 83, lines=2, opacity=0.4)
+    out += [rect(t, -124, -10, 248, 12, fill=vshade(t, -10, 2, '#c2ada4', '#8d776d'), stroke=OUT, width=2)]
     # stockings
     for (x, c) in ((-72, BERRY), (0, HOLLY), (72, BERRY)):
         out += [path(t, f'M {P(x - 9, -266)} L {P(x + 9, -266)} L {P(x + 9, -226)} Q {P(x + 10, -212)} {P(x - 2, -210)} L {P(x - 16, -210)} Q {P(x - 24, -214)} {P(x - 16, -222)} L {P(x - 9, -228)} Z',
                      fill=c, stroke=OUT, width=2),
                 rect(t, x - 11, -268, 22, 9, fill=SNOW, stroke=OUT, width=1.5)]
-    # mantel candles
+    # mantel candles, lit
     for x in (-20, 20):
-        out += [rect(t, x - 4, -308, 8, 24, fill=SNOW, stroke=OUT, width=1.5), ell(t, x, -312, 3, 5, fill=FLAME),
-                ell(t, x, -312, 8, fill=GOLDL, opacity=0.25), ell(t, x, -284, 8, 2.5, fill=GOLD, stroke=OUT, width=1.2)]
+        out += [rect(t, x - 4, -308, 8, 24, fill=hshade(t, x - 4, x + 4, WHITE, SNOWSH), stroke=OUT, width=1.5),
+                ell(t, x, -284, 8, 2.5, fill=GOLD, stroke=OUT, width=1.2)] + candle_flame(t, x, -308, 10, halo=0.35)
     return out
 
 
@@ -112,22 +119,28 @@ def firebox_shapes(t, state):
     """Inside the hearth, room units about the middle of its floor.
     1 empty grate; 2 logs laid; 3 pine cone tucked in; 4-6 the logs lean into a tent;
     7 a match lit at the cone; 8 flames catch; 9 the fire roars and the fireback shows its numbers."""
-    out = [hitbox(t, -66, -178, 132, 178),
-           path(t, 'M -66 0 L -66 -148 Q -66 -178 0 -178 Q 66 -178 66 -148 L 66 0 Z', fill='#1b1210')]
+    out = [hitbox(t, -66, -178, 132, 178)]
+    if state >= 8:
+        # the fire lights the room: the stones, the floor before it, the wall about it
+        strength = 0.42 if state == 9 else 0.2
+        out += [glow(t, 0, -70, 340, FLAME, strength), glow(t, 0, 0, 240, '#ffcc80', strength * 0.7)]
+    back = ('#1b1210', '#1b1210') if state < 7 else ('#5d2a14', '#1b1210')
+    out.append(path(t, 'M -66 0 L -66 -148 Q -66 -178 0 -178 Q 66 -178 66 -148 L 66 0 Z',
+                    fill=rad(t, 0, -30, 120, [(0, back[0]), (1, back[1])])))
+    # firebricks lining the hearth, laid in courses and cut to its sides, under the curve of the arch
     for row in range(6):
-        y = -150 + row * 24
-        off = 0 if row % 2 else 12
-        for x in range(-66 + off, 66, 24):
-            out.append(rect(t, x, y, 24, 24, stroke='#3e2a24', width=1.2))
+        y = -146 + row * 24
+        edges = [-66] + list(range(-66 + (12 if row % 2 else 24), 66, 24)) + [66]
+        for x0, x1 in zip(edges, edges[1:]):
+            out.append(rect(t, x0, y, x1 - x0, min(24, -y), stroke='#3e2a24', width=1.2))
     # the iron fireback with its numbers
-    glow = state == 9
-    out += [rrect(t, -54, -170, 108, 50, 6, fill='#4e342e' if glow else '#2b201d', stroke=OUT, width=2)]
-    if glow:
+    roaring = state == 9
+    out += [rrect(t, -54, -170, 108, 50, 6, fill='#4e342e' if roaring else '#2b201d', stroke=OUT, width=2)]
+    if roaring:
         out.append(rrect(t, -50, -166, 100, 42, 5, fill=FLAME, opacity=0.35))
         for k, dgt in enumerate(FIRE_DIGITS):
             out.append(text(t, -37 + k * 24.6, -131, str(dgt), 34, GOLDL))
-    if state >= 7:
-        out.append(ell(t, 0, -60, 66, 56, fill=FLAME, opacity=0.12 if state < 9 else 0.3))
+
     # grate
     out += [rect(t, -46, -22, 92, 6, fill=IRON, stroke=OUT, width=1.5),
             rect(t, -44, -16, 6, 16, fill=IRON, stroke=OUT, width=1.2), rect(t, 38, -16, 6, 16, fill=IRON, stroke=OUT, width=1.2),
@@ -155,17 +168,11 @@ def firebox_shapes(t, state):
             out.append(path(t, f'M {P(x0, -20)} L {P(x1, -44)}', stroke='#e0c48f', width=1.5))
     if state == 7:
         out += [path(t, 'M 30 -80 L 6 -44', stroke=OUT, width=4), path(t, 'M 30 -80 L 6 -44', stroke=WOODL, width=2),
-                ell(t, 6, -44, 3, fill=BERRY), path(t, 'M 4 -46 Q 10 -56 6 -64 Q 2 -56 4 -46 Z', fill=FLAME, stroke=OUT, width=1)]
-    if state >= 8:
-        big = state == 9
-        hgt = 1.0 if big else 0.5
-        for (x, s) in ((-24, 0.8), (0, 1.0), (24, 0.8)):
-            top = -40 - 80 * s * hgt
-            out.append(path(t, f'M {P(x - 18 * s, -22)} Q {P(x - 22 * s, (top - 22) / 2)} {P(x, top)} Q {P(x + 22 * s, (top - 22) / 2)} {P(x + 18 * s, -22)} Z',
-                            fill=FLAME, stroke=OUT, width=1.5))
-            top2 = -40 - 50 * s * hgt
-            out.append(path(t, f'M {P(x - 10 * s, -24)} Q {P(x - 12 * s, (top2 - 24) / 2)} {P(x, top2)} Q {P(x + 12 * s, (top2 - 24) / 2)} {P(x + 10 * s, -24)} Z',
-                            fill=GOLDL))
+                ell(t, 6, -44, 3, fill=BERRY)] + candle_flame(t, 5, -46, 16, halo=0.4)
+    if state == 8:
+        out += fire(t, 0, -22, 70, 52, seed=8, tongues=4)
+    if state == 9:
+        out += fire(t, 0, -22, 104, 100, seed=9, tongues=6)
     return out
 
 

@@ -55,4 +55,6 @@ def build_games(art):
             [child('shellGamesList', 0, -180, name='clip_mc'), child('shellGamesFrame', name='frame_mc'),
              child('shellScrollDown', 0, 186, name='up_mc'), child('shellScrollUp', 0, -250, name='down_mc'),
              child('shellCloseButton', 440, -290, name='close_mc')],
-            note='Covers the whole stage when open at y 364. The list scrolls behind frame_mc, which hides all but two rows.')
+            note='Covers the whole stage when open at y 364. The list scrolls behind frame_mc, which hides all but two rows. '
+                 'up_mc, below the window, moves the list up and brings the rows below into view: its chevron points '
+                 'down, the way the view travels; down_mc, above it, brings the rows above back and points up.')

@@ -6,7 +6,7 @@ from kit import *
 LEVEL_COLOURS = [('#b71c1c', BERRY), (HOLLYD, HOLLY), ('#1565c0', '#1e88e5'), ('#b26a00', GOLD),
                  ('#6a1b9a', '#8e24aa'), ('#d84315', FLAME)]
 PAGE_X = (270, 1330, 2330)          # the left button of each page of two
-LOCKED_BOW, LOCKED_DIGIT = '#6f7b94', '#56617a'
+LOCKED_BOW, LOCKED_DIGIT = '#7d8aa3', '#5d6a85'    # the locked look's greys, whatever the level's colour
 SNOW_CAP = ('M -104 -72 Q -104 -104 -72 -104 L 72 -104 Q 104 -104 104 -72 Q 96 -60 88 -72 Q 78 -58 68 -76 Q 52 -66 40 -80 '
             'Q 26 -66 14 -82 Q 0 -70 -14 -80 Q -30 -64 -42 -80 Q -56 -64 -70 -76 Q -82 -58 -92 -72 Q -98 -62 -104 -72 Z')
 
@@ -46,16 +46,27 @@ def build_level_buttons(art):
                              rrect(I, -30, -2, 60, 10, 5, fill=GOLDL),
                              ell(I, 0, 14, 7, fill=OUT),
                              poly(I, [-4, 16, 4, 16, 6, 32, -6, 32], fill=OUT)])
+    # a finished level: a green check and the level's time on a cream plate along the tile's foot
+    check = 'M -55 84 L -47 92 L -33 76'
+    art.sym('shellLevelDone', [rrect(I, -76, 66, 152, 38, 19, fill=BLACK, opacity=0.25),
+                               rrect(I, -76, 62, 152, 38, 19, fill=CREAM, stroke=OUT, width=3),
+                               rrect(I, -70, 66, 140, 10, 5, fill=WHITE, opacity=0.5),
+                               ell(I, -46, 81, 15, fill=HOLLY, stroke=OUT, width=2.5),
+                               rawpath(check, stroke=OUT, width=8), rawpath(check, stroke=SNOW, width=4.5),
+                               text(I, -26, 93, '00:00', 30, NAVY, align='left', field_width=96)],
+            note='Shown on an open tile once its level has been finished; the code writes the level\'s time '
+                 '(minutes:seconds) into the field.')
     for n, (digit, bow) in enumerate(LEVEL_COLOURS, 1):
         art.sym(f'shellLevelDigit{n}', [text(I, 3, 42, str(n), 128, '#00000040'), text(I, 0, 38, str(n), 128, digit)])
         art.sym(f'shellLevelButton{n}', [hitbox(I, -112, -112, 224, 224)],
                 [child('shellLevelFaceLocked', frames=1), child('shellLevelFaceOpen', frames=2),
-                 child('shellLevelBow', 0, -100, frames=1, tint=LOCKED_BOW, amount=0.85),
+                 child('shellLevelBow', 0, -100, frames=1, tint=LOCKED_BOW, amount=1),
                  child('shellLevelBow', 0, -100, frames=2, tint=bow, amount=0.9),
-                 child(f'shellLevelDigit{n}', frames=1, tint=LOCKED_DIGIT, amount=0.85),
+                 child(f'shellLevelDigit{n}', frames=1, tint=LOCKED_DIGIT, amount=1),
                  child(f'shellLevelDigit{n}', frames=2),
-                 child('shellPadlock', 50, 48, frames=1, scale=1.05)],
-                frames=2, stops='all', note=f'Level {n}: frame 1 locked, frame 2 open.')
+                 child('shellPadlock', 50, 48, frames=1, scale=1.05),
+                 child('shellLevelDone', name='done_mc', frames=2, visible=False)],
+                frames=2, stops='all', note=f'Level {n}: frame 1 locked, frame 2 open; done_mc shows once it is finished.')
 
 
 def build_level_strip(art):

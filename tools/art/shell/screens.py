@@ -17,10 +17,10 @@ def build_loading(art):
     art.sym('PreloaderClass', [rrect(I, -216, -15, 432, 38, 19, fill=BLACK, opacity=0.25),
                                rrect(I, -216, -19, 432, 38, 19, fill=OUT, stroke=ICE, width=3),
                                rrect(I, -206, -11, 412, 22, 11, fill='#22365f')],
-            [child('shellLoadingBar', -200, 0, name='bar_mc'),
+            [child('shellLoadingBar', -200, 0, name='bar_mc', sx=0),
              child('shellSnowflake', -256, 0, scale=0.55), child('shellSnowflake', 256, 0, scale=0.55)],
-            note='Loading bar: a track with bar_mc inside, whose left edge is its origin; the code stretches bar_mc '
-                 'from scaleX 0 to 1.')
+            note='Loading bar: a track with bar_mc inside, whose left edge is its origin; bar_mc starts empty '
+                 '(scaleX 0) and the code stretches it to 1.')
     art.sym('shellLoadingBar', [rrect(I, 0, -11, 400, 22, 11, fill=GOLD),
                                 rrect(I, 4, -9, 392, 7, 4, fill=GOLDL),
                                 rrect(I, 0, 3, 400, 8, 4, fill='#e08e00', opacity=0.6)])

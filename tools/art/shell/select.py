@@ -55,11 +55,10 @@ def fireplace():
             bricks = [(14, 23)] + [(41 + 54 * k, 50) for k in range(3)] + [(203, 23)]
         out += [rect(I, x, y, w, 30, fill=BRICK if k % 2 == 0 else BRICK2) for k, (x, w) in enumerate(bricks)]
     out += [rawpath('M 52 600 L 52 500 Q 52 458 120 458 Q 188 458 188 500 L 188 600 Z', fill='#1a1420', stroke=OUT, width=3),
-            ell(I, 120, 580, 70, 18, fill=FLAME, opacity=0.3),
-            rect(I, 70, 572, 100, 14, fill=WOOD, stroke=OUT, width=2),
-            rawpath('M 80 574 Q 78 530 100 500 Q 100 530 112 540 Q 116 500 130 480 Q 140 520 146 536 Q 156 520 158 506 '
-                    'Q 170 540 160 574 Z', fill=FLAME, stroke='#c44d00', width=2),
-            rawpath('M 98 574 Q 96 548 110 530 Q 114 548 122 552 Q 126 530 136 520 Q 146 550 140 574 Z', fill=GOLDL),
+            rawpath('M 52 600 L 52 500 Q 52 458 120 458 Q 188 458 188 500 L 188 600 Z',
+                    fill=rad(I, 120, 570, 90, [(0, '#6d2e14'), (1, '#1a1420')])),
+            rect(I, 70, 572, 100, 14, fill=vshade(I, 572, 586, WOOD2, WOODD), stroke=OUT, width=2)] + \
+        fire(I, 120, 574, 92, 96, seed=3, tongues=5) + [
             rect(I, 0, 384, 240, 20, fill=WOODD, stroke=OUT, width=3),
             rect(I, 0, 384, 240, 6, fill=WOOD2)]
     for x, c in ((40, BERRY), (110, HOLLY), (180, BERRY)):
@@ -69,8 +68,17 @@ def fireplace():
     return out
 
 
+def light():
+    """The room's light: dimmer toward the ceiling, the fire's warm glow over the floor and the
+    wall about the hearth, the window's cold light about it."""
+    return [rect(I, 0, 0, 1096, 470, fill=lin(I, 0, 0, 0, 300, [(0, NIGHT, 0.35), (1, NIGHT, 0)])),
+            light_rect(I, 0, 0, 1096, 470, 548, 110, 300, '#bcd7ff', 0.2),
+            light_rect(I, 0, 0, 700, 658, 120, 560, 460, '#ffb74d', 0.3),
+            shade_rect(I, 0, 0, 1096, 658, 400, 400, 900, NIGHT, 0.25)]
+
+
 def build_select(art):
-    art.sym('shellSelectScreen', wall() + window() + floor() + fireplace(),
+    art.sym('shellSelectScreen', wall() + window() + floor() + fireplace() + light(),
             [child('shellGarland', 0, 0, sx=1.34, sy=0.8), child('shellGarland', 700, 0, sx=1.32, sy=0.8),
              child('shellFestiveTree', 985, 598, scale=0.66),
              child('shellPresent', 880, 606, scale=0.8, tint='#1e88e5', amount=0.8),

@@ -1,0 +1,35 @@
+#pragma once
+// Level 2: the toy workshop, one main view ("bg1") and 23 close-ups, a battery pack counted on
+// its icon, eight inspection panels, two locks, a memory match and a needle dial.
+//
+// The level is its data: the engine's table of names and variants (level2Table.cpp), the
+// scenes (level2Scenes.cpp), the uses (level2Uses.cpp), the props and the panels' item clips
+// (level2Props.cpp) and the puzzles (level2Puzzles.cpp), gathered in level2Data.cpp.
+#include <string>
+
+#include "engine/levelData.h"
+#include "engine/roomLevel.h"
+
+namespace sb {
+
+const LevelData& level2Data();
+
+// The parts of the data, one file each.
+RoomTable level2Table();
+std::vector<SceneSpec> level2Scenes();
+void level2Uses(LevelData& d);
+std::vector<PropEntry> level2Props();
+void level2Puzzles(LevelData& d);
+
+class level2 : public RoomLevel {
+ public:
+  level2() : RoomLevel(level2Data()) {}
+};
+
+// A family member's name: prefix and number ("use" 3 gives "use3").
+inline std::string member(const std::string& prefix, int n) {
+  std::string name = prefix;
+  return name.append(std::to_string(n));
+}
+
+}  // namespace sb

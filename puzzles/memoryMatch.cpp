@@ -1,0 +1,107 @@
+#include "puzzles/memoryMatch.h"
+
+#include <sstream>
+
+#include "host/levelHost.h"
+#include "nature/randomNumber.h"
+#include "platform/display/stage.h"
+#include "puzzles/puzzleHost.h"
+
+namespace sb {
+
+namespace {
+Clip* childByPath(Clip& from, const std::string& path) {
+  Clip* c = &from;
+  std::stringstream parts(path);
+  for (std::string name; std::getline(parts, name, '.');) c = &c->child(name);
+  return c;
+}
+}  // namespace
+
+void MemoryMatch::construct() {
+  prob_.assign(static_cast<size_t>(spec_.cards) + 1, 0);
+  // Until the deal the cards show whatever their first frame shows.
+  setTimeout(spec_.dealDelayMs, [this] { buttonfunc(); });
+}
+
+int MemoryMatch::prob(int k) const {
+  return k >= 1 && k <= spec_.cards ? prob_[static_cast<size_t>(k)] : 0;
+}
+
+void MemoryMatch::buttonfunc() {
+  genarr = randomNumber::generateRandom(spec_.firstFace, spec_.lastFace, stage().random);
+  genarr1 = randomNumber::generateRandom(1, spec_.cards, stage().random);
+  const size_t faces = genarr.size();
+  if (faces == 0) return;
+  for (size_t k = 0; k < genarr1.size(); ++k) {
+    int n = genarr1[k];
+    int face = genarr[k % faces];
+    prob_[static_cast<size_t>(n)] = face;
+    card(n).gotoAndStop(face);
+  }
+  wireAll();
+  // Face down before the player sees any of it.
+  for (int k = 1; k <= spec_.cards; ++k) card(k).gotoAndStop(1);
+  dealt_ = true;
+}
+
+void MemoryMatch::wireAll() {
+  for (int k = 1; k <= spec_.cards; ++k) {
+    card(k).onPress(this, &MemoryMatch::click_fun1);
+    card(k).buttonMode = true;
+  }
+}
+
+void MemoryMatch::unwire(int k) {
+  card(k).removeMember(PointerKind::Press, this, &MemoryMatch::click_fun1);
+  card(k).buttonMode = false;
+}
+
+bool MemoryMatch::full() {
+  for (int k = 1; k <= spec_.cards; ++k)
+    if (card(k).currentFrame() <= 1) return false;
+  return true;
+}
+
+void MemoryMatch::click_fun1(PointerEvent& ev) {
+  int n = ev.current ? ev.current->nameNumber(spec_.cardPrefix) : -1;
+  if (n < 1 || n > spec_.cards) return;
+  str = n;
+  unwire(n);
+  card(n).gotoAndStop(prob(n));
+  if (!countt) {
+    countt = true;
+    st = n;
+  } else {
+    countt = false;
+    if (prob(st) == prob(n)) {
+      // A pair: both stay up, neither answers again.
+      card(st).gotoAndStop(prob(st));
+      card(n).gotoAndStop(prob(n));
+      unwire(st);
+    } else {
+      // Not a pair: the whole board turns down in a moment, and every card answers at once.
+      setTimeout(spec_.mismatchMs, [this] {
+        for (int k = 1; k <= spec_.cards; ++k) card(k).gotoAndStop(1);
+      });
+      wireAll();
+    }
+  }
+  if (!full()) return;
+  // Every card shows a face: the board as it stands goes to the level.
+  if (PuzzleLevel* level = puzzleLevel(*this))
+    for (int k = 1; k <= spec_.cards; ++k)
+      level->setLevelNumber(spec_.numberPrefix + std::to_string(k), card(k).currentFrame());
+  if (LevelHost* host = levelHost(*this)) spec_.video ? host->videoAdFun() : host->interAdFun();
+  // Owned by the board: if its holder moves on first, the hand-over is dropped.
+  setTimeout(spec_.solvedDelayMs, [this] { out1fun1(); });
+}
+
+void MemoryMatch::out1fun1() {
+  PuzzleLevel* level = puzzleLevel(*this);
+  if (!level) return;
+  level->setLevelFlag(spec_.flag, true);
+  if (!spec_.child.empty()) childByPath(level->levelClip(), spec_.child)->gotoAndStop(spec_.frame);
+}
+
+}  // namespace sb
