@@ -39,6 +39,20 @@ json propJson(const LevelData& data, const PropEntry& p) {
 }
 }  // namespace
 
+// Every puzzle class the level places, of every kind: their symbols keep the names the code
+// registers them under.
+static std::vector<std::string> puzzleClasses(const LevelData& d) {
+  std::vector<std::string> names;
+  for (const auto& x : d.locks) names.push_back(x.className);
+  for (const auto& x : d.grids) names.push_back(x.className);
+  for (const auto& x : d.reels) names.push_back(x.className);
+  for (const auto& x : d.swaps) names.push_back(x.className);
+  for (const auto& x : d.traces) names.push_back(x.className);
+  for (const auto& x : d.matches) names.push_back(x.className);
+  for (const auto& x : d.dials) names.push_back(x.className);
+  return names;
+}
+
 json levelSheet(const LevelData& d) {
   const RoomTable& t = d.room;
   json views = json::array();
@@ -138,7 +152,8 @@ json levelSheet(const LevelData& d) {
           {"swaps", swaps},
           {"traces", traces},
           {"matches", matches},
-          {"dials", dials}};
+          {"dials", dials},
+          {"puzzleClasses", puzzleClasses(d)}};
 }
 
 }  // namespace sb

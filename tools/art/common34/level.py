@@ -42,22 +42,3 @@ def build_level_clip(art, s, wall, note, frames=None, count=None):
     kids += level_wide(art, s, count)
     art.sym(s['className'], [rect(I, 0, 0, 1096, 658, fill=wall)], kids, frames=count, labels=frames, stops='all',
             note=note)
-
-
-def prefixed_all(syms, s):
-    """As the kit's prefixed(), keeping the names of every puzzle class the level places
-    (locks, grids, reels, boards and drawings): each symbol of the level carries its prefix but for the
-    classes the code names."""
-    pre = s['symbolPrefix']
-    keep = {s['className']} | {x['className'] for k in ('locks', 'grids', 'reels', 'swaps', 'traces') for x in s.get(k, [])}
-    short = pre.rstrip('_')
-    rename = {n: pre + n for n in syms if not n.startswith(short) and n not in keep}
-    out = {}
-    for n, d in syms.items():
-        for c in d.get('children', []):
-            c['symbol'] = rename.get(c['symbol'], c['symbol'])
-        out[rename.get(n, n)] = d
-    missing = [p['symbol'] for p in s['props'] if p['symbol'] not in out]
-    if missing:
-        raise SystemExit(f"art: {s['className']}: no symbol for the props {', '.join(missing)}")
-    return out

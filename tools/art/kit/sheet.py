@@ -39,7 +39,7 @@ def prefixed(syms, s):
     """Every symbol of a level carries the level's prefix (its props and pictures meet no other
     level's), but for the classes the code names: the level and its puzzles."""
     pre = s['symbolPrefix']
-    keep = {s['className']} | {l['className'] for l in s['locks']} | {g['className'] for g in s['grids']}
+    keep = {s['className']} | set(s['puzzleClasses'])
     short = pre.rstrip('_')
     rename = {n: pre + n for n in syms if not n.startswith(short) and n not in keep}
 

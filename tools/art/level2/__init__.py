@@ -3,7 +3,7 @@
 build(outdir) writes level2.art.json (the level clip `level2`, its props, items, holders, locks,
 memory match, needle dial, panels and HUD) and level2.clues.json (where each puzzle's answer is
 shown, and the room's fixed choices). Everything is drawn here from plain shapes."""
-from kit import LevelArt, save, sheet
+from kit import LevelArt, prefixed, save, sheet
 
 from .cards import build_cards
 from .clues import write_level_clues
@@ -16,24 +16,6 @@ from .props_floor import build_floor_props
 from .props_tall import build_tall_props
 
 FILES = ('level2.art.json', 'level2.clues.json')
-
-
-def prefixed(syms, s):
-    """Every symbol of the level carries the level's prefix but for the classes the code names:
-    the level and its puzzles (locks, the board and the dial)."""
-    pre = s['symbolPrefix']
-    keep = {s['className']} | {p['className'] for kind in ('locks', 'grids', 'matches', 'dials') for p in s.get(kind, [])}
-    short = pre.rstrip('_')
-    rename = {n: pre + n for n in syms if not n.startswith(short) and n not in keep}
-    out = {}
-    for n, d in syms.items():
-        for c in d.get('children', []):
-            c['symbol'] = rename.get(c['symbol'], c['symbol'])
-        out[rename.get(n, n)] = d
-    missing = [p['symbol'] for p in s['props'] if p['symbol'] not in out]
-    if missing:
-        raise SystemExit(f"art: {s['className']}: no symbol for the props {', '.join(missing)}")
-    return out
 
 
 def build_art():

@@ -3,9 +3,9 @@
 build(outdir) writes level3.art.json (the level clip `level3`, its props, items, locks, reels,
 board, panels and controls) and level3.clues.json (where each puzzle's answer is shown).
 Everything is drawn here from plain shapes; nothing is traced or copied."""
-from kit import LevelArt, save, sheet
+from kit import LevelArt, prefixed, save, sheet
 
-from common34 import build_banner, build_hud, build_level_clip, prefixed_all
+from common34 import build_banner, build_hud, build_level_clip
 
 from .clues import write_level_clues
 from .items import build_items
@@ -35,5 +35,5 @@ def build_art():
 
 def build(outdir):
     art, s = build_art()
-    save(f'{outdir}/level3.art.json', prefixed_all(art.syms, s))
+    save(f'{outdir}/level3.art.json', prefixed(art.syms, s))
     write_level_clues(f'{outdir}/level3.clues.json', s)
