@@ -497,6 +497,7 @@ void CanvasPainter::closePath() {
 }
 
 void CanvasPainter::fill(const Color& c) {
+  drawn_ = true;
   if (degenerate_ || !(c.a > 0)) return;
   flushPath();
   syncTransform();
@@ -504,6 +505,7 @@ void CanvasPainter::fill(const Color& c) {
 }
 
 void CanvasPainter::fillGradient(const Gradient& gr) {
+  drawn_ = true;
   if (degenerate_ || gr.stops.empty()) return;
   bool visible = std::any_of(gr.stops.begin(), gr.stops.end(), [](const GradientStop& s) { return s.color.a > 0; });
   if (!visible) return;
@@ -528,6 +530,7 @@ void CanvasPainter::fillGradient(const Gradient& gr) {
 }
 
 void CanvasPainter::stroke(const Color& c, const StrokeStyle& s) {
+  drawn_ = true;
   if (degenerate_ || !(c.a > 0) || !std::isfinite(s.width)) return;
   flushPath();
   syncTransform();
@@ -546,6 +549,7 @@ TextMetrics CanvasPainter::measureText(const std::string& text, const Font& font
 }
 
 void CanvasPainter::fillText(const std::string& text, Point baseline, const Font& font, const Color& c) {
+  drawn_ = true;
   path_.clear();
   hasCurrent_ = false;
   path_.push_back(Begin);
@@ -559,6 +563,7 @@ void CanvasPainter::fillText(const std::string& text, Point baseline, const Font
 }
 
 void CanvasPainter::clear(const Color& c) {
+  drawn_ = true;
   path_.clear();
   hasCurrent_ = false;
   sbCanvasClear(surface(), c.r, c.g, c.b, c.a);
@@ -589,6 +594,7 @@ Rect CanvasPainter::targetArea() const {
 }
 
 void CanvasPainter::beginGroup(const Rect& area) {
+  drawn_ = true;
   flushPath();
   Rect logical = area.intersected(targetArea());
   double k = ratio_;
@@ -647,6 +653,8 @@ std::shared_ptr<Layer> CanvasPainter::createLayer(int width, int height) {
 void CanvasPainter::drawLayer(const Layer& layer, const Matrix& m, double alpha) {
   const auto* cl = dynamic_cast<const CanvasLayer*>(&layer);
   if (!cl || !(alpha > 0)) return;
+  if (layer_ && !drawn_ && targets_.size() == 1) layer_->drawAtOwnSize();  // a layer resampled
+  drawn_ = true;
   flushPath();
   const Target& t = targets_.back();
   Matrix full = deviceMatrix() * m;
@@ -694,8 +702,23 @@ Painter& CanvasLayer::painter() {
     sbCanvasReopen(surface_, w_, h_);
     finished_ = false;
   }
-  if (!painter_) painter_ = std::make_unique<CanvasPainter>(surface_, w_, h_, ratio_);
+  if (!painter_) {
+    painter_ = std::make_unique<CanvasPainter>(surface_, w_, h_, ratio_);
+    painter_->layer_ = this;
+  }
   return *painter_;
+}
+
+void CanvasLayer::drawAtOwnSize() {
+  if (ratio_ == 1) return;
+  sbCanvasFree(surface_);
+  surface_ = sbCanvasNew(w_, h_, 0);
+  ratio_ = 1;
+  if (!painter_) return;
+  CanvasPainter& p = *painter_;
+  p.ratio_ = 1;
+  p.targets_[0] = {surface_, false, 0, 0, w_, h_};
+  p.transformChanged();
 }
 
 void CanvasLayer::finish() {
