@@ -242,20 +242,23 @@ describe('in a window of the stage\'s own size', () => {
 
 describe('art the game does not have yet', () => {
   test('gradient fills, turned, scaled and tinted, come out as the native build draws them', async () => {
-    // Shapes added to the loading screen, and placed copies of one of them, turned and tinted.
+    // Shapes placed above the loading screen's own art (whose pictures would otherwise cover
+    // them), and placed copies of one of them, turned and tinted.
     const fill = (paint) => ({ kind: 'rect', x: -60, y: -40, w: 120, h: 80, stroke: '#1a1a2e', width: 2, fill: paint });
     const page = pageWithArt((art) => {
       const symbols = art['shell.art.json'].symbols;
       symbols.testGradients = { frames: 1, shapes: [
         fill({ linear: [-60, -40, 60, 40], stops: [[0, '#ffd54f'], [0.5, '#c62828', 0.6], [1, '#1565c0', 0.2]] }),
       ] };
-      symbols.shellLoadingScreen.shapes.push(
+      symbols.testGradientShapes = { frames: 1, shapes: [
         { kind: 'ellipse', cx: 760, cy: 160, rx: 150, ry: 110,
           fill: { radial: [760, 160, 140], focus: [720, 130], stops: [[0, '#fff8e1', 0.9], [0.6, '#ff9800', 0.7], [1, '#ff9800', 0]] } },
         { kind: 'rect', x: 420, y: 60, w: 200, h: 150,
-          fill: { linear: [420, 0, 620, 0], stops: [[0, '#2e7d32'], [0.5, '#2e7d32'], [0.5, '#f5f9ff'], [1, '#90caf9']] } });
+          fill: { linear: [420, 0, 620, 0], stops: [[0, '#2e7d32'], [0.5, '#2e7d32'], [0.5, '#f5f9ff'], [1, '#90caf9']] } },
+      ] };
       symbols.shellLoadingScreen.children = [
         ...(symbols.shellLoadingScreen.children || []),
+        { symbol: 'testGradientShapes', x: 0, y: 0 },
         { symbol: 'testGradients', x: 120, y: 110 },
         { symbol: 'testGradients', x: 290, y: 110, rotation: 20, scale: 0.8, tint: { color: '#2e7d32', amount: 0.5 } },
       ];
