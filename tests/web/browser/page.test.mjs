@@ -285,3 +285,58 @@ describe('art the game does not have yet', () => {
     }
   });
 });
+
+describe('snow falling over the title', () => {
+  test('each frame redraws only the flakes\' areas, and the canvas holds what a whole redraw draws', async (t) => {
+    // Forty flakes that fall and sway across the stage, looping every two seconds: each flake a
+    // clip placed anew on each frame, as the art animates.
+    let seed = 7;
+    const next = (n) => {
+      seed = (seed * 1103515245 + 12345) >>> 0;
+      return (seed >>> 8) % n;
+    };
+    const children = [];
+    for (let flake = 0; flake < 40; ++flake) {
+      const x = next(1096), y = next(658), speed = 4 + next(6);
+      for (let f = 1; f <= 60; ++f)
+        children.push({ symbol: 'testFlake', frames: [f, f], x: x + 12 * Math.sin((f + flake) * 0.2), y: (y + f * speed) % 680 - 10 });
+    }
+    const page = pageWithArt((art) => {
+      const symbols = art['shell.art.json'].symbols;
+      symbols.testFlake = { frames: 1, shapes: [{ kind: 'ellipse', cx: 0, cy: 0, rx: 3, ry: 3, fill: '#f5f9ff', opacity: 0.8 }] };
+      symbols.testSnowfall = { frames: 60, children };
+      symbols.shellTitleScreen.children = [...(symbols.shellTitleScreen.children || []), { symbol: 'testSnowfall' }];
+    });
+    const server2 = await servePage(page.dir);
+    const { context, problems } = await newContext(browser, sizes.stage, server2.url);
+    try {
+      const shown = await openGame(context, server2.url);
+      await waitForScreen(shown, 'playPage');
+      await shown.waitForTimeout(500);
+      const before = await shown.evaluate(() => window.snowbound.redrawn());
+      await shown.waitForTimeout(1000);
+      const after = await shown.evaluate(() => window.snowbound.redrawn());
+      const frames = after.frames - before.frames;
+      assert.ok(frames >= 20, `${frames} frames drawn in a second of falling snow`);
+      assert.equal(after.wholeFrames, before.wholeFrames, 'no frame redrew the whole canvas');
+      // A flake covers 10 pixels square with its edges; each frame redraws it where it was and
+      // where it is, many in rectangles merged with a neighbour's: a few percent of the canvas.
+      const share = (after.pixels - before.pixels) / frames / (after.canvas[0] * after.canvas[1]);
+      t.diagnostic(`${frames} frames in a second, ${(share * 100).toFixed(2)} % of the canvas redrawn in each`);
+      assert.ok(share < 0.1, `${(share * 100).toFixed(2)} % of the canvas redrawn a frame`);
+      // The picture the partial frames left on the canvas, and the same moment drawn whole.
+      const [live, whole] = await shown.evaluate(async () => {
+        const canvas = document.getElementById('game').toDataURL('image/png');
+        return [canvas, await window.snowbound.snapshot(1)];
+      });
+      const png = (url) => Buffer.from(url.split(',')[1], 'base64');
+      const d = await pictureDifference(shown, png(live), png(whole), 0);
+      assert.equal(d.share, 0, `${(d.share * 100).toFixed(3)} % of pixels differ from a whole redraw`);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+      server2.stop();
+      page.remove();
+    }
+  });
+});
