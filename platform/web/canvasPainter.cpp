@@ -95,6 +95,28 @@ EM_JS(void, sbCanvasFinish, (int h, int w, int ht), {
   e.x = null;
 });
 
+// Whether every pixel of the area (x, y, w, ht) of a finished layer is opaque, read a band of
+// rows at a time so that a large layer needs no copy of its whole size, and the first pixel
+// that is not ends the search. 8-bit pixels, as cairo's test reads them.
+EM_JS(int, sbCanvasOpaque, (int h, int x0, int y0, int w, int ht), {
+  const t = Module.sbc;
+  const e = t.s[h];
+  if (!e || !e.img) return 0;
+  const band = Math.max(1, Math.min(ht, Math.floor((1 << 20) / w)));
+  const c = t.newCanvas(w, band);
+  const x = c.getContext('2d', {willReadFrequently: true});
+  x.globalCompositeOperation = 'copy';
+  for (let y = y0; y < y0 + ht; y += band) {
+    const rows = Math.min(band, y0 + ht - y);
+    x.clearRect(0, 0, w, band);
+    x.drawImage(e.img, x0, y, w, rows, 0, 0, w, rows);
+    const d = new Uint32Array(x.getImageData(0, 0, w, rows).data.buffer);  // alpha in the top byte
+    for (let i = 0; i < d.length; ++i)
+      if (d[i] < 0xff000000) return 0;
+  }
+  return 1;
+});
+
 // A finished layer drawn into again: back to a canvas holding its pixels.
 EM_JS(void, sbCanvasReopen, (int h, int w, int ht), {
   const t = Module.sbc;
@@ -697,7 +719,16 @@ CanvasLayer::~CanvasLayer() {
   sbCanvasFree(surface_);
 }
 
+bool CanvasLayer::opaque(const PixelRect& area) const {
+  if (!finished_ || area.empty() || !(area.intersected({0, 0, w_, h_}) == area)) return false;
+  if (area == asked_) return answer_;
+  asked_ = area;
+  answer_ = sbCanvasOpaque(surface_, area.x, area.y, area.w, area.h) != 0;
+  return answer_;
+}
+
 Painter& CanvasLayer::painter() {
+  asked_ = {};
   if (finished_) {
     sbCanvasReopen(surface_, w_, h_);
     finished_ = false;

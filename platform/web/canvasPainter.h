@@ -137,6 +137,9 @@ class CanvasLayer final : public Layer {
   int height() const override { return h_; }
   Painter& painter() override;
   void finish() override;
+  // Read from the finished pixels, a band of rows at a time; the last answer is remembered,
+  // since the renderer asks again each frame about the layer beneath everything.
+  bool opaque(const PixelRect& area) const override;
   int surface() const { return surface_; }
 
  private:
@@ -149,6 +152,8 @@ class CanvasLayer final : public Layer {
   int surface_;
   bool finished_ = false;
   std::unique_ptr<CanvasPainter> painter_;
+  mutable PixelRect asked_;  // the last area asked about, and the answer
+  mutable bool answer_ = false;
 };
 
 }  // namespace sb

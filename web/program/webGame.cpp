@@ -184,7 +184,9 @@ nlohmann::ordered_json WebGame::redrawn() const {
   return {{"frames", r.frames},
           {"wholeFrames", r.wholeFrames},
           {"pixels", r.pixels},
-          {"canvas", {renderer_.width(), renderer_.height()}}};
+          {"canvas", {renderer_.width(), renderer_.height()}},
+          {"layers", renderer_.cacheStats().entries},
+          {"layerBytes", renderer_.cacheStats().bytes}};
 }
 
 void WebGame::snapshot(int canvas, double scale) {

@@ -340,3 +340,36 @@ describe('snow falling over the title', () => {
     }
   });
 });
+
+describe('beneath the title\'s sky', () => {
+  test('a picture the opaque backdrop hides is neither drawn into a layer nor drawn', async () => {
+    // A large picture placed beneath everything of the title, the sky over it.
+    const withHidden = pageWithArt((art) => {
+      const symbols = art['shell.art.json'].symbols;
+      symbols.testHidden = { frames: 1, shapes: [{ kind: 'rect', x: 100, y: 100, w: 800, h: 400, fill: '#c62828' }] };
+      symbols.Mainclass.children = [{ symbol: 'testHidden', frames: 3 }, ...symbols.Mainclass.children];
+    });
+    const cached = async (dir) => {
+      const server2 = await servePage(dir);
+      const { context, problems } = await newContext(browser, sizes.stage, server2.url);
+      try {
+        const shown = await openGame(context, server2.url);
+        await waitForScreen(shown, 'playPage');
+        await shown.waitForTimeout(300);
+        assert.deepEqual(problems, []);
+        return await shown.evaluate(() => window.snowbound.redrawn());
+      } finally {
+        await context.close();
+        server2.stop();
+      }
+    };
+    try {
+      const [hidden, plain] = [await cached(withHidden.dir), await cached(undefined)];
+      // The renderer knows the hidden picture's place (one more entry) but made no pixels for it.
+      assert.equal(hidden.layers, plain.layers + 1);
+      assert.equal(hidden.layerBytes, plain.layerBytes);
+    } finally {
+      withHidden.remove();
+    }
+  });
+});
