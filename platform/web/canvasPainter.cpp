@@ -95,6 +95,28 @@ EM_JS(void, sbCanvasFinish, (int h, int w, int ht), {
   e.x = null;
 });
 
+// Whether every pixel of the area (x, y, w, ht) of a finished layer is opaque, read a band of
+// rows at a time so that a large layer needs no copy of its whole size, and the first pixel
+// that is not ends the search. 8-bit pixels, as cairo's test reads them.
+EM_JS(int, sbCanvasOpaque, (int h, int x0, int y0, int w, int ht), {
+  const t = Module.sbc;
+  const e = t.s[h];
+  if (!e || !e.img) return 0;
+  const band = Math.max(1, Math.min(ht, Math.floor((1 << 20) / w)));
+  const c = t.newCanvas(w, band);
+  const x = c.getContext('2d', {willReadFrequently: true});
+  x.globalCompositeOperation = 'copy';
+  for (let y = y0; y < y0 + ht; y += band) {
+    const rows = Math.min(band, y0 + ht - y);
+    x.clearRect(0, 0, w, band);
+    x.drawImage(e.img, x0, y, w, rows, 0, 0, w, rows);
+    const d = new Uint32Array(x.getImageData(0, 0, w, rows).data.buffer);  // alpha in the top byte
+    for (let i = 0; i < d.length; ++i)
+      if (d[i] < 0xff000000) return 0;
+  }
+  return 1;
+});
+
 // A finished layer drawn into again: back to a canvas holding its pixels.
 EM_JS(void, sbCanvasReopen, (int h, int w, int ht), {
   const t = Module.sbc;
@@ -497,6 +519,7 @@ void CanvasPainter::closePath() {
 }
 
 void CanvasPainter::fill(const Color& c) {
+  drawn_ = true;
   if (degenerate_ || !(c.a > 0)) return;
   flushPath();
   syncTransform();
@@ -504,6 +527,7 @@ void CanvasPainter::fill(const Color& c) {
 }
 
 void CanvasPainter::fillGradient(const Gradient& gr) {
+  drawn_ = true;
   if (degenerate_ || gr.stops.empty()) return;
   bool visible = std::any_of(gr.stops.begin(), gr.stops.end(), [](const GradientStop& s) { return s.color.a > 0; });
   if (!visible) return;
@@ -528,6 +552,7 @@ void CanvasPainter::fillGradient(const Gradient& gr) {
 }
 
 void CanvasPainter::stroke(const Color& c, const StrokeStyle& s) {
+  drawn_ = true;
   if (degenerate_ || !(c.a > 0) || !std::isfinite(s.width)) return;
   flushPath();
   syncTransform();
@@ -546,6 +571,7 @@ TextMetrics CanvasPainter::measureText(const std::string& text, const Font& font
 }
 
 void CanvasPainter::fillText(const std::string& text, Point baseline, const Font& font, const Color& c) {
+  drawn_ = true;
   path_.clear();
   hasCurrent_ = false;
   path_.push_back(Begin);
@@ -559,6 +585,7 @@ void CanvasPainter::fillText(const std::string& text, Point baseline, const Font
 }
 
 void CanvasPainter::clear(const Color& c) {
+  drawn_ = true;
   path_.clear();
   hasCurrent_ = false;
   sbCanvasClear(surface(), c.r, c.g, c.b, c.a);
@@ -589,6 +616,7 @@ Rect CanvasPainter::targetArea() const {
 }
 
 void CanvasPainter::beginGroup(const Rect& area) {
+  drawn_ = true;
   flushPath();
   Rect logical = area.intersected(targetArea());
   double k = ratio_;
@@ -647,6 +675,8 @@ std::shared_ptr<Layer> CanvasPainter::createLayer(int width, int height) {
 void CanvasPainter::drawLayer(const Layer& layer, const Matrix& m, double alpha) {
   const auto* cl = dynamic_cast<const CanvasLayer*>(&layer);
   if (!cl || !(alpha > 0)) return;
+  if (layer_ && !drawn_ && targets_.size() == 1) layer_->drawAtOwnSize();  // a layer resampled
+  drawn_ = true;
   flushPath();
   const Target& t = targets_.back();
   Matrix full = deviceMatrix() * m;
@@ -689,13 +719,37 @@ CanvasLayer::~CanvasLayer() {
   sbCanvasFree(surface_);
 }
 
+bool CanvasLayer::opaque(const PixelRect& area) const {
+  if (!finished_ || area.empty() || !(area.intersected({0, 0, w_, h_}) == area)) return false;
+  if (area == asked_) return answer_;
+  asked_ = area;
+  answer_ = sbCanvasOpaque(surface_, area.x, area.y, area.w, area.h) != 0;
+  return answer_;
+}
+
 Painter& CanvasLayer::painter() {
+  asked_ = {};
   if (finished_) {
     sbCanvasReopen(surface_, w_, h_);
     finished_ = false;
   }
-  if (!painter_) painter_ = std::make_unique<CanvasPainter>(surface_, w_, h_, ratio_);
+  if (!painter_) {
+    painter_ = std::make_unique<CanvasPainter>(surface_, w_, h_, ratio_);
+    painter_->layer_ = this;
+  }
   return *painter_;
+}
+
+void CanvasLayer::drawAtOwnSize() {
+  if (ratio_ == 1) return;
+  sbCanvasFree(surface_);
+  surface_ = sbCanvasNew(w_, h_, 0);
+  ratio_ = 1;
+  if (!painter_) return;
+  CanvasPainter& p = *painter_;
+  p.ratio_ = 1;
+  p.targets_[0] = {surface_, false, 0, 0, w_, h_};
+  p.transformChanged();
 }
 
 void CanvasLayer::finish() {

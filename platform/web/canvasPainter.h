@@ -23,6 +23,8 @@
 
 namespace sb {
 
+class CanvasLayer;
+
 class CanvasPainter final : public Painter {
  public:
   // Draws into canvas number `surface`, of width x height device pixels; with a pixel ratio k
@@ -87,6 +89,10 @@ class CanvasPainter final : public Painter {
   void flushPath();
   void addGlow(const Target& t, const GlowStyle& glow);
 
+  friend class CanvasLayer;
+  CanvasLayer* layer_ = nullptr;  // the layer this painter draws, if it draws one
+  bool drawn_ = false;            // anything was drawn since the painter was made
+
   std::vector<Target> targets_;  // the page's canvas first, then open groups
   int ratio_ = 1;
   bool clipped_ = false;  // the page canvas holds a clip (within one saved canvas state)
@@ -114,6 +120,10 @@ void releaseCanvas(int canvas);
 // and drawn this way edges come out as finely graded as cairo draws them. Its pixels are kept
 // in half floats, so shapes stacked at low opacity add up as they do in exact arithmetic
 // instead of drifting with every 8-bit rounding.
+//
+// A layer whose first drawing is another layer holds that layer resampled (turned or scaled):
+// it is drawn at its own size, one interpolation as cairo makes it; at twice the size and
+// halved, the picture would be softened a second time.
 class CanvasLayer final : public Layer {
  public:
   static constexpr int maxSupersampledSide = 4096;
@@ -127,14 +137,23 @@ class CanvasLayer final : public Layer {
   int height() const override { return h_; }
   Painter& painter() override;
   void finish() override;
+  // Read from the finished pixels, a band of rows at a time; the last answer is remembered,
+  // since the renderer asks again each frame about the layer beneath everything.
+  bool opaque(const PixelRect& area) const override;
   int surface() const { return surface_; }
 
  private:
+  friend class CanvasPainter;
+  // Nothing drawn yet: the layer goes to a canvas of its own size.
+  void drawAtOwnSize();
+
   int w_, h_;
   int ratio_;
   int surface_;
   bool finished_ = false;
   std::unique_ptr<CanvasPainter> painter_;
+  mutable PixelRect asked_;  // the last area asked about, and the answer
+  mutable bool answer_ = false;
 };
 
 }  // namespace sb

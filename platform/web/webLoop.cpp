@@ -52,7 +52,9 @@ void WebLoop::draw() {
   bool drawn = false;
   if (!overlayUp || !overlay_->opaque()) drawn = renderer_.render(stage_, game_);
   if (drawn) {
-    ++framesDrawn_;
+    ++redrawn_.frames;
+    if (renderer_.redrewAll()) ++redrawn_.wholeFrames;
+    redrawn_.pixels += static_cast<double>(totalArea(renderer_.changedAreas()));
     lastDrawAt_ = stage_.now();
   }
   bool overlayChanged = overlayUp ? (!overlayShown_ || overlay_->version() != overlayVersion_) : overlayShown_;

@@ -41,6 +41,14 @@ struct WebLoopHooks {
 
 enum class PointerPhase { Down, Move, Up, Cancel };
 
+// What the game canvas was given to draw since the page opened: the renderer redraws only the
+// areas that changed, so a still scene draws no frame and falling snow only the flakes' areas.
+struct RedrawCount {
+  std::uint64_t frames = 0;      // frames that drew anything
+  std::uint64_t wholeFrames = 0;  // of them, those that redrew the whole canvas
+  double pixels = 0;             // canvas pixels redrawn, over all frames
+};
+
 class WebLoop {
  public:
   WebLoop(Stage& stage, SceneRenderer& renderer, Painter& game, Painter& overlayPainter, WebLifecycle& lifecycle,
@@ -66,7 +74,8 @@ class WebLoop {
   bool ended() const { return ended_; }
   bool active() const { return active_; }
   const StageView& view() const { return view_; }
-  std::uint64_t framesDrawn() const { return framesDrawn_; }
+  std::uint64_t framesDrawn() const { return redrawn_.frames; }
+  const RedrawCount& redrawn() const { return redrawn_; }
   // The last draw's stage time, for the page's first-picture measurement.
   std::int64_t lastDrawAt() const { return lastDrawAt_; }
 
@@ -100,7 +109,7 @@ class WebLoop {
   std::uint64_t overlayVersion_ = 0;    // of the picture it holds
   bool overlayRepaint_ = true;
   bool hand_ = false;
-  std::uint64_t framesDrawn_ = 0;
+  RedrawCount redrawn_;
   std::int64_t lastDrawAt_ = -1;
 };
 

@@ -204,6 +204,9 @@
     api.state = () => JSON.parse(text(game._sbState()));
     api.locate = (target) => JSON.parse(withString(String(target), (p) => text(game._sbLocate(p))));
     api.framesDrawn = () => game._sbFramesDrawn();
+    // What the game canvas was given to draw: {frames, wholeFrames, pixels, canvas: [w, h]},
+    // and the layers cached now: {layers, layerBytes}.
+    api.redrawn = () => JSON.parse(text(game._sbRedrawn()));
     // The stage drawn at `scale` as a PNG data address, beside the picture on screen.
     api.snapshot = async (scale = 1) => {
       const h = game._sbSnapshot(scale);

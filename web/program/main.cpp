@@ -120,6 +120,8 @@ EMSCRIPTEN_KEEPALIVE void sbRepaint() {
 
 EMSCRIPTEN_KEEPALIVE double sbFramesDrawn() { return game ? static_cast<double>(game->loop().framesDrawn()) : 0; }
 
+EMSCRIPTEN_KEEPALIVE const char* sbRedrawn() { return keep(game ? game->redrawn().dump() : "null"); }
+
 EMSCRIPTEN_KEEPALIVE const char* sbState() { return keep(game ? game->state().dump() : "null"); }
 
 EMSCRIPTEN_KEEPALIVE const char* sbLocate(const char* target) {

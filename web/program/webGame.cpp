@@ -179,6 +179,16 @@ nlohmann::ordered_json WebGame::locate(const std::string& target) const {
           {"box", {whole.x, whole.y, whole.w, whole.h}}};
 }
 
+nlohmann::ordered_json WebGame::redrawn() const {
+  const RedrawCount& r = loop_->redrawn();
+  return {{"frames", r.frames},
+          {"wholeFrames", r.wholeFrames},
+          {"pixels", r.pixels},
+          {"canvas", {renderer_.width(), renderer_.height()}},
+          {"layers", renderer_.cacheStats().entries},
+          {"layerBytes", renderer_.cacheStats().bytes}};
+}
+
 void WebGame::snapshot(int canvas, double scale) {
   SceneRenderer renderer(scale);
   CanvasPainter painter(canvas, renderer.width(), renderer.height());

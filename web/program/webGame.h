@@ -51,6 +51,10 @@ class WebGame {
   // the centre of its visible box in window (CSS) coordinates, and its whole box on the stage;
   // ok false with an error when there is no such clip.
   nlohmann::ordered_json locate(const std::string& target) const;
+  // What the game canvas was given to draw since the page opened: frames drawn, how many of
+  // them whole, the pixels redrawn, the canvas's size in pixels, and the layers cached now
+  // (how many, and the pixels' bytes as the renderer counts them).
+  nlohmann::ordered_json redrawn() const;
   // Draws the stage at `scale` onto canvas number `canvas` (of the renderer's size for that
   // scale), as the headless runner's snapshot does; the game's own picture is untouched.
   void snapshot(int canvas, double scale);

@@ -242,20 +242,23 @@ describe('in a window of the stage\'s own size', () => {
 
 describe('art the game does not have yet', () => {
   test('gradient fills, turned, scaled and tinted, come out as the native build draws them', async () => {
-    // Shapes added to the loading screen, and placed copies of one of them, turned and tinted.
+    // Shapes placed above the loading screen's own art (whose pictures would otherwise cover
+    // them), and placed copies of one of them, turned and tinted.
     const fill = (paint) => ({ kind: 'rect', x: -60, y: -40, w: 120, h: 80, stroke: '#1a1a2e', width: 2, fill: paint });
     const page = pageWithArt((art) => {
       const symbols = art['shell.art.json'].symbols;
       symbols.testGradients = { frames: 1, shapes: [
         fill({ linear: [-60, -40, 60, 40], stops: [[0, '#ffd54f'], [0.5, '#c62828', 0.6], [1, '#1565c0', 0.2]] }),
       ] };
-      symbols.shellLoadingScreen.shapes.push(
+      symbols.testGradientShapes = { frames: 1, shapes: [
         { kind: 'ellipse', cx: 760, cy: 160, rx: 150, ry: 110,
           fill: { radial: [760, 160, 140], focus: [720, 130], stops: [[0, '#fff8e1', 0.9], [0.6, '#ff9800', 0.7], [1, '#ff9800', 0]] } },
         { kind: 'rect', x: 420, y: 60, w: 200, h: 150,
-          fill: { linear: [420, 0, 620, 0], stops: [[0, '#2e7d32'], [0.5, '#2e7d32'], [0.5, '#f5f9ff'], [1, '#90caf9']] } });
+          fill: { linear: [420, 0, 620, 0], stops: [[0, '#2e7d32'], [0.5, '#2e7d32'], [0.5, '#f5f9ff'], [1, '#90caf9']] } },
+      ] };
       symbols.shellLoadingScreen.children = [
         ...(symbols.shellLoadingScreen.children || []),
+        { symbol: 'testGradientShapes', x: 0, y: 0 },
         { symbol: 'testGradients', x: 120, y: 110 },
         { symbol: 'testGradients', x: 290, y: 110, rotation: 20, scale: 0.8, tint: { color: '#2e7d32', amount: 0.5 } },
       ];
@@ -279,6 +282,94 @@ describe('art the game does not have yet', () => {
       await context.close();
       server2.stop();
       page.remove();
+    }
+  });
+});
+
+describe('snow falling over the title', () => {
+  test('each frame redraws only the flakes\' areas, and the canvas holds what a whole redraw draws', async (t) => {
+    // Forty flakes that fall and sway across the stage, looping every two seconds: each flake a
+    // clip placed anew on each frame, as the art animates.
+    let seed = 7;
+    const next = (n) => {
+      seed = (seed * 1103515245 + 12345) >>> 0;
+      return (seed >>> 8) % n;
+    };
+    const children = [];
+    for (let flake = 0; flake < 40; ++flake) {
+      const x = next(1096), y = next(658), speed = 4 + next(6);
+      for (let f = 1; f <= 60; ++f)
+        children.push({ symbol: 'testFlake', frames: [f, f], x: x + 12 * Math.sin((f + flake) * 0.2), y: (y + f * speed) % 680 - 10 });
+    }
+    const page = pageWithArt((art) => {
+      const symbols = art['shell.art.json'].symbols;
+      symbols.testFlake = { frames: 1, shapes: [{ kind: 'ellipse', cx: 0, cy: 0, rx: 3, ry: 3, fill: '#f5f9ff', opacity: 0.8 }] };
+      symbols.testSnowfall = { frames: 60, children };
+      symbols.shellTitleScreen.children = [...(symbols.shellTitleScreen.children || []), { symbol: 'testSnowfall' }];
+    });
+    const server2 = await servePage(page.dir);
+    const { context, problems } = await newContext(browser, sizes.stage, server2.url);
+    try {
+      const shown = await openGame(context, server2.url);
+      await waitForScreen(shown, 'playPage');
+      await shown.waitForTimeout(500);
+      const before = await shown.evaluate(() => window.snowbound.redrawn());
+      await shown.waitForTimeout(1000);
+      const after = await shown.evaluate(() => window.snowbound.redrawn());
+      const frames = after.frames - before.frames;
+      assert.ok(frames >= 20, `${frames} frames drawn in a second of falling snow`);
+      assert.equal(after.wholeFrames, before.wholeFrames, 'no frame redrew the whole canvas');
+      // A flake covers 10 pixels square with its edges; each frame redraws it where it was and
+      // where it is, many in rectangles merged with a neighbour's: a few percent of the canvas.
+      const share = (after.pixels - before.pixels) / frames / (after.canvas[0] * after.canvas[1]);
+      t.diagnostic(`${frames} frames in a second, ${(share * 100).toFixed(2)} % of the canvas redrawn in each`);
+      assert.ok(share < 0.1, `${(share * 100).toFixed(2)} % of the canvas redrawn a frame`);
+      // The picture the partial frames left on the canvas, and the same moment drawn whole.
+      const [live, whole] = await shown.evaluate(async () => {
+        const canvas = document.getElementById('game').toDataURL('image/png');
+        return [canvas, await window.snowbound.snapshot(1)];
+      });
+      const png = (url) => Buffer.from(url.split(',')[1], 'base64');
+      const d = await pictureDifference(shown, png(live), png(whole), 0);
+      assert.equal(d.share, 0, `${(d.share * 100).toFixed(3)} % of pixels differ from a whole redraw`);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+      server2.stop();
+      page.remove();
+    }
+  });
+});
+
+describe('beneath the title\'s sky', () => {
+  test('a picture the opaque backdrop hides is neither drawn into a layer nor drawn', async () => {
+    // A large picture placed beneath everything of the title, the sky over it.
+    const withHidden = pageWithArt((art) => {
+      const symbols = art['shell.art.json'].symbols;
+      symbols.testHidden = { frames: 1, shapes: [{ kind: 'rect', x: 100, y: 100, w: 800, h: 400, fill: '#c62828' }] };
+      symbols.Mainclass.children = [{ symbol: 'testHidden', frames: 3 }, ...symbols.Mainclass.children];
+    });
+    const cached = async (dir) => {
+      const server2 = await servePage(dir);
+      const { context, problems } = await newContext(browser, sizes.stage, server2.url);
+      try {
+        const shown = await openGame(context, server2.url);
+        await waitForScreen(shown, 'playPage');
+        await shown.waitForTimeout(300);
+        assert.deepEqual(problems, []);
+        return await shown.evaluate(() => window.snowbound.redrawn());
+      } finally {
+        await context.close();
+        server2.stop();
+      }
+    };
+    try {
+      const [hidden, plain] = [await cached(withHidden.dir), await cached(undefined)];
+      // The renderer knows the hidden picture's place (one more entry) but made no pixels for it.
+      assert.equal(hidden.layers, plain.layers + 1);
+      assert.equal(hidden.layerBytes, plain.layerBytes);
+    } finally {
+      withHidden.remove();
     }
   });
 });

@@ -1,6 +1,6 @@
 // The web page's loop without a page: the window letterboxes the stage, pointers reach it (or
 // the stand-ins' cards) one at a time, the back key and the page's visibility reach the game,
-// and the stage is drawn only when it changed.
+// and the stage is drawn only when and where it changed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -85,9 +85,11 @@ struct Page {
     fixture.root().child("btn").onTap("count", [this](PointerEvent&) { ++taps; });
     WebLoopHooks hooks;
     hooks.placeCanvases = [this](const Rect& area, int w, int h) {
+      // As on the page: a canvas given another size loses its pixels.
+      bool lost = pixels.empty() || pixels.back() != std::make_pair(w, h);
       placed.push_back(area);
       pixels.emplace_back(w, h);
-      return true;
+      return lost;
     };
     loop = std::make_unique<WebLoop>(*fixture.stage, renderer, game, overlay, lifecycle, &cards, hooks);
   }
@@ -176,6 +178,36 @@ TEST(WebLoop, DrawsOnlyWhenTheStageChanged) {
   p.loop->frame(200);
   p.loop->frame(220);
   EXPECT_EQ(p.game.clears, 2);
+}
+
+TEST(WebLoop, RedrawsOnlyWhatMovedAndAllOfItWhenTheCanvasChanged) {
+  Page p;
+  p.loop->resize(1096, 658, 1);
+  p.loop->frame(0);
+  RedrawCount first = p.loop->redrawn();
+  EXPECT_EQ(first.frames, 1u);
+  EXPECT_EQ(first.wholeFrames, 1u);
+  EXPECT_EQ(first.pixels, 1096.0 * 658);
+  // The button moves: where it was and where it is are redrawn, and nothing else.
+  p.fixture.root().child("btn").setX(10);
+  p.loop->frame(100);
+  RedrawCount moved = p.loop->redrawn();
+  EXPECT_EQ(moved.frames, 2u);
+  EXPECT_EQ(moved.wholeFrames, 1u);
+  double square = moved.pixels - first.pixels;
+  EXPECT_GE(square, 2 * 100.0 * 100);
+  EXPECT_LE(square, 2 * 106.0 * 106) << "the button's two places, with a few pixels for antialiasing";
+  // A window of another size gives the canvas another size: everything is drawn again.
+  p.loop->resize(844, 390, 3);
+  p.loop->frame(200);
+  RedrawCount resized = p.loop->redrawn();
+  EXPECT_EQ(resized.frames, 3u);
+  EXPECT_EQ(resized.wholeFrames, 2u);
+  EXPECT_EQ(resized.pixels - moved.pixels, double(p.renderer.width()) * p.renderer.height());
+  // The same size again keeps the canvas and its picture: nothing to draw.
+  p.loop->resize(844, 390, 3);
+  p.loop->frame(300);
+  EXPECT_EQ(p.loop->redrawn().frames, 3u);
 }
 
 TEST(WebLoop, AHiddenPageIsTheGameSentToTheBack) {
