@@ -24,4 +24,7 @@ class level2 : public RoomLevel {
   level2() : RoomLevel(level2Data()) {}
 };
 
+// The tree finished: its five decorations on (use2..use6), the hooks' tin opened (gap6).
+inline std::vector<std::string> treeFinished() { return joined<std::string>({numberedNames("use", 2, 6), {"gap6"}}); }
+
 }  // namespace sb

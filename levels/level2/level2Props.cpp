@@ -29,8 +29,7 @@ std::vector<PropEntry> level2Props() {
   // "zoom9": the tree and its five decorations s1..s5; open (2) once all five are on, the present
   // under it leading to its close-up, where items 8 and 9 lie; emptied (3) once both are out.
   // The way into the present works from the room too.
-  std::vector<std::string> finished = numberedNames("use", 2, 6);
-  finished.push_back("gap6");
+  const std::vector<std::string> finished = treeFinished();
   PropSpec tree = own("zoom9");
   for (int k = 1; k <= 5; ++k) tree.childFrameIf(1, {numbered("use", k + 1)}, numbered("s", k), 2);
   tree.frameIf(1, finished, 2)

@@ -15,9 +15,7 @@ const Input tap = Input::Tap;
 std::vector<Restore> treeLook(const std::string& tree) {
   std::vector<Restore> r;
   for (int k = 1; k <= 5; ++k) r.push_back(frameIf({numbered("use", k + 1)}, tree + "." + numbered("s", k), 2));
-  std::vector<std::string> finished = numberedNames("use", 2, 6);
-  finished.push_back("gap6");
-  r.push_back(frameIf(finished, tree, 2));
+  r.push_back(frameIf(treeFinished(), tree, 2));
   r.push_back(frameIf({"th8", "th9"}, tree, 3));
   return r;
 }
@@ -33,8 +31,6 @@ std::vector<Restore> robotLook() {
 }  // namespace
 
 std::vector<SceneSpec> level2Scenes() {
-  std::vector<std::string> treeDone = numberedNames("use", 2, 6);
-  treeDone.push_back("gap6");
   const std::vector<Restore> room = joined<Restore>(
       {{frameIf({"use1"}, "drum", 6), frameIf({"open2"}, "box", 2), frameIf({"gap5"}, "ggg", 6), frameIf({"open3"}, "gbox", 2)},
        treeLook("tree"),
@@ -56,7 +52,7 @@ std::vector<SceneSpec> level2Scenes() {
       {.label = "zoom8"},
       {.label = "zoom9",
        .links = {{"ccc1", "zoom10", tap}},
-       .restores = joined<Restore>({treeLook("tree"), {hideIf(treeDone, "ccc1")}})},
+       .restores = joined<Restore>({treeLook("tree"), {hideIf(treeFinished(), "ccc1")}})},
       {.label = "zoom10"},  // the tree close-up wires its own spots
       {.label = "zoom11"},
       {.label = "zoom13", .links = {{"ccc2", "zoom14", tap}}, .restores = {hideIf({"open2"}, "ccc2"), frameIf({"open2"}, "box", 2)}},

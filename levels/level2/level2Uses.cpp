@@ -8,9 +8,7 @@ namespace {
 
 // 200 ms after the fifth decoration the tree opens in its own view and the hooks' tin goes.
 Later treeDone() {
-  std::vector<std::string> all = numberedNames("use", 2, 6);
-  all.push_back("gap6");
-  return {.ms = 200, .scene = "zoom9", .operation = "freefun5", .ifNow = all, .ifDue = {"!open5"}, .flag = "open5", .advert = true};
+  return {.ms = 200, .scene = "zoom9", .operation = "freefun5", .ifNow = treeFinished(), .ifDue = {"!open5"}, .flag = "open5", .advert = true};
 }
 
 // 300 ms after each battery: once all four are in, the robot's view, and the pack goes when empty.
