@@ -9,18 +9,9 @@
 
 namespace sb::testing {
 
-using Steps = std::vector<std::string>;
+using Level1Run = LevelRun<level1, level1Data>;
 
-struct Level1Run : RoomDriver {
-  explicit Level1Run(const std::string& storePath = "") : RoomDriver(level1Data(), storePath) {}
-  level1& room() { return dynamic_cast<level1&>(*main().bgClip); }
-};
-
-inline const LockSpec& lockSpec(const std::string& name) {
-  for (const auto& l : level1Data().locks)
-    if (l.className == name) return l.spec;
-  throw std::runtime_error("no lock " + name);
-}
+inline const LockSpec& lockSpec(const std::string& name) { return lockOf(level1Data(), name); }
 
 namespace level1Way {
 // The pickups on view from the start.

@@ -15,11 +15,8 @@ TEST(Level2Playthrough, FromTheLevelSelectToTheExitWithTheScoreSaved) {
   r.enterLevel();
   r.events();
   r.recordAdverts = true;
-  for (const Steps* s : level2Way::all) {
-    if (s == &level2Way::door) break;
-    r.run(*s);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-  }
+  playBefore(r, level2Way::all, level2Way::door);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   EXPECT_EQ(r.held(), std::vector<int>{24});
   // The interstitials the room asked for, and what the player had just done: the drum, the
   // finished tree, the full board (its last card), the toy box (the video unit), the coin, the

@@ -9,13 +9,7 @@ namespace {
 using namespace sb::testing;
 
 // Plays the walkthrough up to (not including) a stretch.
-void upTo(Level2Run& r, const Steps& stop) {
-  for (const Steps* s : level2Way::all) {
-    if (s == &stop) return;
-    r.run(*s);
-    if (::testing::Test::HasFatalFailure()) return;
-  }
-}
+void upTo(Level2Run& r, const Steps& stop) { playBefore(r, level2Way::all, stop); }
 
 // ---------------------------------------------------------------- scenes and back
 
