@@ -818,4 +818,14 @@ struct LevelRun : RoomDriver {
   Level& room() { return dynamic_cast<Level&>(*main().bgClip); }
 };
 
+// A test that begins in its level's first scene, entered from the title as a player enters it.
+template <class Driver>
+struct InLevel : ::testing::Test {
+  Driver r;
+  void SetUp() override {
+    r.enterLevel();
+    ASSERT_FALSE(HasFatalFailure());
+  }
+};
+
 }  // namespace sb::testing
