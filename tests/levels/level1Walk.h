@@ -91,6 +91,19 @@ struct Level1Walk {
                            &level1Way::balloon, &level1Way::panelBox, &level1Way::gift, &level1Way::bear})
       r.run(*s);
   }
+  // Everything but the door's use: up to item 27, its two fires and the grid, the last locks,
+  // the closet, the pot and the slot box.
+  void untilTheDoor() {
+    untilItem27();
+    candle();
+    grid();
+    fire();
+    numberLock();
+    bigLock();
+    closet();
+    pot();
+    slotBox();
+  }
 };
 
 }  // namespace sb::testing
