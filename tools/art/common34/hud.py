@@ -4,8 +4,6 @@ panels' frame and close button, and the level-complete banner. `p` is the level'
 prefix ('l3'); `accent` tints the tray and the banner to the level's own colours."""
 from kit import *
 
-from .light import contact, glow, lin, rad
-
 SLOT_X = [380 + 86 * i for i in range(5)]
 SLOT_Y = 560
 PREV_X, NEXT_X = 303, 797
@@ -99,7 +97,7 @@ def build_banner(art, p, number, sky='#24407a'):
         a = -90 + (i - 4) * 18
         x1, y1 = pt_on(0, 40, 260, a)
         b.append(path(I, f'M 0 40 L {P(x1 - 14, y1)} L {P(x1 + 14, y1)} Z', fill=GOLDL, opacity=0.16))
-    b += [glow(I, 0, 30, 150, GOLDL, 0.45),
+    b += [glow_pool(I, 0, 30, 150, GOLDL, 0.45),
           rrect(I, -62, -70, 124, 170, 10, fill=WOODD, stroke=OUT, width=4),
           rect(I, -50, -58, 100, 158, fill=rad(I, 0, 60, 140, (0, WHITE), (0.5, GOLDL), (1, GOLD))),
           poly(I, [-50, -58, -86, -74, -86, 116, -50, 100], fill=lin(I, -86, 0, -50, 0, (0, BERRYD), (1, BERRY)), stroke=OUT, width=4),

@@ -4,7 +4,6 @@ invisible hot spot and the level-complete banner."""
 from kit import *
 
 from .layout import PLUM, PLUMD, WALL, WALLD
-from .shading import glow, lin, rad, vlin
 
 SLOT_X = [380 + 86 * i for i in range(5)]
 SLOT_Y = 560
@@ -60,7 +59,7 @@ def build_hud(art):
     b = [rrect(I, -300, -150, 600, 300, 40, fill=BLACK, opacity=0.3),
          rrect(I, -296, -156, 592, 300, 38, fill=vlin(I, -156, 144, (0, '#8d2c3a'), (1, WALLD)), stroke=OUT, width=4),
          rrect(I, -280, -140, 560, 268, 30, stroke=GOLD, width=5),
-         glow(I, 0, 10, 240, '#ffe6a0', 0.35)]
+         glow_disc(I, 0, 10, 240, '#ffe6a0', 0.35)]
     for i in range(9):
         a = -90 + (i - 4) * 18
         x1, y1 = pt_on(0, 40, 260, a)
