@@ -1,6 +1,7 @@
 """The drawing kit every art generator shares: palette, transforms, shape builders, geometry,
 symbols and their placements, room pieces, light, lit bodies and material (kit/light.py,
-kit/bodies.py, kit/material.py), close-ups, previews and the file writers.
+kit/bodies.py, kit/material.py), close-ups, the controls every level draws (kit/hud.py),
+previews and the file writers.
 
 A generator module says `from kit import *` and draws with these names."""
 from .palette import *                                                  # noqa: F401,F403
@@ -24,6 +25,9 @@ from .light import (cast_light, contact, fade, glow, glow_disc, glow_pool, hlin,
 from .bodies import ball, body, highlight, round_body                   # noqa: F401
 from .material import (candle_flame, fabric_folds, fire, flame, flame_d, floor_grain,  # noqa: F401
                        fold_fill, sheen, wallpaper_motif, wood_grain)
+from .hud import (BACK_AT, NEXT_X, PREV_X, SLOT_X, SLOT_Y, back_arrow, banner_door, banner_frame,  # noqa: F401
+                  banner_rays, banner_snow, build_hot_spot, build_paging, button_disc, close_button_shapes,
+                  paging_arrow, slot_x, strip_children)
 from .preview import Preview                                            # noqa: F401
 from .clues import write_clues                                          # noqa: F401
 from .save import save                                                  # noqa: F401
