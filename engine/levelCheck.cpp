@@ -118,6 +118,18 @@ class Checker {
   void needChild(const std::string& where, const Symbol& s, int frame, const std::string& name) {
     if (!placedOn(s, frame, name)) fault(where, name, "is not placed on frame " + std::to_string(frame));
   }
+  // The art symbol of a prop or a puzzle (one of `kinds`: "locks", "boards", ...), or null.
+  const Symbol* needSymbol(const std::string& kinds, const std::string& name) {
+    const Symbol* s = art.find(name);
+    if (!s) fault(kinds, name, "has no art symbol");
+    return s;
+  }
+  // A puzzle's cell (a card, a tile, a reel), placed on the puzzle's first frame, or null.
+  const Placement* needCell(const std::string& where, const Symbol& puzzle, const std::string& cell) {
+    const Placement* pl = placedOn(puzzle, 1, cell);
+    if (!pl) fault(where, cell, "is not placed on frame 1");
+    return pl;
+  }
 
   // ---- the level's own declarations
   void needFlag(const std::string& where, const std::string& condition) {
@@ -307,11 +319,8 @@ class Checker {
   void checkProp(const PropEntry& p) {
     const std::string symbol = propSymbol(data, p);
     const std::string where = "prop '" + symbol + "'";
-    const Symbol* s = art.find(symbol);
-    if (!s) {
-      fault("props", symbol, "has no art symbol");
-      return;
-    }
+    const Symbol* s = needSymbol("props", symbol);
+    if (!s) return;
     for (const auto& scene : p.spec.ownScenesGiven()) knownScene(where, scene);
     for (const auto& n : p.spec.names()) {
       if (n.frame < 1 || n.frame > s->frameCount) {
@@ -337,18 +346,12 @@ class Checker {
   void checkLock(const LockEntry& l) {
     const std::string where = "lock '" + l.className + "'";
     const LockSpec& spec = l.spec;
-    const Symbol* s = art.find(l.className);
-    if (!s) {
-      fault("locks", l.className, "has no art symbol");
-      return;
-    }
+    const Symbol* s = needSymbol("locks", l.className);
+    if (!s) return;
     for (size_t k = 1; k <= spec.target.size(); ++k) {
       const std::string cell = spec.cellPrefix + std::to_string(k);
-      const Placement* pl = placedOn(*s, 1, cell);
-      if (!pl) {
-        fault(where, cell, "is not placed on frame 1");
-        continue;
-      }
+      const Placement* pl = needCell(where, *s, cell);
+      if (!pl) continue;
       const Symbol* cs = art.find(pl->symbol);
       if (cs && cs->frameCount < spec.frames)
         fault(where, cell, "has " + std::to_string(cs->frameCount) + " frames for a cell of " + std::to_string(spec.frames));
@@ -365,18 +368,12 @@ class Checker {
 
   void checkGrid(const GridEntry& g) {
     const std::string where = "grid '" + g.className + "'";
-    const Symbol* s = art.find(g.className);
-    if (!s) {
-      fault("grids", g.className, "has no art symbol");
-      return;
-    }
+    const Symbol* s = needSymbol("grids", g.className);
+    if (!s) return;
     for (size_t k = 1; k <= g.spec.target.size(); ++k) {
       const std::string cell = g.spec.cellPrefix + std::to_string(k);
-      const Placement* pl = placedOn(*s, 1, cell);
-      if (!pl) {
-        fault(where, cell, "is not placed on frame 1");
-        continue;
-      }
+      const Placement* pl = needCell(where, *s, cell);
+      if (!pl) continue;
       const Symbol* cs = art.find(pl->symbol);
       if (cs && cs->frameCount < 2) fault(where, cell, "needs two frames");
       if (g.spec.target[k - 1] != 1 && g.spec.target[k - 1] != 2) fault(where, cell, "wants a state other than 1 or 2");
@@ -390,11 +387,8 @@ class Checker {
   void needCells(const std::string& where, const Symbol& s, const std::string& prefix, size_t n, int frames) {
     for (size_t k = 1; k <= n; ++k) {
       const std::string cell = prefix + std::to_string(k);
-      const Placement* pl = placedOn(s, 1, cell);
-      if (!pl) {
-        fault(where, cell, "is not placed on frame 1");
-        continue;
-      }
+      const Placement* pl = needCell(where, s, cell);
+      if (!pl) continue;
       const Symbol* cs = art.find(pl->symbol);
       if (cs && cs->frameCount < frames)
         fault(where, cell, "has " + std::to_string(cs->frameCount) + " frames for " + std::to_string(frames));
@@ -404,11 +398,8 @@ class Checker {
   void checkReels(const ReelEntry& r) {
     const std::string where = "reels '" + r.className + "'";
     const ReelSpec& spec = r.spec;
-    const Symbol* s = art.find(r.className);
-    if (!s) {
-      fault("reels", r.className, "has no art symbol");
-      return;
-    }
+    const Symbol* s = needSymbol("reels", r.className);
+    if (!s) return;
     needCells(where, *s, spec.cellPrefix, spec.target.size(), spec.frames);
     for (size_t k = 1; k <= spec.target.size(); ++k) {
       int want = spec.target[k - 1];
@@ -423,14 +414,11 @@ class Checker {
   void checkSwap(const SwapEntry& w) {
     const std::string where = "board '" + w.className + "'";
     const SwapSpec& spec = w.spec;
-    const Symbol* s = art.find(w.className);
-    if (!s) {
-      fault("boards", w.className, "has no art symbol");
-      return;
-    }
+    const Symbol* s = needSymbol("boards", w.className);
+    if (!s) return;
     const int n = static_cast<int>(spec.solution.size());
     needCells(where, *s, spec.tilePrefix, spec.solution.size(), n);
-    if (!placedOn(*s, 1, spec.button)) fault(where, spec.button, "is not placed on frame 1");
+    needChild(where, *s, 1, spec.button);
     std::vector<int> pieces = spec.solution;
     std::sort(pieces.begin(), pieces.end());
     for (int k = 1; k <= n; ++k)
@@ -447,21 +435,13 @@ class Checker {
   void checkTrace(const TraceEntry& d) {
     const std::string where = "drawing '" + d.className + "'";
     const TraceSpec& spec = d.spec;
-    const Symbol* s = art.find(d.className);
-    if (!s) {
-      fault("drawings", d.className, "has no art symbol");
-      return;
-    }
-    for (const auto* name : {&spec.marker, &spec.surface, &spec.mark})
-      if (!placedOn(*s, 1, *name)) fault(where, *name, "is not placed on frame 1");
-    for (int k = 1; k <= spec.checkpoints(); ++k)
-      if (!placedOn(*s, 1, spec.checkpointPrefix + std::to_string(k)))
-        fault(where, spec.checkpointPrefix + std::to_string(k), "is not placed on frame 1");
+    const Symbol* s = needSymbol("drawings", d.className);
+    if (!s) return;
+    for (const auto* name : {&spec.marker, &spec.surface, &spec.mark}) needChild(where, *s, 1, *name);
+    for (int k = 1; k <= spec.checkpoints(); ++k) needChild(where, *s, 1, spec.checkpointPrefix + std::to_string(k));
     for (int k : spec.path)
       if (k < 1) fault(where, "path", "names checkpoint " + std::to_string(k));
-    for (int k = 1; k <= spec.forbidden; ++k)
-      if (!placedOn(*s, 1, spec.forbiddenPrefix + std::to_string(k)))
-        fault(where, spec.forbiddenPrefix + std::to_string(k), "is not placed on frame 1");
+    for (int k = 1; k <= spec.forbidden; ++k) needChild(where, *s, 1, spec.forbiddenPrefix + std::to_string(k));
     needFlag(where, spec.precondition);
     needFlag(where, spec.flag);
     needOperation(where, spec.operation);
@@ -471,21 +451,15 @@ class Checker {
   void checkMatch(const MatchEntry& m) {
     const std::string where = "board '" + m.className + "'";
     const MatchSpec& spec = m.spec;
-    const Symbol* s = art.find(m.className);
-    if (!s) {
-      fault("boards", m.className, "has no art symbol");
-      return;
-    }
+    const Symbol* s = needSymbol("boards", m.className);
+    if (!s) return;
     if (spec.cards != 2 * (spec.lastFace - spec.firstFace + 1) || spec.firstFace < 2)
       fault(where, m.className, "deals " + std::to_string(spec.lastFace - spec.firstFace + 1) + " faces on " +
                                     std::to_string(spec.cards) + " cards");
     for (int k = 1; k <= spec.cards; ++k) {
       const std::string card = spec.cardPrefix + std::to_string(k);
-      const Placement* pl = placedOn(*s, 1, card);
-      if (!pl) {
-        fault(where, card, "is not placed on frame 1");
-        continue;
-      }
+      const Placement* pl = needCell(where, *s, card);
+      if (!pl) continue;
       const Symbol* cs = art.find(pl->symbol);
       if (cs && cs->frameCount < spec.lastFace)
         fault(where, card, "has " + std::to_string(cs->frameCount) + " frames for faces up to " + std::to_string(spec.lastFace));
@@ -500,13 +474,9 @@ class Checker {
   void checkDial(const DialEntry& d) {
     const std::string where = "dial '" + d.className + "'";
     const DialSpec& spec = d.spec;
-    const Symbol* s = art.find(d.className);
-    if (!s) {
-      fault("dials", d.className, "has no art symbol");
-      return;
-    }
-    const Placement* needle = placedOn(*s, 1, spec.needle);
-    if (!needle) fault(where, spec.needle, "is not placed on frame 1");
+    const Symbol* s = needSymbol("dials", d.className);
+    if (!s) return;
+    const Placement* needle = needCell(where, *s, spec.needle);
     const Symbol* ns = needle ? art.find(needle->symbol) : nullptr;
     if (ns && !placedOn(*ns, 1, spec.tip)) fault(where, spec.tip, "is not placed in the needle");
     for (int k = 1; k <= spec.zones; ++k) needChild(where, *s, 1, spec.zonePrefix + std::to_string(k));

@@ -14,6 +14,7 @@
 // Paths are dotted instance names from the level clip ("lbox_mc.cand_mc"). Conditions are flag
 // names, "!name" negated; an empty list always holds.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,21 @@ struct FlagDecl {
 std::vector<FlagDecl> flagFamily(const std::string& prefix, int first, int last, std::vector<int> skip = {},
                                  FlagDecl::Kind kind = FlagDecl::Boolean);
 std::vector<FlagDecl> flagNames(std::initializer_list<const char*> names, FlagDecl::Kind kind = FlagDecl::Boolean);
+
+// ---------------------------------------------------------------- names and lists
+
+// A family member's name: prefix, number, suffix ("b" 3 "_mc" gives "b3_mc").
+std::string numbered(const std::string& prefix, int n, const std::string& suffix = "");
+// The members prefix + first..last ("use" 2 4 gives use2, use3, use4).
+std::vector<std::string> numberedNames(const std::string& prefix, int first, int last);
+
+// Lists one after another: the flags of several families, the restores of several pieces.
+template <class T>
+std::vector<T> joined(std::initializer_list<std::vector<T>> parts) {
+  std::vector<T> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
 
 // ---------------------------------------------------------------- scenes
 
@@ -254,5 +270,18 @@ struct LevelData {
   // The level's one-offs by name, for what no table above can say.
   std::vector<std::pair<std::string, std::function<void(RoomLevel&, PointerEvent*)>>> oneOffs{};
 };
+
+// A level's data as `gather` fills it in from the level's parts, gathered the first time it is
+// asked for and kept for the program's life: the level's class, the check against the art, the
+// level sheet and the tests all read this one.
+template <void (*gather)(LevelData&)>
+const LevelData& gatheredData() {
+  static const LevelData data = [] {
+    LevelData d;
+    gather(d);
+    return d;
+  }();
+  return data;
+}
 
 }  // namespace sb

@@ -24,13 +24,24 @@ int numberBetween(const std::string& name, size_t from, size_t to) {
 std::vector<FlagDecl> flagFamily(const std::string& prefix, int first, int last, std::vector<int> skip, FlagDecl::Kind kind) {
   std::vector<FlagDecl> out;
   for (int n = first; n <= last; ++n)
-    if (std::find(skip.begin(), skip.end(), n) == skip.end()) out.push_back({kind, prefix + std::to_string(n)});
+    if (std::find(skip.begin(), skip.end(), n) == skip.end()) out.push_back({kind, numbered(prefix, n)});
   return out;
 }
 
 std::vector<FlagDecl> flagNames(std::initializer_list<const char*> names, FlagDecl::Kind kind) {
   std::vector<FlagDecl> out;
   for (const char* n : names) out.push_back({kind, n});
+  return out;
+}
+
+std::string numbered(const std::string& prefix, int n, const std::string& suffix) {
+  std::string name = prefix;
+  return name.append(std::to_string(n)).append(suffix);
+}
+
+std::vector<std::string> numberedNames(const std::string& prefix, int first, int last) {
+  std::vector<std::string> out;
+  for (int n = first; n <= last; ++n) out.push_back(numbered(prefix, n));
   return out;
 }
 

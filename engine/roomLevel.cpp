@@ -123,28 +123,9 @@ bool RoomLevel::taken(int item) const {
          taken_[static_cast<size_t>(item)];
 }
 
-Clip& RoomLevel::at(const std::string& path) {
-  Clip* c = this;
-  size_t from = 0;
-  while (true) {
-    size_t dot = path.find('.', from);
-    c = &c->child(path.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
-    if (dot == std::string::npos) return *c;
-    from = dot + 1;
-  }
-}
+Clip& RoomLevel::at(const std::string& path) { return childAt(*this, path); }
 
-Clip* RoomLevel::find(const std::string& path) {
-  Clip* c = this;
-  size_t from = 0;
-  while (c) {
-    size_t dot = path.find('.', from);
-    c = c->findChild(path.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
-    if (dot == std::string::npos) return c;
-    from = dot + 1;
-  }
-  return nullptr;
-}
+Clip* RoomLevel::find(const std::string& path) { return findAt(*this, path); }
 
 void RoomLevel::react(Clip& c, Input input, void (RoomLevel::*member)(PointerEvent&)) {
   if (input == Input::Press) c.onPress(this, member);

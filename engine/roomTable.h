@@ -19,6 +19,12 @@ struct Control {
   Input input = Input::Press;
 };
 
+// The white glow round a selected icon or slot, at full opacity: its blur (both ways), strength
+// and quality.
+inline Glow whiteGlow(double blur, double strength, int quality) {
+  return Glow{Color{1, 1, 1, 1}, 1, blur, blur, strength, quality};
+}
+
 // A main view of the room: its hit zones and, where the level has two main views, the button
 // that switches to the other one.
 struct MainView {

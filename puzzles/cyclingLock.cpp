@@ -1,7 +1,5 @@
 #include "puzzles/cyclingLock.h"
 
-#include <sstream>
-
 #include "host/levelHost.h"
 #include "platform/display/stage.h"
 
@@ -9,13 +7,6 @@ namespace sb {
 
 namespace {
 const HandlerKey cellKey("lockCell");
-
-Clip* childByPath(Clip& from, const std::string& path) {
-  Clip* c = &from;
-  std::stringstream parts(path);
-  for (std::string name; std::getline(parts, name, '.');) c = &c->child(name);
-  return c;
-}
 }  // namespace
 
 void CyclingLock::construct() {
@@ -57,7 +48,7 @@ void CyclingLock::cellHit(PointerEvent& ev) {
     cell(n).removeMember(PointerKind::Tap, this, &CyclingLock::cellHit);
     cell(n).removeMember(PointerKind::Press, this, &CyclingLock::cellHit);
   }
-  if (LevelHost* host = levelHost(*this)) spec_.video ? host->videoAdFun() : host->interAdFun();
+  askAdvert(levelHost(*this), spec_.video);
   // Owned by the lock: if its holder is left before the delay ends, the effect is dropped.
   setTimeout(spec_.variant == LockSpec::B ? 300 : 100, [this] { effect(); });
 }
@@ -67,7 +58,7 @@ void CyclingLock::effect() {
   if (!level) return;
   if (spec_.variant == LockSpec::A && !level->levelFlag(spec_.precondition)) return;
   level->setLevelFlag(spec_.flag, true);
-  if (!spec_.child.empty()) childByPath(level->levelClip(), spec_.child)->gotoAndStop(spec_.frame);
+  if (!spec_.child.empty()) childAt(level->levelClip(), spec_.child).gotoAndStop(spec_.frame);
   if (!spec_.operation.empty()) level->runOperation(spec_.operation);
   if (!spec_.scene.empty()) level->showScene(spec_.scene);
 }

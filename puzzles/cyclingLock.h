@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "puzzles/puzzle.h"
 #include "puzzles/puzzleHost.h"
 
 namespace sb {
@@ -27,12 +28,11 @@ struct LockSpec {
   std::string scene;               // a scene shown last, if any
 };
 
-class CyclingLock : public Clip {
+class CyclingLock : public Puzzle<LockSpec> {
  public:
-  explicit CyclingLock(const LockSpec& rules) : spec_(rules) {}
+  using Puzzle::Puzzle;
   void construct() override;
 
-  const LockSpec& rules() const { return spec_; }
   bool opened() const { return opened_; }
   int cells() const { return static_cast<int>(spec_.target.size()); }
 
@@ -45,7 +45,6 @@ class CyclingLock : public Clip {
   void effect();
   Clip& cell(int k) { return child(spec_.cellPrefix, k); }
 
-  const LockSpec& spec_;
   bool opened_ = false;
 };
 

@@ -1,22 +1,11 @@
 #include "puzzles/memoryMatch.h"
 
-#include <sstream>
-
 #include "host/levelHost.h"
 #include "nature/randomNumber.h"
 #include "platform/display/stage.h"
 #include "puzzles/puzzleHost.h"
 
 namespace sb {
-
-namespace {
-Clip* childByPath(Clip& from, const std::string& path) {
-  Clip* c = &from;
-  std::stringstream parts(path);
-  for (std::string name; std::getline(parts, name, '.');) c = &c->child(name);
-  return c;
-}
-}  // namespace
 
 void MemoryMatch::construct() {
   prob_.assign(static_cast<size_t>(spec_.cards) + 1, 0);
@@ -92,7 +81,7 @@ void MemoryMatch::click_fun1(PointerEvent& ev) {
   if (PuzzleLevel* level = puzzleLevel(*this))
     for (int k = 1; k <= spec_.cards; ++k)
       level->setLevelNumber(spec_.numberPrefix + std::to_string(k), card(k).currentFrame());
-  if (LevelHost* host = levelHost(*this)) spec_.video ? host->videoAdFun() : host->interAdFun();
+  askAdvert(levelHost(*this), spec_.video);
   // Owned by the board: if its holder moves on first, the hand-over is dropped.
   setTimeout(spec_.solvedDelayMs, [this] { out1fun1(); });
 }
@@ -101,7 +90,7 @@ void MemoryMatch::out1fun1() {
   PuzzleLevel* level = puzzleLevel(*this);
   if (!level) return;
   level->setLevelFlag(spec_.flag, true);
-  if (!spec_.child.empty()) childByPath(level->levelClip(), spec_.child)->gotoAndStop(spec_.frame);
+  if (!spec_.child.empty()) childAt(level->levelClip(), spec_.child).gotoAndStop(spec_.frame);
 }
 
 }  // namespace sb

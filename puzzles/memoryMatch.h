@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "puzzles/puzzle.h"
 
 namespace sb {
 
@@ -30,12 +31,11 @@ struct MatchSpec {
   int frame = 0;
 };
 
-class MemoryMatch : public Clip {
+class MemoryMatch : public Puzzle<MatchSpec> {
  public:
-  explicit MemoryMatch(const MatchSpec& rules) : spec_(rules) {}
+  using Puzzle::Puzzle;
   void construct() override;
 
-  const MatchSpec& rules() const { return spec_; }
   bool dealt() const { return dealt_; }
   // The face frame dealt to card k (1-based), 0 before the deal.
   int prob(int k) const;
@@ -55,7 +55,6 @@ class MemoryMatch : public Clip {
   void wireAll();
   void unwire(int k);
 
-  const MatchSpec& spec_;
   std::vector<int> prob_;  // prob_[k]: card k's face frame
   bool dealt_ = false;
 };

@@ -119,7 +119,7 @@ void NeedleDial::callfn() {
   needle.buttonMode = false;
   if (!spec_.operation.empty()) level->runOperation(spec_.operation);
   if (!spec_.scene.empty()) level->showScene(spec_.scene);
-  if (host) spec_.video ? host->videoAdFun() : host->interAdFun();
+  askAdvert(host, spec_.video);
 }
 
 }  // namespace sb

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "puzzles/puzzle.h"
 
 namespace sb {
 
@@ -32,12 +33,11 @@ struct DialSpec {
   std::string scene;                    // a scene shown after that, if any
 };
 
-class NeedleDial : public Clip {
+class NeedleDial : public Puzzle<DialSpec> {
  public:
-  explicit NeedleDial(const DialSpec& rules) : spec_(rules) {}
+  using Puzzle::Puzzle;
   void construct() override;
 
-  const DialSpec& rules() const { return spec_; }
   bool solved() const { return solved_; }
   bool dragging() const { return dragging_; }
   int steps() const;  // zones in the whole order
@@ -60,7 +60,6 @@ class NeedleDial : public Clip {
   bool over(int zone);
   void light(int lamp);
 
-  const DialSpec& spec_;
   bool dragging_ = false;
   bool solved_ = false;
 };

@@ -8,6 +8,7 @@
 namespace sb {
 
 class Clip;
+class LevelHost;
 
 class PuzzleLevel {
  public:
@@ -25,5 +26,15 @@ class PuzzleLevel {
 
 // The level the host at the stage root runs, or null when either is missing.
 PuzzleLevel* puzzleLevel(Clip& puzzle);
+
+// The clip at a dotted path of instance names below `from` ("panel3_mc.clrbox"): every step is
+// a strict child lookup, so a missing one is reported as any missing child is.
+Clip& childAt(Clip& from, const std::string& path);
+// The same, or null where a step is missing.
+Clip* findAt(Clip& from, const std::string& path);
+
+// The interstitial a puzzle asks for as it is solved: the video unit or the first service's.
+// Nothing without a host.
+void askAdvert(LevelHost* host, bool video);
 
 }  // namespace sb

@@ -10,39 +10,21 @@
 
 namespace sb {
 
-void registerLock(ClassRegistry& registry, const std::string& name, const LockSpec& rules) {
-  const LockSpec* s = &rules;
-  registry.add(name, [s] { return std::make_shared<CyclingLock>(*s); });
+namespace {
+// Each instance made under `name` reads the level's settings, which outlive the registry's.
+template <class PuzzleClass, class Spec>
+void registerAs(ClassRegistry& registry, const std::string& name, const Spec& rules) {
+  const Spec* s = &rules;
+  registry.add(name, [s] { return std::make_shared<PuzzleClass>(*s); });
 }
+}  // namespace
 
-void registerGrid(ClassRegistry& registry, const std::string& name, const GridSpec& rules) {
-  const GridSpec* s = &rules;
-  registry.add(name, [s] { return std::make_shared<puzzle3>(*s); });
-}
-
-void registerMatch(ClassRegistry& registry, const std::string& name, const MatchSpec& rules) {
-  const MatchSpec* s = &rules;
-  registry.add(name, [s] { return std::make_shared<MemoryMatch>(*s); });
-}
-
-void registerDial(ClassRegistry& registry, const std::string& name, const DialSpec& rules) {
-  const DialSpec* s = &rules;
-  registry.add(name, [s] { return std::make_shared<NeedleDial>(*s); });
-}
-
-void registerReels(ClassRegistry& registry, const std::string& name, const ReelSpec& rules) {
-  const ReelSpec* s = &rules;
-  registry.add(name, [s] { return std::make_shared<puzzlemov>(*s); });
-}
-
-void registerSwap(ClassRegistry& registry, const std::string& name, const SwapSpec& rules) {
-  const SwapSpec* s = &rules;
-  registry.add(name, [s] { return std::make_shared<puzzlerswap>(*s); });
-}
-
-void registerTrace(ClassRegistry& registry, const std::string& name, const TraceSpec& rules) {
-  const TraceSpec* s = &rules;
-  registry.add(name, [s] { return std::make_shared<puzzleddraw>(*s); });
-}
+void registerLock(ClassRegistry& r, const std::string& name, const LockSpec& rules) { registerAs<CyclingLock>(r, name, rules); }
+void registerGrid(ClassRegistry& r, const std::string& name, const GridSpec& rules) { registerAs<puzzle3>(r, name, rules); }
+void registerMatch(ClassRegistry& r, const std::string& name, const MatchSpec& rules) { registerAs<MemoryMatch>(r, name, rules); }
+void registerDial(ClassRegistry& r, const std::string& name, const DialSpec& rules) { registerAs<NeedleDial>(r, name, rules); }
+void registerReels(ClassRegistry& r, const std::string& name, const ReelSpec& rules) { registerAs<puzzlemov>(r, name, rules); }
+void registerSwap(ClassRegistry& r, const std::string& name, const SwapSpec& rules) { registerAs<puzzlerswap>(r, name, rules); }
+void registerTrace(ClassRegistry& r, const std::string& name, const TraceSpec& rules) { registerAs<puzzleddraw>(r, name, rules); }
 
 }  // namespace sb

@@ -1,20 +1,9 @@
 #include "puzzles/spinningReels.h"
 
-#include <sstream>
-
 #include "host/levelHost.h"
 #include "puzzles/puzzleHost.h"
 
 namespace sb {
-
-namespace {
-Clip& childByPath(Clip& from, const std::string& path) {
-  Clip* c = &from;
-  std::stringstream parts(path);
-  for (std::string name; std::getline(parts, name, '.');) c = &c->child(name);
-  return *c;
-}
-}  // namespace
 
 void puzzlemov::construct() {
   myvar.assign(static_cast<size_t>(reels()) + 1, false);
@@ -63,8 +52,8 @@ void puzzlemov::out1fun1() {
   level->setLevelFlag(spec_.flag, true);
   // Showing the open box takes this lock off the display; nothing of it is touched after.
   LevelHost* host = levelHost(*this);
-  if (!spec_.child.empty()) childByPath(level->levelClip(), spec_.child).gotoAndStop(spec_.frame);
-  if (host) spec_.video ? host->videoAdFun() : host->interAdFun();
+  if (!spec_.child.empty()) childAt(level->levelClip(), spec_.child).gotoAndStop(spec_.frame);
+  askAdvert(host, spec_.video);
 }
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "puzzles/puzzle.h"
 
 namespace sb {
 
@@ -24,12 +25,11 @@ struct ReelSpec {
   int haltMs = 500;              // how long a wrong press holds a reel
 };
 
-class puzzlemov : public Clip {
+class puzzlemov : public Puzzle<ReelSpec> {
  public:
-  explicit puzzlemov(const ReelSpec& rules) : spec_(rules) {}
+  using Puzzle::Puzzle;
   void construct() override;
 
-  const ReelSpec& rules() const { return spec_; }
   int reels() const { return static_cast<int>(spec_.target.size()); }
   bool held(int k) const { return k >= 1 && k <= reels() && myvar[static_cast<size_t>(k)]; }
 
@@ -45,9 +45,6 @@ class puzzlemov : public Clip {
   std::vector<bool> myvar;  // myvar[1..N]: reel k is held
   int str = 0;              // the reel pressed last
   int setId = 0;            // the ticker
-
- private:
-  const ReelSpec& spec_;
 };
 
 }  // namespace sb

@@ -94,7 +94,7 @@ void puzzlerswap::glf() {
   level->setLevelFlag(spec_.flag, true);
   if (!spec_.operation.empty()) level->runOperation(spec_.operation);
   if (!spec_.scene.empty()) level->showScene(spec_.scene);
-  if (host) spec_.video ? host->videoAdFun() : host->interAdFun();
+  askAdvert(host, spec_.video);
 }
 
 }  // namespace sb

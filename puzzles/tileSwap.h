@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "puzzles/puzzle.h"
 
 namespace sb {
 
@@ -23,12 +24,11 @@ struct SwapSpec {
   Glow glow{Color{1, 1, 1, 1}, 1, 7, 7, 7, 7};  // marks a chosen tile
 };
 
-class puzzlerswap : public Clip {
+class puzzlerswap : public Puzzle<SwapSpec> {
  public:
-  explicit puzzlerswap(const SwapSpec& rules) : spec_(rules) {}
+  using Puzzle::Puzzle;
   void construct() override;
 
-  const SwapSpec& rules() const { return spec_; }
   int tiles() const { return static_cast<int>(spec_.solution.size()); }
   bool solved() const;
 
@@ -49,8 +49,6 @@ class puzzlerswap : public Clip {
   void clearHighlights();
   bool armed();
   void unwireTiles();
-
-  const SwapSpec& spec_;
 };
 
 }  // namespace sb

@@ -23,15 +23,7 @@ void puzzle3::checkfuns() {
   PuzzleLevel* level = puzzleLevel(*this);
   if (!level || !level->levelFlag(spec_.precondition)) return;
   level->setLevelFlag(spec_.flag, true);
-  Clip* c = &level->levelClip();
-  size_t from = 0;
-  while (true) {
-    size_t dot = spec_.child.find('.', from);
-    c = &c->child(spec_.child.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
-    if (dot == std::string::npos) break;
-    from = dot + 1;
-  }
-  c->gotoAndStop(spec_.frame);
+  childAt(level->levelClip(), spec_.child).gotoAndStop(spec_.frame);
 }
 
 }  // namespace sb

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "puzzles/puzzle.h"
 
 namespace sb {
 
@@ -18,18 +19,14 @@ struct GridSpec {
   int frame = 2;
 };
 
-class puzzle3 : public Clip {
+class puzzle3 : public Puzzle<GridSpec> {
  public:
-  explicit puzzle3(const GridSpec& rules) : spec_(rules) {}
+  using Puzzle::Puzzle;
   void construct() override;
   void moufun(PointerEvent& ev);
   void checkfuns();
-  const GridSpec& rules() const { return spec_; }
   int cells() const { return static_cast<int>(spec_.target.size()); }
   std::vector<int> u;  // u[1..N]: each cell's state, 1 or 2
-
- private:
-  const GridSpec& spec_;
 };
 
 }  // namespace sb

@@ -1,22 +1,12 @@
 #include "puzzles/traceDrawing.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "host/levelHost.h"
 #include "platform/display/stage.h"
 #include "puzzles/puzzleHost.h"
 
 namespace sb {
-
-namespace {
-Clip* childByPath(Clip& from, const std::string& path) {
-  Clip* c = &from;
-  std::stringstream parts(path);
-  for (std::string name; std::getline(parts, name, '.');) c = &c->child(name);
-  return c;
-}
-}  // namespace
 
 int TraceSpec::checkpoints() const { return path.empty() ? 0 : *std::max_element(path.begin(), path.end()); }
 
@@ -80,7 +70,7 @@ void puzzleddraw::up_fun(PointerEvent&) {
   stage().stageMove.unsubscribe(HandlerKey::of(this, &puzzleddraw::move_fun));
   stage().stageRelease.unsubscribe(HandlerKey::of(this, &puzzleddraw::up_fun));
   if (cnt != steps() || steps() == 0 || !armed()) return;
-  if (LevelHost* host = levelHost(*this)) spec_.video ? host->videoAdFun() : host->interAdFun();
+  askAdvert(levelHost(*this), spec_.video);
   // Owned by the drawing: if its holder is left before the delay ends, nothing opens.
   setTimeout(spec_.completionDelayMs, [this] { callfun(); });
 }
@@ -90,7 +80,7 @@ void puzzleddraw::callfun() {
   if (!level) return;
   level->setLevelFlag(spec_.flag, true);
   if (!spec_.operation.empty()) level->runOperation(spec_.operation);
-  if (!spec_.child.empty()) childByPath(level->levelClip(), spec_.child)->gotoAndStop(spec_.frame);
+  if (!spec_.child.empty()) childAt(level->levelClip(), spec_.child).gotoAndStop(spec_.frame);
 }
 
 }  // namespace sb

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "puzzles/puzzle.h"
 
 namespace sb {
 
@@ -37,12 +38,11 @@ struct TraceSpec {
   int checkpoints() const;             // the highest checkpoint the path names
 };
 
-class puzzleddraw : public Clip {
+class puzzleddraw : public Puzzle<TraceSpec> {
  public:
-  explicit puzzleddraw(const TraceSpec& rules) : spec_(rules) {}
+  using Puzzle::Puzzle;
   void construct() override;
 
-  const TraceSpec& rules() const { return spec_; }
   bool drawing() const { return drawing_; }
   int steps() const { return static_cast<int>(spec_.path.size()); }
 
@@ -59,7 +59,6 @@ class puzzleddraw : public Clip {
   bool armed();
   Point onSurface(Point stage);
 
-  const TraceSpec& spec_;
   bool drawing_ = false;
 };
 

@@ -4,6 +4,15 @@
 
 namespace sb {
 
+void room34Data(LevelData& d, RoomTable table, std::string symbolPrefix, std::vector<FlagDecl> flags) {
+  d.room = std::move(table);
+  d.symbolPrefix = std::move(symbolPrefix);
+  d.flags = std::move(flags);
+  d.propsHoldItems = true;
+  d.picturePrefix = "pic";
+  d.pictureSuffix = "_mc";
+}
+
 RoomTable room34Table(const Room34& r) {
   RoomTable t;
   t.className = r.className;
@@ -47,7 +56,7 @@ RoomTable room34Table(const Room34& r) {
   t.takenPrefix = "n";
   t.takenLimit = r.items;
   t.iconInput = Input::Press;
-  t.iconGlow = t.slotGlow = Glow{Color{1, 1, 1, 1}, 1, 7, 7, 7, 7};
+  t.iconGlow = t.slotGlow = whiteGlow(7, 7, 7);
   t.clearsSelection = true;
   t.targetPrefix = "hitobj";
   t.useMark = "fix";
@@ -84,10 +93,7 @@ RoomTable room34Table(const Room34& r) {
   return t;
 }
 
-std::string useTarget(int m) {
-  std::string name = "hitobj";
-  return name.append(std::to_string(m));
-}
+std::string useTarget(int m) { return numbered("hitobj", m); }
 
 UseSpec use34(int item, int target, const std::string& scene, const std::string& flag, const std::string& prop, bool advert,
               bool blocker) {

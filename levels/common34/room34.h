@@ -37,6 +37,12 @@ struct Room34 {
 // The engine's table for such a room.
 RoomTable room34Table(const Room34& room);
 
+// ---- the data: the level's table, its symbol prefix and its own flags. Every prop of these
+// rooms offers the pickups among its children and hides the pictures of taken items (pic1_mc,
+// pic2_mc, ...) on each frame it shows; in its twin scenes it is a picture that only shows its
+// state. The level adds its scenes, uses, props and puzzles.
+void room34Data(LevelData& d, RoomTable table, std::string symbolPrefix, std::vector<FlagDecl> flags);
+
 // ---- uses: every use of these rooms sets its flag, shows the blocker (unless told otherwise),
 // sends its prop to frame 2, hides the target, lets the item go and may ask for an advert.
 UseSpec use34(int item, int target, const std::string& scene, const std::string& flag, const std::string& prop,

@@ -5,8 +5,6 @@
 // The level is its data: the engine's table of names and variants (level1Table.cpp), the
 // scenes (level1Scenes.cpp), the uses and openers (level1Uses.cpp), the props
 // (level1Props.cpp) and the locks (level1Locks.cpp), gathered in level1Data.cpp.
-#include <string>
-
 #include "engine/levelData.h"
 #include "engine/roomLevel.h"
 
@@ -25,12 +23,5 @@ class level1 : public RoomLevel {
  public:
   level1() : RoomLevel(level1Data()) {}
 };
-
-// A family member's name: prefix, number, suffix ("b" 3 "_mc" gives "b3_mc").
-inline std::string numbered(const std::string& prefix, int n, const std::string& suffix = "") {
-  std::string name = prefix;
-  name.append(std::to_string(n)).append(suffix);
-  return name;
-}
 
 }  // namespace sb

@@ -53,7 +53,7 @@ RoomTable level1Table() {
   t.takenPrefix = "temp";
   t.takenLimit = 30;
   t.iconInput = Input::Tap;
-  t.iconGlow = t.slotGlow = Glow{Color{1, 1, 1, 1}, 1, 7, 7, 7, 7};
+  t.iconGlow = t.slotGlow = whiteGlow(7, 7, 7);
   t.clearsSelection = false;
 
   // ---- panels: opened at once by selecting their item, the blocker behind them

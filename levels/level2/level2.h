@@ -5,8 +5,6 @@
 // The level is its data: the engine's table of names and variants (level2Table.cpp), the
 // scenes (level2Scenes.cpp), the uses (level2Uses.cpp), the props and the panels' item clips
 // (level2Props.cpp) and the puzzles (level2Puzzles.cpp), gathered in level2Data.cpp.
-#include <string>
-
 #include "engine/levelData.h"
 #include "engine/roomLevel.h"
 
@@ -26,10 +24,7 @@ class level2 : public RoomLevel {
   level2() : RoomLevel(level2Data()) {}
 };
 
-// A family member's name: prefix and number ("use" 3 gives "use3").
-inline std::string member(const std::string& prefix, int n) {
-  std::string name = prefix;
-  return name.append(std::to_string(n));
-}
+// The tree finished: its five decorations on (use2..use6), the hooks' tin opened (gap6).
+inline std::vector<std::string> treeFinished() { return joined<std::string>({numberedNames("use", 2, 6), {"gap6"}}); }
 
 }  // namespace sb

@@ -13,12 +13,6 @@ namespace sb {
 
 namespace {
 
-std::vector<std::string> family(const std::string& prefix, int first, int last) {
-  std::vector<std::string> out;
-  for (int n = first; n <= last; ++n) out.push_back(member(prefix, n));
-  return out;
-}
-
 PropSpec own(const char* scene) { return PropSpec().ownScenes({scene}); }
 
 }  // namespace
@@ -35,10 +29,9 @@ std::vector<PropEntry> level2Props() {
   // "zoom9": the tree and its five decorations s1..s5; open (2) once all five are on, the present
   // under it leading to its close-up, where items 8 and 9 lie; emptied (3) once both are out.
   // The way into the present works from the room too.
-  std::vector<std::string> finished = family("use", 2, 6);
-  finished.push_back("gap6");
+  const std::vector<std::string> finished = treeFinished();
   PropSpec tree = own("zoom9");
-  for (int k = 1; k <= 5; ++k) tree.childFrameIf(1, {member("use", k + 1)}, member("s", k), 2);
+  for (int k = 1; k <= 5; ++k) tree.childFrameIf(1, {numbered("use", k + 1)}, numbered("s", k), 2);
   tree.frameIf(1, finished, 2)
       .hideIf(2, {"th8"}, "thing8")
       .hideIf(2, {"th9"}, "thing9")
@@ -48,7 +41,7 @@ std::vector<PropEntry> level2Props() {
   // "zoom10": the tree close up, its five spots; once all are on it sends the room to "zoom9".
   PropSpec treeClose = own("zoom10");
   for (int k = 1; k <= 5; ++k) {
-    const std::string spot = member("s", k), target = member("hitstobj", k + 1), flag = member("use", k + 1);
+    const std::string spot = numbered("s", k), target = numbered("hitstobj", k + 1), flag = numbered("use", k + 1);
     treeClose.target(1, target).childFrameIf(1, {flag}, spot, 2).hideIf(1, {flag}, target);
   }
   treeClose.showSceneIf(1, finished, "zoom9");
@@ -61,9 +54,9 @@ std::vector<PropEntry> level2Props() {
   add("gbox", own("zoom19").frameIf(1, {"open3"}, 2).pickup(2, "thingss17"));    // opened by the four-cell lock
   // "zoom23": the robot, a lamp per battery s1..s4; its lid opens on the five gems.
   PropSpec robot = own("zoom23");
-  for (int k = 1; k <= 4; ++k) robot.childFrameIf(1, {member("use", k + 8)}, member("s", k), 2);
-  robot.frameIf(1, family("use", 9, 12), 2);
-  for (int n : {20, 21, 22, 23, 25}) robot.pickup(2, member("thing", n));
+  for (int k = 1; k <= 4; ++k) robot.childFrameIf(1, {numbered("use", k + 8)}, numbered("s", k), 2);
+  robot.frameIf(1, numberedNames("use", 9, 12), 2);
+  for (int n : {20, 21, 22, 23, 25}) robot.pickup(2, numbered("thing", n));
   add("green", std::move(robot));
   // "zoom25": the clock case, clock1 its face; the case door opens on the key.
   add("ripp", own("zoom25").childFrameIf(1, {"use13"}, "clock1", 2).frameIf(1, {"open4"}, 2).pickup(2, "thing24"));
@@ -77,7 +70,7 @@ std::vector<PropEntry> level2Props() {
   const std::pair<int, const char*> lying[] = {{1, "zoom1"}, {3, "zoom4"}, {4, "zoom5"}, {5, "zoom6"}, {6, "zoom2"},
                                                {7, "zoom8"}, {18, "zoom22"}, {19, "zoom29"}};
   for (const auto& [n, scene] : lying)
-    add(member("hold", n), own(scene).pickup(1, n >= 16 ? member("thingss", n) : member("thing", n)));
+    add(numbered("hold", n), own(scene).pickup(1, n >= 16 ? numbered("thingss", n) : numbered("thing", n)));
 
   // ---- the item clips of the panels (level-wide, never twins)
   // The tin of hooks: its lid twists off in three steps; the hooks lie ready (5), one lifted (6).

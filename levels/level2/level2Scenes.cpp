@@ -10,20 +10,12 @@ namespace {
 
 const Input tap = Input::Tap;
 
-std::vector<std::string> all(const std::string& prefix, int first, int last) {
-  std::vector<std::string> out;
-  for (int n = first; n <= last; ++n) out.push_back(member(prefix, n));
-  return out;
-}
-
 // The tree: its decorations, open once all five are on (with the hooks' tin opened), emptied
 // once items 8 and 9 are out.
 std::vector<Restore> treeLook(const std::string& tree) {
   std::vector<Restore> r;
-  for (int k = 1; k <= 5; ++k) r.push_back(frameIf({member("use", k + 1)}, tree + "." + member("s", k), 2));
-  std::vector<std::string> finished = all("use", 2, 6);
-  finished.push_back("gap6");
-  r.push_back(frameIf(finished, tree, 2));
+  for (int k = 1; k <= 5; ++k) r.push_back(frameIf({numbered("use", k + 1)}, tree + "." + numbered("s", k), 2));
+  r.push_back(frameIf(treeFinished(), tree, 2));
   r.push_back(frameIf({"th8", "th9"}, tree, 3));
   return r;
 }
@@ -31,29 +23,23 @@ std::vector<Restore> treeLook(const std::string& tree) {
 // The robot: a lamp per battery, open once all four are in.
 std::vector<Restore> robotLook() {
   std::vector<Restore> r;
-  for (int k = 1; k <= 4; ++k) r.push_back(frameIf({member("use", k + 8)}, member("green.s", k), 2));
-  r.push_back(frameIf(all("use", 9, 12), "green", 2));
+  for (int k = 1; k <= 4; ++k) r.push_back(frameIf({numbered("use", k + 8)}, numbered("green.s", k), 2));
+  r.push_back(frameIf(numberedNames("use", 9, 12), "green", 2));
   return r;
-}
-
-std::vector<Restore> operator+(std::vector<Restore> a, const std::vector<Restore>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 }  // namespace
 
 std::vector<SceneSpec> level2Scenes() {
-  std::vector<std::string> treeDone = all("use", 2, 6);
-  treeDone.push_back("gap6");
-  std::vector<Restore> room{frameIf({"use1"}, "drum", 6), frameIf({"open2"}, "box", 2), frameIf({"gap5"}, "ggg", 6),
-                            frameIf({"open3"}, "gbox", 2)};
-  room = room + treeLook("tree") + robotLook();
-  room = room + std::vector<Restore>{frameIf({"use13"}, "ripp.clock1", 2), frameIf({"open4"}, "ripp", 2)};
+  const std::vector<Restore> room = joined<Restore>(
+      {{frameIf({"use1"}, "drum", 6), frameIf({"open2"}, "box", 2), frameIf({"gap5"}, "ggg", 6), frameIf({"open3"}, "gbox", 2)},
+       treeLook("tree"),
+       robotLook(),
+       {frameIf({"use13"}, "ripp.clock1", 2), frameIf({"open4"}, "ripp", 2)}});
   std::vector<Restore> lamps;
   for (int k = 1; k <= 4; ++k) {
-    lamps.push_back(hideIf({member("use", k + 8)}, member("hitstobj", k + 8)));
-    lamps.push_back(frameIf({member("use", k + 8)}, member("s", k), 2));
+    lamps.push_back(hideIf({numbered("use", k + 8)}, numbered("hitstobj", k + 8)));
+    lamps.push_back(frameIf({numbered("use", k + 8)}, numbered("s", k), 2));
   }
   return {
       // The room shows every piece as it was left.
@@ -66,7 +52,7 @@ std::vector<SceneSpec> level2Scenes() {
       {.label = "zoom8"},
       {.label = "zoom9",
        .links = {{"ccc1", "zoom10", tap}},
-       .restores = treeLook("tree") + std::vector<Restore>{hideIf(treeDone, "ccc1")}},
+       .restores = joined<Restore>({treeLook("tree"), {hideIf(treeFinished(), "ccc1")}})},
       {.label = "zoom10"},  // the tree close-up wires its own spots
       {.label = "zoom11"},
       {.label = "zoom13", .links = {{"ccc2", "zoom14", tap}}, .restores = {hideIf({"open2"}, "ccc2"), frameIf({"open2"}, "box", 2)}},
@@ -81,8 +67,8 @@ std::vector<SceneSpec> level2Scenes() {
       {.label = "zoom19", .links = {{"ccc4", "zoom20", tap}}, .restores = {hideIf({"open3"}, "ccc4"), frameIf({"open3"}, "gbox", 2)}},
       {.label = "zoom20"},
       {.label = "zoom22"},
-      {.label = "zoom23", .links = {{"ccc5", "zoom24", tap}}, .restores = robotLook() + std::vector<Restore>{hideIf(all("use", 9, 12), "ccc5")}},
-      {.label = "zoom24", .targets = all("hitstobj", 9, 12), .restores = lamps},
+      {.label = "zoom23", .links = {{"ccc5", "zoom24", tap}}, .restores = joined<Restore>({robotLook(), {hideIf(numberedNames("use", 9, 12), "ccc5")}})},
+      {.label = "zoom24", .targets = numberedNames("hitstobj", 9, 12), .restores = lamps},
       {.label = "zoom25",
        .links = {{"ccc6", "zoom26", tap}},
        .restores = {frameIf({"use13"}, "ripp.clock1", 2), hideIf({"open4"}, "ccc6"), frameIf({"open4"}, "ripp", 2)}},

@@ -4,10 +4,6 @@
 
 namespace sb {
 
-namespace {
-Glow whiteGlow(double blur, double strength, int quality) { return Glow{Color{1, 1, 1, 1}, 1, blur, blur, strength, quality}; }
-}  // namespace
-
 RoomTable level2Table() {
   RoomTable t;
   t.className = "level2";

@@ -6,22 +6,14 @@ namespace sb {
 
 namespace {
 
-std::vector<std::string> family(const std::string& prefix, int first, int last) {
-  std::vector<std::string> out;
-  for (int n = first; n <= last; ++n) out.push_back(member(prefix, n));
-  return out;
-}
-
 // 200 ms after the fifth decoration the tree opens in its own view and the hooks' tin goes.
 Later treeDone() {
-  std::vector<std::string> all = family("use", 2, 6);
-  all.push_back("gap6");
-  return {.ms = 200, .scene = "zoom9", .operation = "freefun5", .ifNow = all, .ifDue = {"!open5"}, .flag = "open5", .advert = true};
+  return {.ms = 200, .scene = "zoom9", .operation = "freefun5", .ifNow = treeFinished(), .ifDue = {"!open5"}, .flag = "open5", .advert = true};
 }
 
 // 300 ms after each battery: once all four are in, the robot's view, and the pack goes when empty.
 Later batteriesDone() {
-  return {.ms = 300, .scene = "zoom23", .release = {16}, .releaseWhen = {"!gcout"}, .ifDue = family("use", 9, 12), .advert = true};
+  return {.ms = 300, .scene = "zoom23", .release = {16}, .releaseWhen = {"!gcout"}, .ifDue = numberedNames("use", 9, 12), .advert = true};
 }
 
 }  // namespace
@@ -33,8 +25,8 @@ void level2Uses(LevelData& d) {
   const int decorations[5][2] = {{3, 2}, {5, 3}, {7, 4}, {6, 5}, {4, 6}};  // item, target
   for (int k = 0; k < 5; ++k) {
     const int item = decorations[k][0], target = decorations[k][1];
-    d.sharedUses.push_back({.rule = {.item = item, .target = target, .flag = member("use", target), .when = {"gap6"},
-                                     .send = member("tree.s", k + 1), .sendFrame = 2, .hideTarget = true},
+    d.sharedUses.push_back({.rule = {.item = item, .target = target, .flag = numbered("use", target), .when = {"gap6"},
+                                     .send = numbered("tree.s", k + 1), .sendFrame = 2, .hideTarget = true},
                             .later = {treeDone()}});
   }
   // The coin in the machine's slot.
@@ -42,8 +34,8 @@ void level2Uses(LevelData& d) {
   // The battery pack, one battery a place, once all four are in hand, each lighting its lamp on the
   // robot above; the pack stays until empty.
   for (int k = 1; k <= 4; ++k)
-    d.sharedUses.push_back({.rule = {.item = 16, .target = k + 8, .flag = member("use", k + 8), .when = {"gvar"},
-                                     .send = member("s", k), .sendFrame = 2, .alsoSend = {{member("green.s", k), 2}},
+    d.sharedUses.push_back({.rule = {.item = 16, .target = k + 8, .flag = numbered("use", k + 8), .when = {"gvar"},
+                                     .send = numbered("s", k), .sendFrame = 2, .alsoSend = {{numbered("green.s", k), 2}},
                                      .hideTarget = true, .release = false,
                                      .countedUse = true},
                             .later = {batteriesDone()}});

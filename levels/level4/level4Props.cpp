@@ -1,7 +1,7 @@
 // Level 4's props: the clips in its scenes and panels with frame scripts of their own, each
 // described by a PropSpec under the art symbol it is drawn with (the level's prefix is added
 // when they are registered). Every prop offers the pickups among its children and hides the
-// pictures of taken items on each frame it shows (level4Data.cpp); in its twin scenes it is a
+// pictures of taken items on each frame it shows (room34Data); in its twin scenes it is a
 // picture that only shows its state.
 #include <set>
 

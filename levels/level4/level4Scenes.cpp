@@ -22,19 +22,12 @@ std::vector<Restore> toys() {
   return {frameIf({"use3"}, "toys.stick1", 2), frameIf({"use4"}, "toys.stick2", 2), frameIf({"use3", "use4"}, "toys", 2)};
 }
 Restore door() { return frameIf({"use5"}, "escapeway", 6); }
-
-std::vector<Restore> join(std::vector<std::vector<Restore>> parts) {
-  std::vector<Restore> out;
-  for (auto& p : parts)
-    for (auto& r : p) out.push_back(std::move(r));
-  return out;
-}
 }  // namespace
 
 std::vector<SceneSpec> level4Scenes() {
   return {
       // The main view. Its start lifts the blocker on every entry.
-      {.label = "bg1", .restores = join({{starball(), bluebox()}, merry(), toys(), {door()}})},
+      {.label = "bg1", .restores = joined<Restore>({{starball(), bluebox()}, merry(), toys(), {door()}})},
       // Where the star key lies, by the door.
       {.label = "s1"},
       targetScene("s3", 1, "use1", {starball()}),
@@ -46,15 +39,15 @@ std::vector<SceneSpec> level4Scenes() {
       // The carousel: three places, one use target each.
       {.label = "s19",
        .targets = {useTarget(6), useTarget(7), useTarget(8)},
-       .restores = join({{hideIf({"use6"}, useTarget(6)), hideIf({"use7"}, useTarget(7)), hideIf({"use8"}, useTarget(8))}, merry()})},
+       .restores = joined<Restore>({{hideIf({"use6"}, useTarget(6)), hideIf({"use7"}, useTarget(7)), hideIf({"use8"}, useTarget(8))}, merry()})},
       // The stockings over the mantel: seeing them arms the colour box's lock.
       {.label = "s22", .restores = {setIf({}, "ph5")}},
       // The snowman: two sticks, one use target each.
       {.label = "s26",
        .targets = {useTarget(3), useTarget(4)},
-       .restores = join({{hideIf({"use3"}, useTarget(3)), hideIf({"use4"}, useTarget(4))}, toys()})},
+       .restores = joined<Restore>({{hideIf({"use3"}, useTarget(3)), hideIf({"use4"}, useTarget(4))}, toys()})},
       // The wall with the way out: once the door is open its wall ends the level.
-      linkScene("s30", "hita", "s31", "use5", join({merry(), {starball(), door()}})),
+      linkScene("s30", "hita", "s31", "use5", joined<Restore>({merry(), {starball(), door()}})),
       targetScene("s31", 5, "use5", {door()}),
   };
 }

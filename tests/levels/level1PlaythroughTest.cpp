@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "tests/levels/level1Walk.h"
+#include "tests/support/levelScore.h"
 
 namespace sb {
 namespace {
@@ -64,7 +65,8 @@ TEST(Level1Playthrough, FromTheLevelSelectToTheExitWithTheScoreSaved) {
   expectMainViewsShowEverythingDone(r);
 
   // The way out: the door opens in two steps of 500 ms, its last frame closes the room and
-  // 400 ms later the level is scored; the banner comes and goes and the level select follows.
+  // 400 ms later the level is scored and saved; the banner comes and goes and the level select
+  // follows.
   w.door();
   EXPECT_FALSE(r.visible("back_btn"));
   EXPECT_FALSE(r.inHand(30));
@@ -75,25 +77,7 @@ TEST(Level1Playthrough, FromTheLevelSelectToTheExitWithTheScoreSaved) {
   EXPECT_EQ(r.frameOf("fdoor_mc"), 4);
   EXPECT_FALSE(r.visible("options"));
   EXPECT_TRUE(r.visible("stop_mc"));
-  r.wait(399);
-  EXPECT_EQ(r.state()["shell"]["gameScore1"], 0);
-  r.wait(1);
-  json s = r.state();
-  int seconds = s["shell"]["timeCount1"];
-  ASSERT_GT(seconds, 0);
-  EXPECT_EQ(s["shell"]["gameScore1"], 5000000 / seconds);
-  EXPECT_EQ(s["shell"]["clocks"], json::array());
-  EXPECT_EQ(s["store"]["gameScore1"], 5000000 / seconds);
-  EXPECT_EQ(s["store"]["timeCount1"], seconds);
-  r.wait(2799);
-  EXPECT_EQ(r.screen(), "addlevel");
-  r.wait(1);
-  EXPECT_EQ(r.screen(), "levelpage");
-  s = r.state();
-  EXPECT_EQ(s["level"], nullptr);
-  EXPECT_EQ(s["shell"]["gameScore1"], 5000000 / seconds);  // scored once
-  EXPECT_EQ(s["store"]["gameScore1"], 5000000 / seconds);
-  std::cout << "level 1 played in " << seconds << " s, score " << 5000000 / seconds << "\n";
+  expectScoredAndHandedOver(r, {.level = 1, .saved = true, .screen = "levelpage"});
   std::filesystem::remove(store);
 }
 

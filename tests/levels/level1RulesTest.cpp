@@ -304,15 +304,7 @@ TEST(Level1Adverts, AskedForAtTheListedUsesSlotsCompletionsAndLocksAndNowhereEls
   r.events();
   r.recordAdverts = true;
   Level1Walk w{r};
-  w.untilItem27();
-  w.candle();
-  w.grid();
-  w.fire();
-  w.numberLock();
-  w.bigLock();
-  w.closet();
-  w.pot();
-  w.slotBox();
+  w.untilTheDoor();
   w.door();
   r.wait(4200);
   // In the order of the walk; every other use, slot, opener and page asks for none.

@@ -67,15 +67,7 @@ TEST(Level1Views, EveryViewOfAPieceShowsItAsItIsNow) {
   Level1Run r;
   r.enterLevel();
   Level1Walk w{r};
-  w.untilItem27();
-  w.candle();
-  w.grid();
-  w.fire();
-  w.numberLock();
-  w.bigLock();
-  w.closet();
-  w.pot();
-  w.slotBox();
+  w.untilTheDoor();
   std::map<std::string, size_t> views;  // symbol -> how many views were compared
   for (const auto& p : level1Data().props) {
     if (levelProp(level1Data(), p).twinScenes().empty()) continue;

@@ -9,18 +9,9 @@
 
 namespace sb::testing {
 
-using Steps = std::vector<std::string>;
+using Level1Run = LevelRun<level1, level1Data>;
 
-struct Level1Run : RoomDriver {
-  explicit Level1Run(const std::string& storePath = "") : RoomDriver(level1Data(), storePath) {}
-  level1& room() { return dynamic_cast<level1&>(*main().bgClip); }
-};
-
-inline const LockSpec& lockSpec(const std::string& name) {
-  for (const auto& l : level1Data().locks)
-    if (l.className == name) return l.spec;
-  throw std::runtime_error("no lock " + name);
-}
+inline const LockSpec& lockSpec(const std::string& name) { return lockOf(level1Data(), name); }
 
 namespace level1Way {
 // The pickups on view from the start.
@@ -99,6 +90,19 @@ struct Level1Walk {
                            &level1Way::littleBox, &level1Way::sack, &level1Way::star, &level1Way::yac, &level1Way::bottle,
                            &level1Way::balloon, &level1Way::panelBox, &level1Way::gift, &level1Way::bear})
       r.run(*s);
+  }
+  // Everything but the door's use: up to item 27, its two fires and the grid, the last locks,
+  // the closet, the pot and the slot box.
+  void untilTheDoor() {
+    untilItem27();
+    candle();
+    grid();
+    fire();
+    numberLock();
+    bigLock();
+    closet();
+    pot();
+    slotBox();
   }
 };
 

@@ -1,42 +1,21 @@
 // Level 2's data against damaged copies of its art: each fault of the kinds level 2 brings (a
 // board's card, the dial's needle and zones, a panel's control, the count on the battery pack) is
 // named in one line.
-#include <fstream>
-#include <sstream>
-
 #include "engine/levelCheck.h"
 #include "levels/gameLevels.h"
 #include "tests/levels/level2Walk.h"
+#include "tests/support/damagedArt.h"
 
 namespace sb {
 namespace {
 
 using namespace sb::testing;
 
-std::string readText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Damage {
-  const char* what;
-  std::string from, to;  // the first occurrence is replaced
-  std::string fault;
-};
-void PrintTo(const Damage& d, std::ostream* os) { *os << d.what; }
-
 class Level2Damage : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(Level2Damage, IsNamedInOneLine) {
   const Damage& d = GetParam();
-  std::string text = readText(sourcePath("assets/level2.art.json"));
-  size_t at = text.find(d.from);
-  ASSERT_NE(at, std::string::npos) << d.from;
-  text.replace(at, d.from.size(), d.to);
-  ArtLibrary art;
-  art.loadText(text, "level2.art.json");
+  ArtLibrary art = damagedArt(sourcePath("assets/level2.art.json"), d, false);  // the first occurrence
   auto level = std::make_shared<level2>();
   std::vector<std::string> faults = checkLevel(level2Data(), *level, art);
   ASSERT_FALSE(faults.empty());
@@ -58,11 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                "level 'level2': prop 'l2_obj2': 'pp' is not placed on frame 1"},
         Damage{"the battery pack without its count", R"({"name": "battery_txt")", R"({"name": "battery")",
                "level 'level2': strip 'storagedevice': 'battery_txt' is not placed in the counted item's icon"}),
-    [](const auto& info) {
-      std::string n;
-      for (char c : std::string(info.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return n;
-    });
+    damageName);
 
 }  // namespace
 }  // namespace sb

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "tests/levels/level2Walk.h"
+#include "tests/support/levelScore.h"
 
 namespace sb {
 namespace {
@@ -15,11 +16,8 @@ TEST(Level2Playthrough, FromTheLevelSelectToTheExitWithTheScoreSaved) {
   r.enterLevel();
   r.events();
   r.recordAdverts = true;
-  for (const Steps* s : level2Way::all) {
-    if (s == &level2Way::door) break;
-    r.run(*s);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-  }
+  playBefore(r, level2Way::all, level2Way::door);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   EXPECT_EQ(r.held(), std::vector<int>{24});
   // The interstitials the room asked for, and what the player had just done: the drum, the
   // finished tree, the full board (its last card), the toy box (the video unit), the coin, the
@@ -50,24 +48,7 @@ TEST(Level2Playthrough, FromTheLevelSelectToTheExitWithTheScoreSaved) {
   EXPECT_EQ(r.clip("back_btn")["alpha"], 0.0);
   EXPECT_TRUE(r.visible("stop_mc"));
   EXPECT_TRUE(r.visible("panel_stop_mc"));
-  r.wait(399);
-  EXPECT_EQ(r.state()["shell"]["gameScore2"], 0);
-  r.wait(1);
-  json s = r.state();
-  int seconds = s["shell"]["timeCount2"];
-  ASSERT_GT(seconds, 0);
-  EXPECT_EQ(s["shell"]["gameScore2"], 5000000 / seconds);
-  EXPECT_EQ(s["shell"]["clocks"], json::array());
-  EXPECT_EQ(s["store"]["gameScore2"], 5000000 / seconds);
-  EXPECT_EQ(s["store"]["timeCount2"], seconds);
-  r.wait(2799);
-  EXPECT_EQ(r.screen(), "addlevel");
-  r.wait(1);
-  EXPECT_EQ(r.screen(), "levelpage");
-  s = r.state();
-  EXPECT_EQ(s["level"], nullptr);
-  EXPECT_EQ(s["shell"]["gameScore2"], 5000000 / seconds);  // scored once
-  std::cout << "level 2 played in " << seconds << " s, score " << 5000000 / seconds << "\n";
+  expectScoredAndHandedOver(r, {.level = 2, .saved = true, .screen = "levelpage"});
   std::filesystem::remove(store);
 }
 

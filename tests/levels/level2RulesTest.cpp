@@ -9,13 +9,7 @@ namespace {
 using namespace sb::testing;
 
 // Plays the walkthrough up to (not including) a stretch.
-void upTo(Level2Run& r, const Steps& stop) {
-  for (const Steps* s : level2Way::all) {
-    if (s == &stop) return;
-    r.run(*s);
-    if (::testing::Test::HasFatalFailure()) return;
-  }
-}
+void upTo(Level2Run& r, const Steps& stop) { playBefore(r, level2Way::all, stop); }
 
 // ---------------------------------------------------------------- scenes and back
 
@@ -25,7 +19,7 @@ TEST(Level2Scenes, EveryHitZoneLeadsToItsSceneAndBackLeadsHome) {
   const RoomTable& t = r.table();
   EXPECT_FALSE(r.visible("back_btn"));
   for (int n = 1; n <= 16; ++n) {
-    r.press(member("hit", n));
+    r.press(numbered("hit", n));
     EXPECT_EQ(r.scene(), t.hitTargets[static_cast<size_t>(n)]) << "hit" << n;
     EXPECT_TRUE(r.visible("back_btn")) << "hit" << n;
     r.press("back_btn");
@@ -125,14 +119,14 @@ TEST(Level2Items, TheCardBoxClosedBeforeItsMatchIsSolvedDealsANewOne) {
   // Solved, the board goes to the level and the box shows it; the icon shows it too.
   r.solve("joy1");
   for (int k = 1; k <= 16; ++k) {
-    int face = r.flags()[member("i", k)];
-    EXPECT_EQ(r.frameOf(member("obj8.s", k)), face);
+    int face = r.flags()[numbered("i", k)];
+    EXPECT_EQ(r.frameOf(numbered("obj8.s", k)), face);
     EXPECT_TRUE(face >= 2 && face <= 9);
   }
   r.run({"close"});
   EXPECT_EQ(r.frameOf("stobj8"), 2);  // item 10 still inside: the box stays in hand
   EXPECT_TRUE(r.inHand(8));
-  for (int k = 1; k <= 16; ++k) EXPECT_EQ(r.frameOf(member("stobj8.s", k)), r.flags()[member("i", k)].get<int>());
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(r.frameOf(numbered("stobj8.s", k)), r.flags()[numbered("i", k)].get<int>());
   // Taking the envelope and closing lets the box go; what came after it moves down a slot.
   std::vector<int> held = r.held();
   r.run({"open 8", "take 10", "close"});
@@ -170,9 +164,9 @@ TEST(Level2Items, TheFiveGemsOpenTheirPanelOnlyOnceAllAreInHand) {
     r.open(opener);
     EXPECT_EQ(r.level()["panel"], "panel22");
     EXPECT_TRUE(r.flag("gap39"));
-    for (int n : {20, 21, 22, 23, 25}) EXPECT_FALSE(r.visible(member("stobj", n))) << opener << " " << n;
+    for (int n : {20, 21, 22, 23, 25}) EXPECT_FALSE(r.visible(numbered("stobj", n))) << opener << " " << n;
     r.closePanel();
-    for (int n : {20, 21, 22, 23, 25}) EXPECT_TRUE(r.visible(member("stobj", n))) << opener << " " << n;
+    for (int n : {20, 21, 22, 23, 25}) EXPECT_TRUE(r.visible(numbered("stobj", n))) << opener << " " << n;
   }
 }
 

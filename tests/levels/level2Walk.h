@@ -9,18 +9,9 @@
 
 namespace sb::testing {
 
-using Steps = std::vector<std::string>;
+using Level2Run = LevelRun<level2, level2Data>;
 
-struct Level2Run : RoomDriver {
-  explicit Level2Run(const std::string& storePath = "") : RoomDriver(level2Data(), storePath) {}
-  level2& room() { return dynamic_cast<level2&>(*main().bgClip); }
-};
-
-inline const LockSpec& level2Lock(const std::string& name) {
-  for (const auto& l : level2Data().locks)
-    if (l.className == name) return l.spec;
-  throw std::runtime_error("no lock " + name);
-}
+inline const LockSpec& level2Lock(const std::string& name) { return lockOf(level2Data(), name); }
 
 namespace level2Way {
 // What lies about the room from the start: the drumstick, four decorations, two batteries.

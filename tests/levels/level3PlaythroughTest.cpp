@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "tests/levels/level3Walk.h"
+#include "tests/levels/room34Walk.h"
+#include "tests/support/levelScore.h"
 
 namespace sb {
 namespace {
@@ -37,38 +39,10 @@ TEST(Level3Playthrough, FromTheLevelSelectToTheExitWithTheScoreSavedAndLevel4Unl
   // goes and the level select follows.
   r.run(level3Way::door);
   EXPECT_FALSE(r.inHand(12));
-  EXPECT_TRUE(r.visible("stop_mc"));
-  r.wait(1199);
-  EXPECT_EQ(r.scene(), "s31");
-  EXPECT_TRUE(r.visible("options"));
-  r.wait(1);
-  EXPECT_EQ(r.scene(), "s30");
-  EXPECT_EQ(r.frameOf("escapeway"), 6);
-  EXPECT_FALSE(r.visible("backbtn"));
-  EXPECT_FALSE(r.visible("hita3"));
-  EXPECT_FALSE(r.visible("options"));
-  EXPECT_TRUE(r.visible("stop_mc"));
-  r.wait(399);
-  EXPECT_EQ(r.state()["shell"]["gameScore3"], 0);
-  r.wait(1);
-  json s = r.state();
-  int seconds = s["shell"]["timeCount3"];
-  ASSERT_GT(seconds, 0);
-  EXPECT_EQ(s["shell"]["gameScore3"], 5000000 / seconds);
-  EXPECT_EQ(s["shell"]["clocks"], json::array());
-  EXPECT_EQ(s["store"]["gameScore3"], 5000000 / seconds);
-  EXPECT_EQ(s["store"]["timeCount3"], seconds);
+  expectTheDoorOpensOntoItsWall(r, "hita3");
+  json s = expectScoredAndHandedOver(r, {.level = 3, .saved = true, .screen = "levelpage"});
   EXPECT_EQ(s["store"]["selectCnt"], 4);
   EXPECT_EQ(s["shell"]["selectCnt"], 4);
-  EXPECT_EQ(r.clip("levelCompleted3")["y"], -330);
-  r.wait(1000);
-  EXPECT_EQ(r.clip("levelCompleted3")["y"], 330);
-  r.wait(1799);
-  EXPECT_EQ(r.screen(), "addlevel");
-  r.wait(1);
-  EXPECT_EQ(r.screen(), "levelpage");
-  EXPECT_EQ(r.state()["level"], nullptr);
-  std::cout << "level 3 played in " << seconds << " s, score " << 5000000 / seconds << "\n";
   std::filesystem::remove(store);
 }
 

@@ -2,18 +2,14 @@
 // their arming flag, items that leave the tray only once done with, panels that shut their box
 // again, the sequences and the blocker, the helicopter's flight, the adverts, the clock.
 #include "tests/levels/level3Walk.h"
+#include "tests/support/levelScore.h"
 
 namespace sb {
 namespace {
 
 using namespace sb::testing;
 
-struct Level3Rules : ::testing::Test {
-  Level3Run r;
-  void SetUp() override {
-    r.enterLevel();
-    ASSERT_FALSE(HasFatalFailure());
-  }
+struct Level3Rules : InLevel<Level3Run> {
   void upTo(const Steps& last) {
     playUntil(r, last);
     ASSERT_FALSE(HasFatalFailure());
@@ -263,17 +259,7 @@ TEST_F(Level3Rules, UsesAndPuzzlesAskForTheirAdvertsTheTeddyAndTheHelicopterNone
   EXPECT_EQ(r.adverts, expected);
 }
 
-TEST_F(Level3Rules, ComingBackToTheMainViewStartsNoSecondClock) {
-  r.wait(3000);
-  for (int n : {1, 2, 3}) {
-    r.press("hit" + std::to_string(n));
-    r.press("backbtn");
-  }
-  r.wait(4000);
-  json s = r.state();
-  EXPECT_EQ(s["shell"]["clocks"], json::array({3}));
-  EXPECT_EQ(s["shell"]["timeCount3"], 7);
-}
+TEST_F(Level3Rules, ComingBackToTheMainViewStartsNoSecondClock) { expectOneClockThroughVisits(r, 3, {1, 2, 3}); }
 
 // Once the key is in the door the way out cannot be lost: leaving its close-up at once still
 // brings the wall's open door and the level's end.

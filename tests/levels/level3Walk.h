@@ -9,12 +9,7 @@
 
 namespace sb::testing {
 
-using Steps = std::vector<std::string>;
-
-struct Level3Run : RoomDriver {
-  explicit Level3Run(const std::string& storePath = "") : RoomDriver(level3Data(), storePath) {}
-  level3& room() { return dynamic_cast<level3&>(*main().bgClip); }
-};
+using Level3Run = LevelRun<level3, level3Data>;
 
 namespace level3Way {
 // The cushion hides the nested boxes; three lids open on the match, and item 1 goes on closing.
@@ -55,11 +50,6 @@ inline std::vector<const Steps*> level3Order() {
 }
 
 // Plays the stretches in order, up to and with `last`.
-inline void playUntil(Level3Run& r, const Steps& last) {
-  for (const Steps* s : level3Order()) {
-    r.run(*s);
-    if (::testing::Test::HasFatalFailure() || s == &last) return;
-  }
-}
+inline void playUntil(Level3Run& r, const Steps& last) { playUntil(r, level3Order(), last); }
 
 }  // namespace sb::testing

@@ -14,28 +14,7 @@ TEST(Level4Controls, EveryControlOfEverySceneAndOfEveryStepOnTheWayIsAFingerWide
   Level4Run r;
   r.enterLevel();
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
-  std::set<std::string> problems;
-  auto check = [&] {
-    for (const auto& p : r.controlProblems()) problems.insert(p);
-  };
-  // Every scene as it first looks (its lock wires its cells after a moment).
-  for (const auto& label : r.scenes()) {
-    r.room().showScene(label);
-    r.wait(300);
-    check();
-  }
-  r.room().showScene("bg1");
-  r.wait(1);
-  // Every step of the way, every look it brings, and every panel as it opens.
-  for (const Steps* stretch : level4Order()) {
-    for (const auto& line : *stretch) {
-      SCOPED_TRACE(line);
-      r.step(line);
-      ASSERT_FALSE(::testing::Test::HasFatalFailure());
-      check();
-    }
-  }
-  EXPECT_EQ(problems, std::set<std::string>{});
+  EXPECT_EQ(r.controlProblemsOnTheWay(level4Order()), std::set<std::string>{});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "tests/levels/level4Walk.h"
+#include "tests/levels/room34Walk.h"
+#include "tests/support/levelScore.h"
 
 namespace sb {
 namespace {
@@ -37,37 +39,11 @@ TEST(Level4Playthrough, FromTheLevelSelectToTheEscapeScreenWithTheScoreSetAndNot
   // and goes and the escape screen follows.
   r.run(level4Way::door);
   EXPECT_FALSE(r.inHand(13));
-  EXPECT_TRUE(r.visible("stop_mc"));
-  r.wait(1199);
-  EXPECT_EQ(r.scene(), "s31");
-  EXPECT_TRUE(r.visible("options"));
-  r.wait(1);
-  EXPECT_EQ(r.scene(), "s30");
-  EXPECT_EQ(r.frameOf("escapeway"), 6);
-  EXPECT_FALSE(r.visible("backbtn"));
-  EXPECT_FALSE(r.visible("hita"));
-  EXPECT_FALSE(r.visible("options"));
-  EXPECT_TRUE(r.visible("stop_mc"));  // still up from the door's use
-  r.wait(399);
-  EXPECT_EQ(r.state()["shell"]["gameScore4"], 0);
-  r.wait(1);
-  json s = r.state();
-  int seconds = s["shell"]["timeCount4"];
-  ASSERT_GT(seconds, 0);
-  EXPECT_EQ(s["shell"]["gameScore4"], 5000000 / seconds);
-  EXPECT_EQ(s["shell"]["clocks"], json::array());
+  expectTheDoorOpensOntoItsWall(r, "hita");
+  json s = expectScoredAndHandedOver(r, {.level = 4, .saved = false, .screen = "escapepage"});
   EXPECT_EQ(s["shell"]["selectCnt"], 4);
   EXPECT_EQ(s["store"], json::object());  // nothing saved
-  EXPECT_EQ(r.clip("levelCompleted4")["y"], -330);
-  r.wait(1000);
-  EXPECT_EQ(r.clip("levelCompleted4")["y"], 330);
-  r.wait(1799);
-  EXPECT_EQ(r.screen(), "addlevel");
-  r.wait(1);
-  EXPECT_EQ(r.screen(), "escapepage");
-  EXPECT_EQ(r.state()["level"], nullptr);
   EXPECT_EQ(r.state()["store"], json::object());
-  std::cout << "level 4 played in " << seconds << " s, score " << 5000000 / seconds << "\n";
   std::filesystem::remove(store);
 }
 

@@ -4,18 +4,14 @@
 // only once done with, the sack that goes only once both sticks are out, the blocker and the
 // adverts, the clock, and the way out that saves nothing.
 #include "tests/levels/level4Walk.h"
+#include "tests/support/levelScore.h"
 
 namespace sb {
 namespace {
 
 using namespace sb::testing;
 
-struct Level4Rules : ::testing::Test {
-  Level4Run r;
-  void SetUp() override {
-    r.enterLevel();
-    ASSERT_FALSE(HasFatalFailure());
-  }
+struct Level4Rules : InLevel<Level4Run> {
   void upTo(const Steps& last) {
     playUntil(r, last);
     ASSERT_FALSE(HasFatalFailure());
@@ -274,17 +270,7 @@ TEST_F(Level4Rules, UsesAndPuzzlesAskForTheirAdvertsTheChestNone) {
   EXPECT_EQ(r.adverts, expected);
 }
 
-TEST_F(Level4Rules, ComingBackToTheMainViewStartsNoSecondClock) {
-  r.wait(3000);
-  for (int n : {1, 2, 9}) {
-    r.press("hit" + std::to_string(n));
-    r.press("backbtn");
-  }
-  r.wait(4000);
-  json s = r.state();
-  EXPECT_EQ(s["shell"]["clocks"], json::array({4}));
-  EXPECT_EQ(s["shell"]["timeCount4"], 7);
-}
+TEST_F(Level4Rules, ComingBackToTheMainViewStartsNoSecondClock) { expectOneClockThroughVisits(r, 4, {1, 2, 9}); }
 
 // Once the key is in the door the way out cannot be lost: leaving its close-up at once still
 // brings the wall's open door and the level's end, on the escape screen, with nothing saved.

@@ -9,12 +9,7 @@
 
 namespace sb::testing {
 
-using Steps = std::vector<std::string>;
-
-struct Level4Run : RoomDriver {
-  explicit Level4Run(const std::string& storePath = "") : RoomDriver(level4Data(), storePath) {}
-  level4& room() { return dynamic_cast<level4&>(*main().bgClip); }
-};
+using Level4Run = LevelRun<level4, level4Data>;
 
 namespace level4Way {
 // The star key lies by the boots; it opens the star ball on the red bauble.
@@ -49,11 +44,6 @@ inline std::vector<const Steps*> level4Order() {
 }
 
 // Plays the stretches in order, up to and with `last`.
-inline void playUntil(Level4Run& r, const Steps& last) {
-  for (const Steps* s : level4Order()) {
-    r.run(*s);
-    if (::testing::Test::HasFatalFailure() || s == &last) return;
-  }
-}
+inline void playUntil(Level4Run& r, const Steps& last) { playUntil(r, level4Order(), last); }
 
 }  // namespace sb::testing

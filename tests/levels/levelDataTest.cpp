@@ -2,23 +2,16 @@
 // line naming the level, where, the name and the fault, and every scene can be entered with
 // strict child lookups.
 #include <fstream>
-#include <sstream>
 
 #include "engine/levelCheck.h"
 #include "levels/gameLevels.h"
+#include "tests/support/damagedArt.h"
 #include "tests/support/roomDriver.h"
 
 namespace sb {
 namespace {
 
 using namespace sb::testing;
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> faultsOf(const GameLevel& l, const ArtLibrary& art) {
   auto level = std::dynamic_pointer_cast<RoomLevel>(l.make());
@@ -34,23 +27,11 @@ TEST(LevelData, EveryLevelMatchesTheGamesArt) {
 }
 
 // Level 1's art with one thing broken, and the line that names it.
-struct Damage {
-  const char* what;
-  std::string from, to;  // every occurrence is replaced
-  std::string fault;
-};
-void PrintTo(const Damage& d, std::ostream* os) { *os << d.what; }
-
 class LevelDataDamage : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(LevelDataDamage, IsNamedInOneLine) {
   const Damage& d = GetParam();
-  std::string text = readText(sourcePath("assets/level1.art.json"));
-  ASSERT_NE(text.find(d.from), std::string::npos) << d.from;
-  for (size_t at = text.find(d.from); at != std::string::npos; at = text.find(d.from, at + d.to.size()))
-    text.replace(at, d.from.size(), d.to);
-  ArtLibrary art;
-  art.loadText(text, "level1.art.json");
+  ArtLibrary art = damagedArt(sourcePath("assets/level1.art.json"), d, true);  // every occurrence
   std::vector<std::string> faults = faultsOf(gameLevels().front(), art);
   ASSERT_FALSE(faults.empty());
   EXPECT_EQ(faults.front(), d.fault);
@@ -72,11 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"a lock cell with fewer symbols than the code needs", R"({"name": "n1", "symbol": "l1CellB")",
                R"({"name": "n1", "symbol": "l1CellA")", "level 'level1': lock 'puzzle1': 'n1' has 3 frames for a cell of 4"},
         Damage{"a prop symbol missing", "l1_tbear_mc", "l1_tbearX_mc", "level 'level1': props: 'l1_tbear_mc' has no art symbol"}),
-    [](const auto& info) {
-      std::string n;
-      for (char c : std::string(info.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return n;
-    });
+    damageName);
 
 // A damaged copy of the assets stops the program at start-up with that line.
 TEST(LevelData, TheProgramRefusesDamagedLevelArtAtStartUp) {

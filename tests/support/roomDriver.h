@@ -6,7 +6,8 @@
 // and its art: the ways between scenes, where each pickup, target and lock is drawn, how each
 // control reacts and what each lock wants.
 //
-// A walkthrough is data on top of it: one step a line (see run()).
+// A walkthrough is data on top of it: one step a line (see run()), in named stretches played in
+// order (playUntil); LevelRun binds the driver to one level's class and data.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,23 @@ inline nlohmann::json readJson(const std::string& path) {
 
 inline std::string numberedName(const std::string& prefix, int n, const std::string& suffix = "") {
   return prefix + std::to_string(n) + suffix;
+}
+
+// A stretch of walkthrough steps, one step a line (RoomDriver::run).
+using Steps = std::vector<std::string>;
+
+// The entry of a puzzle list (data.locks, data.reels, ...) under a class name, or null.
+template <class Entry>
+const Entry* entryNamed(const std::vector<Entry>& entries, const std::string& name) {
+  for (const auto& e : entries)
+    if (e.className == name) return &e;
+  return nullptr;
+}
+
+// A lock of a level's data by its class name; a name the data lacks is a fault of the test.
+inline const LockSpec& lockOf(const LevelData& data, const std::string& name) {
+  if (const LockEntry* l = entryNamed(data.locks, name)) return l->spec;
+  throw std::runtime_error("no lock " + name);
 }
 
 // One interstitial advert asked for: what the player had just done (the instance name of the
@@ -363,41 +382,13 @@ class RoomDriver : public GameRun {
   }
 
   // ---- puzzles, solved from their settings
-  const LockEntry* lockNamed(const std::string& name) const {
-    for (const auto& l : data.locks)
-      if (l.className == name) return &l;
-    return nullptr;
-  }
-  const GridEntry* gridNamed(const std::string& name) const {
-    for (const auto& g : data.grids)
-      if (g.className == name) return &g;
-    return nullptr;
-  }
-  const MatchEntry* matchNamed(const std::string& name) const {
-    for (const auto& m : data.matches)
-      if (m.className == name) return &m;
-    return nullptr;
-  }
-  const DialEntry* dialNamed(const std::string& name) const {
-    for (const auto& d : data.dials)
-      if (d.className == name) return &d;
-    return nullptr;
-  }
-  const ReelEntry* reelsNamed(const std::string& name) const {
-    for (const auto& r : data.reels)
-      if (r.className == name) return &r;
-    return nullptr;
-  }
-  const SwapEntry* boardNamed(const std::string& name) const {
-    for (const auto& b : data.swaps)
-      if (b.className == name) return &b;
-    return nullptr;
-  }
-  const TraceEntry* drawingNamed(const std::string& name) const {
-    for (const auto& d : data.traces)
-      if (d.className == name) return &d;
-    return nullptr;
-  }
+  const LockEntry* lockNamed(const std::string& name) const { return entryNamed(data.locks, name); }
+  const GridEntry* gridNamed(const std::string& name) const { return entryNamed(data.grids, name); }
+  const MatchEntry* matchNamed(const std::string& name) const { return entryNamed(data.matches, name); }
+  const DialEntry* dialNamed(const std::string& name) const { return entryNamed(data.dials, name); }
+  const ReelEntry* reelsNamed(const std::string& name) const { return entryNamed(data.reels, name); }
+  const SwapEntry* boardNamed(const std::string& name) const { return entryNamed(data.swaps, name); }
+  const TraceEntry* drawingNamed(const std::string& name) const { return entryNamed(data.traces, name); }
   // The centre of a clip's box on the stage.
   Point centreOf(const std::string& target) {
     json box = clip(target)["box"];
@@ -642,6 +633,32 @@ class RoomDriver : public GameRun {
     return out;
   }
 
+  // The control problems of every scene as it first looks (its locks wire their cells after a
+  // moment), then of every look each step of the way brings, stretch by stretch from the first
+  // scene: none, for a level whose controls all work for a finger.
+  std::set<std::string> controlProblemsOnTheWay(const std::vector<const Steps*>& stretches) {
+    std::set<std::string> problems;
+    auto check = [&] {
+      for (const auto& p : controlProblems()) problems.insert(p);
+    };
+    for (const auto& label : scenes()) {
+      room().showScene(label);
+      wait(300);
+      check();
+    }
+    room().showScene(table().firstScene);
+    wait(1);
+    for (const Steps* stretch : stretches) {
+      for (const auto& line : *stretch) {
+        SCOPED_TRACE(line);
+        step(line);
+        if (::testing::Test::HasFatalFailure()) return problems;
+        check();
+      }
+    }
+    return problems;
+  }
+
   // ---- a walkthrough as data: one step a line
   //   go SCENE | take N (here) | fetch N (wherever the art puts it) | select N
   //   takePiece N | fetchPiece N (a piece of the counted item) | open N (a panel item: its panel) | close (the open panel)
@@ -774,6 +791,40 @@ class RoomDriver : public GameRun {
     std::vector<Edge> path;
     for (std::string at = to; came.count(at); at = came[at].first) path.insert(path.begin(), came[at].second);
     return path;
+  }
+};
+
+// Plays the stretches in order, up to and with `last` (all of them when it is none of them).
+inline void playUntil(RoomDriver& r, const std::vector<const Steps*>& stretches, const Steps& last) {
+  for (const Steps* s : stretches) {
+    r.run(*s);
+    if (::testing::Test::HasFatalFailure() || s == &last) return;
+  }
+}
+
+// Plays the stretches in order up to, not with, `stop`.
+inline void playBefore(RoomDriver& r, const std::vector<const Steps*>& stretches, const Steps& stop) {
+  for (const Steps* s : stretches) {
+    if (s == &stop) return;
+    r.run(*s);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// The driver of one level: its data, and the running level as its own class.
+template <class Level, const LevelData& (*levelData)()>
+struct LevelRun : RoomDriver {
+  explicit LevelRun(const std::string& storePath = "") : RoomDriver(levelData(), storePath) {}
+  Level& room() { return dynamic_cast<Level&>(*main().bgClip); }
+};
+
+// A test that begins in its level's first scene, entered from the title as a player enters it.
+template <class Driver>
+struct InLevel : ::testing::Test {
+  Driver r;
+  void SetUp() override {
+    r.enterLevel();
+    ASSERT_FALSE(HasFatalFailure());
   }
 };
 

@@ -1,10 +1,8 @@
-"""What the art of levels 3 and 4 shares: gradient light, the controls of every scene (tray,
-buttons, panel frame, banner), a picture cut into tiles, the views of a room (close-ups that show
-every piece they meet in its state) and the level clip put together from its scenes. A level
-module says `from common34 import *` beside `from kit import *`."""
+"""What the art of levels 3 and 4 shares: the controls of every scene (tray, buttons, panel frame,
+banner), a picture cut into tiles, the views of a room (close-ups that show every piece they
+meet in its state) and the level clip put together from its scenes. A level module says
+`from common34 import *` beside `from kit import *`."""
 from .cut import cut_tiles, draw_polys, poly_circle, poly_ellipse, poly_rrect  # noqa: F401
-from .hud import (BACK_AT, CLOSE_AT, NEXT_X, PREV_X, SLOT_X, SLOT_Y, build_banner, build_hud,  # noqa: F401
-                  close_button, disc, panel_frame)
+from .hud import CLOSE_AT, build_banner, build_hud, close_button, disc, panel_frame  # noqa: F401
 from .level import build_level_clip, level_wide, scene_frames  # noqa: F401
-from .light import contact, glow, lin, rad, vignette_edges, vshade  # noqa: F401
-from .views import Piece, RoomViews, meets, view_box  # noqa: F401
+from .views import Piece, RoomViews  # noqa: F401

@@ -4,22 +4,13 @@ panels' frame and close button, and the level-complete banner. `p` is the level'
 prefix ('l3'); `accent` tints the tray and the banner to the level's own colours."""
 from kit import *
 
-from .light import contact, glow, lin, rad
-
-SLOT_X = [380 + 86 * i for i in range(5)]
-SLOT_Y = 560
-PREV_X, NEXT_X = 303, 797
-BACK_AT = (60, 558)
 CLOSE_AT = (286, -278)              # in the panel, its top right corner
 
 
 def disc(t, r, base, light, frames=None):
     """A round gold button with a sheen and a shadow under it."""
-    return [ell(t, 0, 5, r, r * 0.96, fill=BLACK, opacity=0.25, frames=frames),
-            ell(t, 0, 0, r, fill=rad(t, -r * 0.3, -r * 0.4, r * 1.5, (0, light), (0.7, base), (1, GOLDD)),
-                stroke=OUT, width=3, frames=frames),
-            path(t, f'M {P(-(r - 14), -r * 0.3)} Q {P(0, -r * 0.95)} {P(r - 14, -r * 0.3)} Q {P(0, -r * 0.55)} {P(-(r - 14), -r * 0.3)} Z',
-                 fill=WHITE, opacity=0.28, frames=frames)]
+    return button_disc(t, r, [ell(t, 0, 0, r, fill=rad(t, -r * 0.3, -r * 0.4, r * 1.5, (0, light), (0.7, base), (1, GOLDD)),
+                                  stroke=OUT, width=3, frames=frames)], sheen=0.28, frames=frames)
 
 
 def build_hud(art, p, items, wood=WOOD, wood_dark=WOODD, wood_light=WOODL, slot='#4e3019'):
@@ -30,10 +21,7 @@ def build_hud(art, p, items, wood=WOOD, wood_dark=WOODD, wood_light=WOODL, slot=
                                rrect(I, -35, -35, 70, 70, 11, fill=rad(I, 0, -8, 52, (0, slot), (1, '#2e1c0f'))),
                                rrect(I, -35, -35, 70, 70, 11, stroke=CREAM, width=1.5, opacity=0.3),
                                path(I, 'M -33 28 Q 0 34 33 28 L 33 33 L -33 33 Z', fill=wood_light, opacity=0.35)])
-    art.sym(f'{p}InvNext', disc(I, 33, GOLD, GOLDL) + [poly(I, [-10, -16, 14, 0, -10, 16], fill=SNOW, stroke=OUT, width=3.5)])
-    art.sym(f'{p}InvPrev', disc(I, 33, GOLD, GOLDL) + [poly(I, [10, -16, -14, 0, 10, 16], fill=SNOW, stroke=OUT, width=3.5)])
-    art.sym(f'{p}InvCover', [ell(I, 0, 0, 35, fill=NAVY, opacity=0.45)],
-            note='Lies over a disabled paging arrow and takes its press.')
+    build_paging(art, p, disc(I, 33, GOLD, GOLDL))
     tray = [rrect(I, 258, 517, 584, 90, 22, fill=BLACK, opacity=0.28),
             rrect(I, 262, 513, 576, 87, 20, fill=lin(I, 0, 513, 0, 600, (0, wood_light), (0.25, wood), (1, wood_dark)), stroke=OUT, width=3),
             rrect(I, 268, 518, 564, 76, 16, fill=lin(I, 0, 518, 0, 594, (0, wood), (1, wood_dark))),
@@ -48,30 +36,15 @@ def build_hud(art, p, items, wood=WOOD, wood_dark=WOODD, wood_light=WOODL, slot=
 def build_strip(art, p, items, tray):
     """The tray: markers pos1..pos30 (1-5 on view, the rest off stage to the right), the item
     icons obj1..objN resting above the stage, both arrows and their covers."""
-    kids = []
-    for i in range(1, 31):
-        x, y = (SLOT_X[i - 1], SLOT_Y) if i <= 5 else (1250 + 86 * (i - 6), SLOT_Y)
-        kids.append(child(f'{p}SlotMarker', x, y, name=f'pos{i}'))
-    for n in range(1, items + 1):
-        kids.append(child(art.item(n), 40 + 60 * (n - 1), -300, name=f'obj{n}'))
-    kids += [child(f'{p}InvNext', NEXT_X, SLOT_Y, name='next_inv', alpha=0.5),
-             child(f'{p}InvPrev', PREV_X, SLOT_Y, name='prev_inv', alpha=0.5),
-             child(f'{p}InvCover', NEXT_X, SLOT_Y, name='next_hit'),
-             child(f'{p}InvCover', PREV_X, SLOT_Y, name='prev_hit')]
+    kids = strip_children(p, [(art.item(n), f'obj{n}') for n in range(1, items + 1)], 60)
     art.sym(f'{p}Strip', tray, kids,
             note='The inventory tray. Slots 1-5 show; slots 6-30 wait off stage to the right; icons rest above the stage.')
 
 
 def build_buttons(art, p):
-    back = disc(I, 40, GOLD, GOLDL)
-    d = 'M 16 14 L 16 -2 C 16 -18 -8 -18 -8 -2 L -8 4'
-    back += [path(I, d, stroke=OUT, width=15), poly(I, [-22, 0, 6, 0, -8, 20], fill=OUT, stroke=OUT, width=5),
-             path(I, d, stroke=SNOW, width=9), poly(I, [-20, 2, 4, 2, -8, 17], fill=SNOW)]
-    art.sym(f'{p}BackButton', back, note='Back to where this close-up was entered from.')
-    art.sym(f'{p}CloseButton', [ell(I, 0, 4, 34, fill=BLACK, opacity=0.25),
-                                ell(I, 0, 0, 34, fill=rad(I, -8, -10, 46, (0, '#ef5350'), (0.7, BERRY), (1, BERRYD)), stroke=OUT, width=3),
-                                path(I, 'M -12 -12 L 12 12 M 12 -12 L -12 12', stroke=OUT, width=11),
-                                path(I, 'M -12 -12 L 12 12 M 12 -12 L -12 12', stroke=SNOW, width=6)])
+    art.sym(f'{p}BackButton', disc(I, 40, GOLD, GOLDL) + back_arrow(), note='Back to where this close-up was entered from.')
+    art.sym(f'{p}CloseButton', close_button_shapes([ell(I, 0, 0, 34, fill=rad(I, -8, -10, 46, (0, '#ef5350'), (0.7, BERRY), (1, BERRYD)),
+                                                        stroke=OUT, width=3)]))
 
 
 def panel_frame(inner='#fbf3e2', edge=WOOD):
@@ -91,20 +64,10 @@ def close_button(p, name):
 def build_banner(art, p, number, sky='#24407a'):
     """The level-complete banner: an open door onto the snow, light pouring out, stars, holly
     and the level's number on a gold medal. No words."""
-    b = [rrect(I, -300, -150, 600, 300, 40, fill=BLACK, opacity=0.3),
-         rrect(I, -296, -156, 592, 300, 38, fill=lin(I, 0, -156, 0, 144, (0, '#2a4d8f'), (1, NAVY)), stroke=OUT, width=4),
-         rrect(I, -280, -140, 560, 268, 30, stroke=GOLD, width=5),
-         rrect(I, -270, -130, 540, 248, 26, fill=rad(I, 0, 40, 300, (0, '#3d5fa8'), (1, sky)))]
-    for i in range(9):
-        a = -90 + (i - 4) * 18
-        x1, y1 = pt_on(0, 40, 260, a)
-        b.append(path(I, f'M 0 40 L {P(x1 - 14, y1)} L {P(x1 + 14, y1)} Z', fill=GOLDL, opacity=0.16))
-    b += [glow(I, 0, 30, 150, GOLDL, 0.45),
-          rrect(I, -62, -70, 124, 170, 10, fill=WOODD, stroke=OUT, width=4),
-          rect(I, -50, -58, 100, 158, fill=rad(I, 0, 60, 140, (0, WHITE), (0.5, GOLDL), (1, GOLD))),
-          poly(I, [-50, -58, -86, -74, -86, 116, -50, 100], fill=lin(I, -86, 0, -50, 0, (0, BERRYD), (1, BERRY)), stroke=OUT, width=4),
-          ell(I, -76, 24, 5, fill=GOLD, stroke=OUT, width=2),
-          path(I, 'M -50 100 L 50 100 L 70 128 L -70 128 Z', fill=SNOW, opacity=0.9)]
+    b = banner_frame(lin(I, 0, -156, 0, 144, (0, '#2a4d8f'), (1, NAVY))) + [rrect(I, -270, -130, 540, 248, 26, fill=rad(I, 0, 40, 300, (0, '#3d5fa8'), (1, sky)))]
+    b += banner_rays(0.16) + [glow_pool(I, 0, 30, 150, GOLDL, 0.45)]
+    b += banner_door(WOODD, [rect(I, -50, -58, 100, 158, fill=rad(I, 0, 60, 140, (0, WHITE), (0.5, GOLDL), (1, GOLD)))],
+                     lin(I, -86, 0, -50, 0, (0, BERRYD), (1, BERRY)))
     for (x, y, R) in ((-170, -40, 40), (-118, -104, 26), (118, -104, 26)):
         b.append(poly(I, star_pts(x, y + 3, R, R * 0.42), fill=BLACK, opacity=0.2))
         b.append(poly(I, star_pts(x, y, R, R * 0.42), fill=GOLD, stroke=OUT, width=3))
@@ -116,7 +79,4 @@ def build_banner(art, p, number, sky='#24407a'):
           ell(I, 172, -38, 46, fill=rad(I, 160, -52, 60, (0, GOLDL), (0.7, GOLD), (1, GOLDD)), stroke=OUT, width=3.5),
           ell(I, 172, -38, 36, stroke=GOLDD, width=2),
           text(I, 172, -16, str(number), 58, OUT)]
-    for (x, y) in ((-220, 70), (220, 70), (-150, 90), (150, 90)):
-        b.append(path(T(x, y), flake_d(14, twigs=False), stroke=SNOW, width=3))
-    b += holly_sprig(T(-240, -110), 0, 0, 1.6) + holly_sprig(T(240, -110), 0, 0, 1.6)
-    art.sym(f'{p}Banner', b, note='Slides in over the room when the way out opens.')
+    art.sym(f'{p}Banner', b + banner_snow(), note='Slides in over the room when the way out opens.')

@@ -2,9 +2,7 @@
 each a stop, and above them the level-wide children in their drawing order: the blocker, the
 back button (on the close-ups only), the panel blocker, the tray, the panels at rest and the
 banner at rest."""
-from kit import I, child, rect
-
-from .hud import BACK_AT
+from kit import BACK_AT, I, child, rect
 
 
 def scene_frames(s):

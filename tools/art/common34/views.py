@@ -3,9 +3,7 @@ parts as the background), the pieces its view meets as clips showing their state
 own piece to work on, the others as pictures of themselves, which restore their own look), then
 its controls. A level describes its pieces once and names, per scene, its own piece and its
 controls; the pieces a view shows follow from where they stand."""
-from kit import child, cull, place, zoomT
-
-from .light import vignette_edges
+from kit import child, cull, meets, place, view_box, vignette_edges, zoomT
 
 
 class Piece:
@@ -15,15 +13,6 @@ class Piece:
 
     def __init__(self, name, symbol, anchor, zoom, boxes):
         self.name, self.symbol, self.anchor, self.zoom, self.boxes = name, symbol, anchor, zoom, boxes
-
-
-def view_box(fx, fy, z, w=1096, h=658, cx=548, cy=270):
-    """The room box a close-up shows: room point (fx, fy) at the stage's (cx, cy), zoom z."""
-    return fx - cx / z, fy - cy / z, fx + (w - cx) / z, fy + (h - cy) / z
-
-
-def meets(a, b):
-    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
 class RoomViews:

@@ -2,10 +2,11 @@
 import math
 import re
 
+from .light import rad
 from .numbers import r2
-from .palette import NIGHT
+from .palette import BLACK, NIGHT
 from .shapes import rect
-from .transform import I, zoomT
+from .transform import I, zoom_view, zoomT
 
 STAGE_W, STAGE_H = 1096, 658
 
@@ -62,6 +63,28 @@ def clip_rects(shapes, pad=8):
 def vignette():
     """A faint night tint over a whole close-up."""
     return [rect(I, 0, 0, STAGE_W, STAGE_H, fill=NIGHT, opacity=0.08)]
+
+
+def vignette_edges(w=STAGE_W, h=STAGE_H, alpha=0.35):
+    """Darker corners over a whole view, lighter in the middle."""
+    return [rect(I, 0, 0, w, h, fill=rad(I, w / 2, h * 0.45, w * 0.72, (0, BLACK, 0), (0.62, BLACK, 0), (1, BLACK, alpha)))]
+
+
+def view_box(fx, fy, z, w=STAGE_W, h=STAGE_H, cx=548, cy=270):
+    """The room box (x0, y0, x1, y1) a close-up shows: room point (fx, fy) at the stage's
+    (cx, cy), zoom z."""
+    return fx - cx / z, fy - cy / z, fx + (w - cx) / z, fy + (h - cy) / z
+
+
+def meets(a, b):
+    """Whether two boxes (x0, y0, x1, y1) overlap."""
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def zoom_background(art, name, room_fn, fx, fy, z):
+    """The symbol `name`: room_fn(t) seen through a zoom z on room point (fx, fy) (zoom_view),
+    cut down to the stage, under a faint night tint."""
+    art.sym(name, cull(list(room_fn(zoom_view(fx, fy, z)))) + vignette())
 
 
 def closeup_bg(art, label, room_fn, fx, fy, z, cy=270, extra=(), skip=()):

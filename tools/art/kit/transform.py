@@ -36,6 +36,24 @@ def zoomT(fx, fy, z, cx=548, cy=270):
     return T(cx - fx * z, cy - fy * z, z)
 
 
+class ZoomT(T):
+    """A close-up's drawing space whose outlines grow a little with the zoom, as a prop's do when
+    it is drawn at its close-up's zoom (TZ), so the room and its pieces keep one weight."""
+
+    def w(self, width):
+        return width * min(1.0, max(0.45, self.k)) * self.m * max(1.0, self.k) ** 0.3
+
+    def sub(self, x, y, k=1.0):
+        px, py = self.p(x, y)
+        return ZoomT(px, py, self.k * k, self.m)
+
+
+def zoom_view(fx, fy, z, cx=548, cy=270):
+    """zoomT with the outlines of ZoomT: the room point (fx, fy) magnified z times, landing at
+    (cx, cy) on the stage."""
+    return ZoomT(cx - fx * z, cy - fy * z, z)
+
+
 _tok = re.compile(r'[A-Za-z]|-?\d*\.?\d+(?:e-?\d+)?')
 _ARGS = {'M': 2, 'L': 2, 'C': 6, 'S': 4, 'Q': 4, 'H': 1, 'V': 1, 'Z': 0}
 

@@ -17,7 +17,7 @@ def level_wide(art):
     first, second = s['mainViews']
     kids = [child('l1Blocker', 0, 0, name=s['blocker'], frames=span, visible=False),
             child('l1Strip', 0, 0, name=s['strip']['name'], frames=span),
-            child('l1BackButton', 60, 558, name=s['backButton'], frames=span, visible=False),
+            child('l1BackButton', *BACK_AT, name=s['backButton'], frames=span, visible=False),
             child('l1TurnRight', 1040, 300, name=first['button'], frames=span),
             child('l1TurnLeft', 56, 300, name=second['button'], frames=span, visible=False)]
     rest = s['panelRest']

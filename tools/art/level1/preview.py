@@ -2,7 +2,6 @@
 `snowbound --headless --root pv_...`."""
 from kit import *
 
-from .hud import SLOT_X, SLOT_Y
 from .lantern import GRID_TARGET
 from .layout import WALL
 from .level import scene_frames
@@ -56,7 +55,7 @@ def preview_scene(pv, label, over=None, tag=''):
         if c.get('name') == 'invantory':
             at = kids.index(c) + 1
             if zoom:
-                kids.insert(at, {'name': 'back_btn', 'symbol': 'l1BackButton', 'x': 60, 'y': 558})
+                kids.insert(at, {'name': 'back_btn', 'symbol': 'l1BackButton', 'x': BACK_AT[0], 'y': BACK_AT[1]})
             elif label == 's2':
                 kids.insert(at, {'name': 'prev_btn', 'symbol': 'l1TurnLeft', 'x': 56, 'y': 300})
     return nm

@@ -2,8 +2,6 @@
 card 72 by 92 about its centre."""
 from kit import *
 
-from .shading import ball, lin, rad, vlin
-
 CARD_W, CARD_H = 72, 92
 FACES = {2: 'snowman', 3: 'fir tree', 4: 'candle', 5: 'mitten', 6: 'gingerbread man', 7: 'stocking', 8: 'snowflake', 9: 'bell'}
 

@@ -5,7 +5,6 @@ import math
 from kit import *
 
 from .items_b import GEMS, gem_symbol
-from .shading import ball, glow, lin, rad, vlin
 
 R_FACE = 36               # the face's radius in room units
 SLOTS = 11
@@ -62,7 +61,7 @@ def build_dial(art, z):
     """joy4 at zoom z (the clock's close-up): zones under, lamps, and the needle on top."""
     r = R_FACE * z * 0.8
     art.sym('l2DialZone', [hitbox(I, -28, -28, 56, 56)], note='A zone of the dial: what the needle tip is held against.')
-    art.sym('l2DialLamp', [glow(I, 0, 0, 26, GOLDL, 0.5), ball(I, 0, 0, 11, '#fff8d6', GOLD, GOLDD)],
+    art.sym('l2DialLamp', [glow_disc(I, 0, 0, 26, GOLDL, 0.5), ball(I, 0, 0, 11, '#fff8d6', GOLD, GOLDD)],
             note='A lamp of the dial; lit, it carries the glow.')
     art.sym('l2HandUp', hand_shapes(I, r, hit=True), note='The clock hand drawn pointing up.')
     tip = pt_on(0, 0, r, -NEEDLE_OFFSET)

@@ -5,7 +5,6 @@ from kit import *
 from .items import item_name
 from .layout import *
 from .room import jar_front
-from .shading import contact
 
 # item -> (where it lies, its size across in room units, turned by, the close-up that offers it)
 # items resting on a surface cast a shadow there: the shadow's drop below the item and its half width
@@ -31,6 +30,6 @@ def build_holders(art):
         shade = []
         if n in SHADOW:
             dy, rx = SHADOW[n]
-            shade = contact(T(0, 0, z), 0, dy, rx, rx * 0.22)
+            shade = soft_contact(T(0, 0, z), 0, dy, rx, rx * 0.22)
         art.sym(f'hold{n}', shade, kids,
                 note=f'Holds the pickup of item {n}' + (' (a battery)' if n >= 16 else '') + f', offered in "{scene}".')

@@ -2,8 +2,6 @@
 Items with more than one look put each look on its own frame."""
 from kit import *
 
-from .shading import ball, body, hlin, lin, rad, round_body, sheen, vlin
-
 SILVERL = '#eef3f6'
 
 
@@ -85,7 +83,7 @@ def bell(t):
               fill=hlin(t, -26, 26, (0, SILVERD), (0.3, SILVERL), (0.7, SILVER), (1, '#78909c')), stroke=OUT, width=2.5),
          rrect(t, -29, 18, 58, 8, 4, fill=lin(t, -29, 18, 29, 26, (0, SILVERL), (1, SILVERD)), stroke=OUT, width=2.5),
          ball(t, 0, 30, 6, '#fff8e1', GOLD, GOLDD, width=2),
-         sheen(t, 'M -16 14 C -16 -2 -12 -14 -4 -17 C -10 -8 -11 4 -11 14 Z', 0.5)]
+         highlight(t, 'M -16 14 C -16 -2 -12 -14 -4 -17 C -10 -8 -11 4 -11 14 Z', 0.5)]
     for sx in (-1, 1):
         S.append(path(t, f'M 0 -24 C {sx * 14} -38 {sx * 22} -28 {sx * 16} -20 Z', fill=BERRY, stroke=OUT, width=2))
         S.append(path(t, f'M 0 -22 L {sx * 10} -4 L {sx * 4} -6', fill=BERRYD, stroke=OUT, width=1.5))

@@ -1,8 +1,6 @@
 """Level 2's items 14-25, each about 70 units across about its origin, drawn in a transform t."""
 from kit import *
 
-from .shading import ball, body, hlin, lin, rad, round_body, sheen, vlin
-
 # the five gems of the robot, and the symbol each shows (the dial's zones show them too)
 GEMS = {20: ('heart', '#e53950', '#ff9aa8', '#8a0f25'),
         21: ('flake', '#2f7fe0', '#a9d4ff', '#123f80'),
@@ -19,7 +17,7 @@ def capsule(t):
          path(t, 'M -26 2 L 26 2 C 26 30 -26 30 -26 2 Z', fill=lin(t, -26, 0, 26, 28, (0, '#ff6b6b'), (1, BERRYD)),
               stroke=OUT, width=2.5, frames=1),
          rect(t, -27, -1, 54, 5, fill=GOLD, stroke=OUT, width=1.5, frames=1),
-         sheen(t, 'M -18 -6 C -18 -18 -8 -24 2 -24 C -8 -18 -12 -12 -12 -6 Z', 0.6, frames=1)]
+         highlight(t, 'M -18 -6 C -18 -18 -8 -24 2 -24 C -8 -18 -12 -12 -12 -6 Z', 0.6, frames=1)]
     for f in (2, 3):
         S += [path(t, 'M -34 -6 C -38 -34 10 -44 14 -16 Z', fill=rad(t, -14, -24, 30, (0, '#d6ecff', 0.95), (1, '#4a90d9', 0.85)),
                    stroke=OUT, width=2.5, frames=f),

@@ -28,7 +28,7 @@ def level_wide(art, span):
     kids = [child('l2Blocker', 0, 0, name=s['blocker'], frames=span, visible=False),
             child('l2Blocker', 0, 0, name=s['panelBlocker'], frames=span, visible=False),
             child('l2Strip', 0, 0, name=s['strip']['name'], frames=span),
-            child('l2BackButton', 60, 558, name=s['backButton'], frames=span, visible=False)]
+            child('l2BackButton', *BACK_AT, name=s['backButton'], frames=span, visible=False)]
     for p in s['panels']:
         assert p['name'] in PANELS, p['name']
         kids.append(child(p['name'], rest[0], rest[1], name=p['name'], frames=span, visible=False))

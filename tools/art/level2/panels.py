@@ -7,7 +7,6 @@ from .dial import ZONE_GEM
 from .items import draw_item, frame_of, item_name
 from .items_b import GEMS, gem_symbol
 from .props_tall import SYMBOLS, symbol_shapes
-from .shading import ball, body, contact, glow, lin, rad, vlin
 
 PANELS = ('panel2', 'panel8', 'panel10', 'panel11', 'panel12', 'panel14', 'panel15', 'panel22')
 JOY2_CODE = (10, 15, 25, 3, 5)   # the toy box lock's code, as item 11's card shows it
@@ -19,7 +18,7 @@ def panel_frame():
             rrect(I, -334, -324, 668, 486, 26, fill=vlin(I, -324, 162, (0, '#8a4a2a'), (1, '#5b301a')), stroke=OUT, width=3),
             rrect(I, -320, -310, 640, 458, 18, fill=vlin(I, -310, 148, (0, '#fff8e8'), (1, CREAMD)), stroke=OUT, width=2),
             rrect(I, -310, -300, 620, 438, 14, stroke=GOLD, width=2),
-            glow(I, 0, -110, 300, WHITE, 0.35),
+            glow_disc(I, 0, -110, 300, WHITE, 0.35),
             hitbox(I, -334, -324, 668, 486)] + holly_sprig(T(-300, -290), 0, 0, 1.4) + holly_sprig(T(300, 126), 0, 0, 1.4)
 
 
@@ -111,7 +110,7 @@ def gems_together():
     out += [path(I, d, stroke=GOLDD, width=8, opacity=0.8), path(I, d, stroke=GOLDL, width=3)]
     for k, (x, y) in enumerate(zip(xs, ys), 1):
         shape, base, light, dark = GEMS[ZONE_GEM[k]]
-        out += [glow(I, x, y, 60, light, 0.35), ell(I, x, y, 40, fill=lin(I, x - 40, y - 40, x + 40, y + 40, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=3),
+        out += [glow_disc(I, x, y, 60, light, 0.35), ell(I, x, y, 40, fill=lin(I, x - 40, y - 40, x + 40, y + 40, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=3),
                 ell(I, x, y, 32, fill='#3a2410')]
         out += gem_symbol(T(x, y), shape, base, light, dark, 25)
         out += [ell(I, x, y + 66 if y < -80 else y + 66, 17, fill=CREAM, stroke=OUT, width=2), text(I, x, y + 77, str(k), 28, OUT)]

@@ -4,7 +4,6 @@ from kit import *
 
 from .items import draw_item, frame_of, item_name
 from .layout import *
-from .shading import ball, body, contact, glow, hlin, lin, rad, round_body, sheen, soft_ellipse, vlin
 
 # the zoom each prop is drawn at: the zoom of its own close-up
 ZS = {'drum': 2.8, 'tree': 1.45, 'treeclose': 2.1, 'green': 2.6}
@@ -13,7 +12,7 @@ ZS = {'drum': 2.8, 'tree': 1.45, 'treeclose': 2.1, 'green': 2.6}
 def drum_shapes(t, state):
     """The toy drum, its foot at the origin: 1 still, 2-5 the stick beats it, its skin shaking,
     6 the skin sprung open on a tin inside."""
-    out = contact(t, 0, 0, 50, 7)
+    out = soft_contact(t, 0, 0, 50, 7)
     red, redl, redd = '#d33a2c', '#f26b5b', '#7d1410'
     out += [rect(t, -40, -78, 80, 72, fill=hlin(t, -40, 40, (0, redd), (0.3, redl), (0.7, red), (1, redd)), stroke=OUT, width=2.5),
             ell(t, 0, -6, 40, 8, fill=redd, stroke=OUT, width=2.5)]
@@ -57,7 +56,7 @@ LIGHTS = [(-20, -290), (22, -270), (-46, -210), (8, -190), (50, -168), (-18, -13
 
 def tree_body(t, lit, frames=None):
     """The fir in its tub, about the tub's foot; lit: its lights glow."""
-    out = contact(t, 0, 0, 64, 8, frames=frames)
+    out = soft_contact(t, 0, 0, 64, 8, frames=frames)
     out += [path(t, 'M -34 0 L -40 -44 L 40 -44 L 34 0 Z', fill=hlin(t, -40, 40, (0, OAKD), (0.35, OAKL), (1, OAKDD)),
                  stroke=OUT, width=2.5, frames=frames),
             rect(t, -42, -50, 84, 8, fill=vlin(t, -50, -42, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2, frames=frames),
@@ -75,7 +74,7 @@ def tree_body(t, lit, frames=None):
     for i, (x, y) in enumerate(LIGHTS):
         c = (GOLDL, '#ff8a80', ICE)[i % 3]
         if lit:
-            out.append(glow(t, x, y, 14, c, 0.7, frames=frames))
+            out.append(glow_disc(t, x, y, 14, c, 0.7, frames=frames))
         out.append(ell(t, x, y, 4, fill=c if lit else '#6d6d6d', stroke=OUT, width=1, frames=frames))
     return out
 
@@ -83,7 +82,7 @@ def tree_body(t, lit, frames=None):
 def present_shapes(t, state, frames=None):
     """The green present at the tree's foot, its foot at the origin: 1 wrapped, 2 and 3 open."""
     G, GD, GL = '#2f9e57', '#145a2e', '#5cc47e'
-    out = contact(t, 0, 0, 36, 5, frames=frames)
+    out = soft_contact(t, 0, 0, 36, 5, frames=frames)
     out.append(body(t, -30, -40, 60, 40, 3, GL, G, GD, frames=frames))
     if state == 1:
         out += [rect(t, -5, -40, 10, 40, fill=BERRY, stroke=OUT, width=1.5, frames=frames),
@@ -151,7 +150,7 @@ def robot_shapes(t, state):
     """The tin robot standing on the seat, its foot at the origin: 1 its chest shut, 2 open on a
     shelf of five gems. Its base holds four battery places, a lamp (s1..s4) over each."""
     G, GL, GD = '#3aa866', '#7fdc9e', '#1a5c36'
-    out = contact(t, 0, 0, 48, 6)
+    out = soft_contact(t, 0, 0, 48, 6)
     out += [rrect(t, -44, -40, 88, 40, 6, fill=lin(t, -44, -40, 44, 0, (0, GL), (0.5, G), (1, GD)), stroke=OUT, width=2.5),
             rrect(t, -36, -32, 72, 22, 3, fill='#1d3b2a', stroke=OUT, width=2)]
     for i in range(4):
@@ -180,7 +179,7 @@ def build_robot(art):
     z = ZS['green']
     t = TZ(z)
     art.sym('l2ChestLamp', fr([ell(I, 0, 0, 7, fill='#2b3b30', stroke=OUT, width=2)], 1) +
-            fr([glow(I, 0, 0, 16, GOLDL, 0.8), ell(I, 0, 0, 7, fill=rad(I, 0, 0, 7, (0, WHITE), (1, GOLD)), stroke=OUT, width=2)], 2),
+            fr([glow_disc(I, 0, 0, 16, GOLDL, 0.8), ell(I, 0, 0, 7, fill=rad(I, 0, 0, 7, (0, WHITE), (1, GOLD)), stroke=OUT, width=2)], 2),
             frames=2, stops='all', note='A lamp on the robot: 1 dark, 2 lit by a battery.')
     # a lamp over each battery place of its base
     kids = [child('l2ChestLamp', (-25.5 + 17 * (k - 1)) * z, -35 * z, name=f's{k}', scale=z / 2.6 * 0.6) for k in range(1, 5)]

@@ -6,7 +6,6 @@ from kit import *
 from .dial import R_FACE, build_dial, face_shapes
 from .items import draw_item, item_name
 from .layout import *
-from .shading import ball, body, contact, glow, hlin, lin, rad, round_body, sheen, vlin
 
 ZS = {'ripp': 2.1, 'clock': 5.0, 'door1': 1.34, 'door': 5.0, 'box': 4.0, 'gbox': 4.5, 'ggg': 2.0, 'pink': 5.0}
 MAHOG, MAHOGL, MAHOGD = '#6b2c1c', '#9a4a30', '#3e160c'
@@ -16,7 +15,7 @@ MAHOG, MAHOGL, MAHOGD = '#6b2c1c', '#9a4a30', '#3e160c'
 def clock_case(t, state):
     """The tall clock, its foot at the origin, its face (a clip of its own) at (0, -330):
     1 its case door shut, 2 open, the key hanging inside."""
-    out = contact(t, 0, 0, 56, 7)
+    out = soft_contact(t, 0, 0, 56, 7)
     out += [body(t, -44, -70, 88, 70, 4, MAHOGL, MAHOG, MAHOGD),
             rect(t, -48, -74, 96, 8, fill=vlin(t, -74, -66, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2),
             rect(t, -34, -262, 68, 190, fill=hlin(t, -34, 34, (0, MAHOGD), (0.3, MAHOGL), (0.7, MAHOG), (1, MAHOGD)), stroke=OUT, width=2.5),
@@ -61,10 +60,10 @@ def door_leaf(t, state):
     """The front door's leaf, its foot's middle at the origin, 136 wide and 402 tall: 1 shut,
     2-6 swinging in, 7 open on the snowy night."""
     out = night_view(t, -68, -402, 68, 0, seed=3)
-    out += [ell(t, 30, -330, 14, fill=rad(t, 30, -330, 14, (0, WHITE), (1, '#dbe8ff'))), glow(t, 30, -330, 50, MOON, 0.3)]
+    out += [ell(t, 30, -330, 14, fill=rad(t, 30, -330, 14, (0, WHITE), (1, '#dbe8ff'))), glow_disc(t, 30, -330, 50, MOON, 0.3)]
     if state == 7:
         out += [path(t, 'M -68 0 L -40 -120 L 40 -120 L 68 0 Z', fill=SNOW, opacity=0.5),
-                glow(t, 0, -60, 110, '#ffe9b0', 0.25)]
+                glow_disc(t, 0, -60, 110, '#ffe9b0', 0.25)]
         return out
     w = 136 * [1, 0.84, 0.66, 0.48, 0.3, 0.16][state - 1]
     x0 = -68
@@ -120,7 +119,7 @@ def toy_box(t, state):
     """The toy box on the bench, its foot at the origin, 88 wide: 1 shut, five number windows of its
     lock on its front; 2 its lid up, the purple present inside."""
     R, RL, RD = '#b3262d', '#e0524f', '#6a1016'
-    out = contact(t, 0, 0, 50, 5) + [body(t, -44, -48, 88, 48, 4, RL, R, RD)]
+    out = soft_contact(t, 0, 0, 50, 5) + [body(t, -44, -48, 88, 48, 4, RL, R, RD)]
     out += [rect(t, -44, -10, 88, 5, fill=GOLD, stroke=OUT, width=1.5)]
     for sx in (-1, 1):
         out += [poly(t, star_pts(sx * 36, -20, 5, 2.2), fill=GOLDL, stroke=OUT, width=0.8)]
@@ -140,7 +139,7 @@ def green_box(t, state):
     """The green box on the wall shelf, its foot at the origin, 64 wide: 1 shut, four tiles of its
     lock on its front; 2 its lid up, a battery inside."""
     G, GL, GD = '#2f8f57', '#63c487', '#135030'
-    out = contact(t, 0, 0, 34, 4) + [body(t, -32, -40, 64, 40, 4, GL, G, GD)]
+    out = soft_contact(t, 0, 0, 34, 4) + [body(t, -32, -40, 64, 40, 4, GL, G, GD)]
     out += [rrect(t, -22, -30, 44, 16, 3, fill=lin(t, -22, -30, 22, -14, (0, SILVER), (1, SILVERD)), stroke=OUT, width=1.8)]
     for i in range(4):
         out.append(rrect(t, -19 + i * 10, -27.5, 8, 11, 1.5, fill=CREAM, stroke=OUT, width=0.8))
@@ -219,7 +218,7 @@ def machine_shapes(t, state):
     """The capsule machine, its foot at the origin: 1-3 still; 4 the crank turned and a capsule
     dropping; 5 lower; 6 the capsule in the tray."""
     R, RL, RD = '#c62f3a', '#ef6b72', '#6e1119'
-    out = contact(t, 0, 0, 44, 6)
+    out = soft_contact(t, 0, 0, 44, 6)
     out += [body(t, -34, -30, 68, 30, 4, IRON, '#37474f', '#1c262b'),
             body(t, -38, -140, 76, 112, 8, RL, R, RD)]
     sx, sy = SLOT

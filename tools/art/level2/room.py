@@ -4,7 +4,6 @@ code changes (props) and the items lying about are clips of their own, placed ov
 from kit import *
 
 from .layout import *
-from .shading import body, contact, glow, hlin, lin, rad, soft_ellipse, vlin
 
 X0, X1 = -760, 1860    # the wall runs on past both sides, for the close-ups near them
 
@@ -19,8 +18,8 @@ def wall(t):
             out.append(path(t, d, fill=DAMASK, opacity=0.32))
             out.append(path(t, f'M {P(x - 9, y + 2)} Q {P(x, y + 16)} {P(x + 9, y + 2)}', stroke=DAMASK, width=1.6, opacity=0.32))
     # lamplight over the bench and moonlight by the window
-    out.append(glow(t, 721, 70, 560, LAMP, 0.34))
-    out.append(glow(t, 385, 170, 240, MOON, 0.16))
+    out.append(glow_disc(t, 721, 70, 560, LAMP, 0.34))
+    out.append(glow_disc(t, 385, 170, 240, MOON, 0.16))
     return out
 
 
@@ -32,7 +31,7 @@ def wainscot(t):
         out.append(rrect(t, x, y0 + 22, 104, y1 - y0 - 52, 4, fill=vlin(t, y0 + 22, y1 - 30, (0, OAKD), (1, OAKDD)), opacity=0.55))
         out.append(rrect(t, x + 4, y0 + 26, 96, y1 - y0 - 60, 3, stroke=OAKL, width=1.5, opacity=0.35))
     out += [rect(t, X0, y1 - 18, X1 - X0, 18, fill=vlin(t, y1 - 18, y1, (0, OAKL), (1, OAKD)), stroke=OUT, width=2)]
-    out.append(glow(t, 721, 300, 420, LAMP, 0.18))
+    out.append(glow_disc(t, 721, 300, 420, LAMP, 0.18))
     return out
 
 
@@ -66,13 +65,13 @@ def door_frame(t):
     x, y = DOOR
     return [rect(t, x - 84, y - 414, 168, 414, fill=TRIM, stroke=OUT, width=2.5),
             rect(t, x - 72, y - 404, 144, 404, fill='#24110a'),
-            rect(t, x - 84, y - 414, 168, 10, fill=TRIMD)] + contact(t, x, y + 2, 90, 8)
+            rect(t, x - 84, y - 414, 168, 10, fill=TRIMD)] + soft_contact(t, x, y + 2, 90, 8)
 
 
 def side_table(t):
     x, y = TABLE
     top = y - 124
-    out = contact(t, x, y + 1, 56, 7)
+    out = soft_contact(t, x, y + 1, 56, 7)
     for lx in (x - 40, x + 36):
         out.append(rect(t, lx, top + 10, 8, 114, fill=hlin(t, lx, lx + 8, (0, OAKL), (1, OAKD)), stroke=OUT, width=2))
     out += [rect(t, x - 40, y - 34, 84, 6, fill=OAKD, stroke=OUT, width=1.5),
@@ -84,7 +83,7 @@ def side_table(t):
 def boot(t):
     x, y = BOOT
     d = f'M {P(x - 18, y - 58)} L {P(x + 10, y - 58)} L {P(x + 12, y - 18)} C {P(x + 30, y - 16)} {P(x + 34, y - 4)} {P(x + 30, y)} L {P(x - 20, y)} Z'
-    return contact(t, x + 4, y, 34, 5) + [
+    return soft_contact(t, x + 4, y, 34, 5) + [
         path(t, d, fill=lin(t, x - 20, y - 58, x + 30, y, (0, '#e04848'), (1, BERRYD)), stroke=OUT, width=2.5),
         rrect(t, x - 22, y - 66, 36, 14, 6, fill=vlin(t, y - 66, y - 52, (0, WHITE), (1, SNOWSH)), stroke=OUT, width=2),
         path(t, f'M {P(x - 12, y - 34)} L {P(x + 6, y - 34)} M {P(x - 12, y - 24)} L {P(x + 6, y - 24)}', stroke=SNOW, width=2, opacity=0.7)]
@@ -116,7 +115,7 @@ def window(t):
 def jar_back(t):
     """The open jar on the sill, behind what stands in it: its inside."""
     x, y = JAR
-    return contact(t, x, y, 18, 3) + [
+    return soft_contact(t, x, y, 18, 3) + [
         rrect(t, x - 15, y - 34, 30, 34, 6, fill=hlin(t, x - 15, x + 15, (0, '#d8ecff', 0.55), (0.3, '#ffffff', 0.35), (1, '#7fa6c6', 0.55)),
               stroke=OUT, width=2),
         ell(t, x, y - 34, 15, 3.5, fill='#5c7f9c', opacity=0.6, stroke=OUT, width=1.5)]
@@ -133,7 +132,7 @@ def jar_front(t):
 
 def window_seat(t):
     x, y = SEAT
-    out = contact(t, x, y + 1, 96, 7)
+    out = soft_contact(t, x, y + 1, 96, 7)
     out += [body(t, x - 88, y - 62, 176, 62, 4, OAKL, OAK, OAKD),
             rrect(t, x - 80, y - 52, 72, 40, 3, fill=OAKD, opacity=0.5),
             rrect(t, x + 8, y - 52, 72, 40, 3, fill=OAKD, opacity=0.5),
@@ -178,7 +177,7 @@ def pegboard(t):
 def workbench(t):
     x, y = BENCH
     top = 320
-    out = contact(t, x, y + 2, 130, 9)
+    out = soft_contact(t, x, y + 2, 130, 9)
     for lx in (x - 108, x + 96):
         out.append(rect(t, lx, top + 18, 14, y - top - 18, fill=hlin(t, lx, lx + 14, (0, OAKL), (1, OAKDD)), stroke=OUT, width=2.5))
     out += [rect(t, x - 100, y - 36, 200, 9, fill=OAKD, stroke=OUT, width=2),
@@ -194,7 +193,7 @@ def workbench(t):
 
 def bowl(t):
     x, y = BOWL
-    return contact(t, x, y, 34, 4) + [
+    return soft_contact(t, x, y, 34, 4) + [
         path(t, f'M {P(x - 32, y - 20)} L {P(x + 32, y - 20)} C {P(x + 30, y - 4)} {P(x + 18, y)} {P(x, y)} C {P(x - 18, y)} {P(x - 30, y - 4)} {P(x - 32, y - 20)} Z',
              fill=hlin(t, x - 32, x + 32, (0, '#3d6e4a'), (0.35, '#5f9a6c'), (1, '#244430')), stroke=OUT, width=2.5),
         ell(t, x, y - 20, 32, 5, fill='#1f3a27', stroke=OUT, width=2)]
@@ -221,7 +220,7 @@ def lamp(t):
             path(t, f'M {P(x - 34, 64)} L {P(x - 14, 34)} L {P(x + 14, 34)} L {P(x + 34, 64)} Z',
                  fill=hlin(t, x - 34, x + 34, (0, HOLLYD), (0.4, '#4caf50'), (1, HOLLYD)), stroke=OUT, width=2.5),
             ell(t, x, 64, 34, 6, fill=vlin(t, 58, 70, (0, '#fff6d6'), (1, LAMP)), stroke=OUT, width=1.5),
-            glow(t, x, 72, 60, '#fff2c0', 0.5)]
+            glow_disc(t, x, 72, 60, '#fff2c0', 0.5)]
 
 
 def room_shapes(t, skip=(), twins=False):

@@ -8,7 +8,6 @@ from .layout import *
 from .props_floor import ZS as ZS_FLOOR, present_shapes, tree_body
 from .props_tall import SLOT, ZS as ZS_TALL
 from .room import room_shapes
-from .shading import contact, zoom_background, zoom_view
 
 ZS = dict(ZS_FLOOR, **ZS_TALL)
 # instance, anchor, room box, own scene; back to front
@@ -26,12 +25,7 @@ def view_rect(scene):
     if scene == 'bg1':
         return (0, 0, 1096, 658), 1, I
     (fx, fy), z = CLOSEUPS[scene]
-    t = zoom_view(fx, fy, z)
-    return (fx - 548 / z, fy - 270 / z, fx + 548 / z, fy + 388 / z), z, t
-
-
-def meets(a, b):
-    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+    return view_box(fx, fy, z), z, zoom_view(fx, fy, z)
 
 
 # what a scene leaves out because a clip of its own stands for it

@@ -2,8 +2,6 @@
 units across, shared by the cells that show them and by the clues that tell them."""
 from kit import *
 
-from common34 import lin, rad
-
 # ---- the symbol lock (puzzleb2): frame n shows SYMBOLS[n-1]
 SYMBOLS = ('snowflake', 'bell', 'heart', 'moon')
 # ---- the colour lock (puzzleb3): frame n shows the mitten of COLOURS[n-1], each with its own pattern

@@ -3,8 +3,6 @@ the tray and its pictures elsewhere, each with its own silhouette and colour. A 
 than one frame: the look their icon takes after work in their panel."""
 from kit import *
 
-from common34 import contact, lin, rad
-
 from .layout import TEAL, TEALD
 
 

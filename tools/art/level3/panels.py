@@ -2,7 +2,7 @@
 colour box (item 8) and the tin of reels (item 11). Each keeps its state between openings."""
 from kit import *
 
-from common34 import close_button, contact, glow, lin, panel_frame, rad
+from common34 import close_button, panel_frame
 
 from .items import card, colour_box, nested_box, tin
 from .picture import SIZE, draw_picture
@@ -15,7 +15,7 @@ def pbox_shapes(t, state):
     rising; 5, 6 the gold box opening, its light growing; 7 open, the match on its velvet."""
     out = []
     if state >= 5:
-        out.append(glow(t, 0, -24, 40 if state == 5 else 56, GOLDL, 0.5))
+        out.append(glow_pool(t, 0, -24, 40 if state == 5 else 56, GOLDL, 0.5))
     out += nested_box(t, {1: 1, 2: 2}.get(state, 3))
     if state >= 4:
         lift = {4: 4, 5: 9, 6: 12, 7: 12}[state]

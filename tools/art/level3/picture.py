@@ -3,7 +3,7 @@ little house under the moon. It is made of filled polygons only, so that it can 
 tiles with its light running on across the cuts."""
 from kit import *
 
-from common34 import lin, poly_circle, poly_ellipse, poly_rrect, rad
+from common34 import poly_circle, poly_ellipse, poly_rrect
 
 SIZE = 352                        # the picture is SIZE x SIZE, four tiles of SIZE / 4 a side
 

@@ -3,8 +3,6 @@ t, one state at a time: the door of the way out, the wood stove, the box with th
 the big present and the toy chest with the picture board."""
 from kit import *
 
-from common34 import contact, glow, lin, rad
-
 from .glyphs import digit
 from .layout import *
 
@@ -21,7 +19,7 @@ def door_shapes(t, state):
     if state >= 4:
         # the night outside, with snow and a drift of light on the floor
         out += night_view(t, -54, -332, 54, 0, seed=12)
-        out += [glow(t, 0, -120, 120, ICE, 0.25)]
+        out += [glow_pool(t, 0, -120, 120, ICE, 0.25)]
     leaf_w = {4: 70, 5: 38, 6: 16}.get(state, 108)
     x1 = -54 + leaf_w
     skew = {4: 10, 5: 22, 6: 30}.get(state, 0)
@@ -60,8 +58,8 @@ def stove_shapes(t, state):
     the number lock dark against the fire in its four windows."""
     out = []
     if state >= 3:
-        out += [glow(t, 0, -70, {3: 110, 4: 170, 5: 240}[state], FLAME, {3: 0.3, 4: 0.42, 5: 0.55}[state], ry={3: 90, 4: 140, 5: 190}[state]),
-                glow(t, 0, 10, {3: 60, 4: 100, 5: 140}[state], '#ffcc80', 0.35, ry={3: 14, 4: 22, 5: 30}[state])]
+        out += [glow_pool(t, 0, -70, {3: 110, 4: 170, 5: 240}[state], FLAME, {3: 0.3, 4: 0.42, 5: 0.55}[state], ry={3: 90, 4: 140, 5: 190}[state]),
+                glow_pool(t, 0, 10, {3: 60, 4: 100, 5: 140}[state], '#ffcc80', 0.35, ry={3: 14, 4: 22, 5: 30}[state])]
     out += [contact(t, 0, -2, 58, 10),
             rect(t, -10, -424, 20, 316, fill=lin(t, -10, 0, 10, 0, (0, IRONL), (0.4, IRONC), (1, IROND)), stroke=OUT, width=2),
             rect(t, -13, -176, 26, 10, fill=IROND, stroke=OUT, width=1.5),
@@ -86,7 +84,7 @@ def stove_shapes(t, state):
     out += [path(t, 'M -26 -34 Q 0 -28 26 -34', stroke=IRONL, width=1.5, opacity=0.6)]
     if state == 2:
         out += [path(t, 'M 10 -48 L 46 -86', stroke=OUT, width=5), path(t, 'M 10 -48 L 46 -86', stroke='#f3d9a4', width=3),
-                glow(t, 48, -90, 16, FLAME, 0.6),
+                glow_pool(t, 48, -90, 16, FLAME, 0.6),
                 path(t, 'M 48 -86 Q 42 -96 48 -106 Q 56 -96 48 -86 Z', fill='#ffb300', stroke=FLAME, width=1)]
     return out
 

@@ -5,8 +5,6 @@ import math
 
 from kit import *
 
-from common34 import contact, glow, lin, rad
-
 from .glyphs import lock_symbol
 from .layout import *
 
@@ -23,7 +21,7 @@ def tree_shapes(t, state):
     big bulbs showing the symbol lock's code."""
     out = []
     if state == 4:
-        out.append(glow(t, 0, -170, 190, GOLDL, 0.4, ry=230))
+        out.append(glow_pool(t, 0, -170, 190, GOLDL, 0.4, ry=230))
     out += [contact(t, 0, -2, 56, 9),
             path(t, 'M -30 -48 L 30 -48 L 24 0 L -24 0 Z', fill=lin(t, -30, 0, 30, 0, (0, BERRYD), (0.4, BERRY), (1, BERRYD)), stroke=OUT, width=2.5),
             rect(t, -31, -40, 62, 6, fill=GOLD, stroke=OUT, width=1.2),
@@ -40,7 +38,7 @@ def tree_shapes(t, state):
     for k, (x, y) in enumerate(small):
         if state >= 3:
             c = cols[k % 5]
-            out += [glow(t, x, y, 9, c, 0.6), ell(t, x, y, 3.2, fill=c, stroke=OUT, width=1)]
+            out += [glow_pool(t, x, y, 9, c, 0.6), ell(t, x, y, 3.2, fill=c, stroke=OUT, width=1)]
         else:
             out.append(ell(t, x, y, 3.2, fill='#546e7a', stroke=OUT, width=1))
     # the four big bulbs on the lower-middle tier
@@ -48,7 +46,7 @@ def tree_shapes(t, state):
     for k, (x, y) in enumerate(TREE_BULBS):
         out.append(rect(t, x - 3, y - 14, 6, 5, fill=GOLDD, stroke=OUT, width=1))
         if state == 4:
-            out += [glow(t, x, y, 26, GOLDL, 0.55),
+            out += [glow_pool(t, x, y, 26, GOLDL, 0.55),
                     ell(t, x, y, 13, fill=rad(t, x - 3, y - 3, 15, (0, WHITE), (0.6, '#fff8e1'), (1, '#ffe082')), stroke=OUT, width=1.5)]
             out += lock_symbol(t.sub(x, y, 0.4), TREE_CODE[k], glow_on=True)
         else:
@@ -60,7 +58,7 @@ def tree_shapes(t, state):
                 path(t, f'M 0 {TREE_TOP + 4} L 0 {TREE_TOP - 16}', stroke=GOLDD, width=2.5)]
     else:
         if state >= 3:
-            out.append(glow(t, 0, TREE_TOP - 20, 40, GOLDL, 0.6))
+            out.append(glow_pool(t, 0, TREE_TOP - 20, 40, GOLDL, 0.6))
         out += [poly(t, star_pts(0, TREE_TOP - 20, 22, 9), fill=lin(t, 0, TREE_TOP - 42, 0, TREE_TOP, (0, '#fff176'), (1, GOLD)),
                      stroke=OUT, width=2.5),
                 poly(t, star_pts(0, TREE_TOP - 21, 13, 5.5), fill=GOLDL, opacity=0.8)]

@@ -3,8 +3,6 @@ t, one state at a time: the sofa, the teddy with its music box on the high shelf
 balloon lying limp over the shelf's end."""
 from kit import *
 
-from common34 import contact, glow, lin, rad
-
 from .layout import *
 
 

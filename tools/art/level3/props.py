@@ -3,8 +3,6 @@ close-up (other views show it smaller), with the children the code names: pickup
 pictures pic<N>_mc, and the controls a prop wires itself."""
 from kit import *
 
-from common34 import contact
-
 from .layout import *
 
 TORCH_SCALE = 0.33       # the torch the helicopter brings, in room units: 23 px in the room, 60 in its close-up

@@ -3,7 +3,7 @@ lock (puzzleb3), the tin's six reels (puzzlemov) and the picture board of sixtee
 swap button (puzzlerswap). Names, cell prefixes, frame counts and codes come from the sheet."""
 from kit import *
 
-from common34 import cut_tiles, glow, lin, rad
+from common34 import cut_tiles
 
 from .glyphs import COLOURS, REELS, SYMBOLS, digit, lock_symbol, mitten, reel_symbol
 from .picture import SIZE, picture_polys

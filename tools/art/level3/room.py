@@ -6,8 +6,6 @@ import random
 
 from kit import *
 
-from common34 import contact, glow, lin, rad
-
 from .glyphs import REELS, mitten, reel_symbol
 from .layout import *
 
@@ -78,11 +76,11 @@ def rug(t):
 
 def window3(t):
     x0, y0, x1, y1 = WINDOW
-    out = [glow(t, (x0 + x1) / 2, y1 + 60, 150, ICE, 0.16, ry=120),
+    out = [glow_pool(t, (x0 + x1) / 2, y1 + 60, 150, ICE, 0.16, ry=120),
            rect(t, x0 - 10, y0 - 10, x1 - x0 + 20, y1 - y0 + 20, fill=lin(t, 0, y0 - 10, 0, y1 + 10, (0, TRIM), (1, TRIMD)), stroke=OUT, width=2.5)]
     out += night_view(t, x0, y0, x1, y1, seed=9)
     out += [ell(t, x1 - 34, y0 + 30, 14, fill=rad(t, x1 - 38, y0 + 26, 16, (0, WHITE), (1, '#fff3c4'))),
-            glow(t, x1 - 34, y0 + 30, 36, '#fff8e1', 0.3),
+            glow_pool(t, x1 - 34, y0 + 30, 36, '#fff8e1', 0.3),
             rect(t, (x0 + x1) / 2 - 3, y0, 6, y1 - y0, fill=TRIM, stroke=OUT, width=1.5),
             rect(t, x0, (y0 + y1) / 2 - 3, x1 - x0, 6, fill=TRIM, stroke=OUT, width=1.5),
             path(t, f'M {P(x0 + 8, y0 + 40)} L {P(x0 + 40, y0 + 8)} M {P(x0 + 10, y0 + 60)} L {P(x0 + 62, y0 + 8)}', stroke=WHITE, width=2, opacity=0.25),
@@ -128,9 +126,9 @@ def sampler(t):
 def lamp(t):
     """A round paper lantern hanging from the ceiling between the window and the tree, lit."""
     x, y = LAMP
-    out = [glow(t, x, y + 30, 200, '#ffe0a0', 0.28, ry=170),
+    out = [glow_pool(t, x, y + 30, 200, '#ffe0a0', 0.28, ry=170),
            path(t, f'M {P(x, 16)} L {P(x, y - 22)}', stroke=OUT, width=1.5),
-           glow(t, x, y, 46, GOLDL, 0.55),
+           glow_pool(t, x, y, 46, GOLDL, 0.55),
            rect(t, x - 6, y - 24, 12, 5, fill=GOLDD, stroke=OUT, width=1.2),
            ell(t, x, y, 21, 19, fill=rad(t, x - 4, y - 4, 24, (0, WHITE), (0.55, '#fff3c4'), (1, '#f6c36a')), stroke=OUT, width=2)]
     for dx in (-12, 0, 12):
@@ -143,7 +141,7 @@ def room_static(t):
     X0, X1 = -420, 1520            # beyond the main view's edges, for the close-ups near them
     out = wallpaper3(t, X0, 0, X1, CHAIR_RAIL)
     out += window3(t)
-    out += [glow(t, 560, 200, 420, '#ffcc80', 0.16, ry=260)]
+    out += [glow_pool(t, 560, 200, 420, '#ffcc80', 0.16, ry=260)]
     out += lamp(t)
     out += wainscot(t, X0, X1)
     out += [rect(t, X0, 0, X1 - X0, 16, fill=lin(t, 0, 0, 0, 16, (0, TRIM), (1, TRIMD)), stroke=OUT, width=2)]

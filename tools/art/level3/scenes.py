@@ -2,7 +2,7 @@
 levels 3 and 4 from the pieces below, where they stand and what each scene touches."""
 from kit import *
 
-from common34 import Piece, RoomViews, contact
+from common34 import Piece, RoomViews
 
 from .layout import *
 from .pieces_left import clrcups_shapes, ripbox_shapes

@@ -5,8 +5,6 @@ board shows the same figure as a picture in the other views, and the folded shee
 round it. Every box below is what the drawing's touches are measured by (its bounding box)."""
 from kit import *
 
-from common34 import glow, lin, rad
-
 from .glyphs import gingerbread
 
 HUB = (0, -22)                           # r1, the bud (the marker rests on it)

@@ -3,8 +3,6 @@
 the right wall tells them) and the gingerbread man who marks the rose board's drawing."""
 from kit import *
 
-from common34 import lin, rad
-
 from .layout import GINGER, GINGERD, GINGERL
 
 # ---- the colour box's lock (puzzled1): frame n shows ORNAMENTS[n-1], each in its own colour

@@ -4,8 +4,6 @@ than one frame: the look their icon takes after work in their panel. Item 10, th
 prop of its own (it shows the sticks still in it), so its symbol carries the prop's name."""
 from kit import *
 
-from common34 import contact, lin, rad
-
 from .layout import CANOPY, GINGER
 
 CHOC, CHOCD, CHOCL = '#e91e63', '#ad1457', '#f48fb1'   # the box of chocolates

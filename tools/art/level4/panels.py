@@ -3,7 +3,7 @@ folded sheet with the drawing's way (item 6), the colour box with its lock (item
 with the two sticks (item 10). Each keeps its state between openings."""
 from kit import *
 
-from common34 import close_button, contact, glow, lin, panel_frame, rad
+from common34 import close_button, panel_frame
 
 from .figure import LEAVES, figure_children
 from .items import bauble, chocolates, colour_box, sack, sheet
@@ -22,7 +22,7 @@ def build_panels(art, home):
     sh = []
     for s in range(1, 8):
         if s >= 5:
-            sh += fr([glow(t, 0, -4, 30, GOLDL, 0.25 + 0.1 * (s - 5))], s)
+            sh += fr([glow_pool(t, 0, -4, 30, GOLDL, 0.25 + 0.1 * (s - 5))], s)
         sh += bauble(t, s, frames=s)
     art.sym('bauble', sh, [hot('balls', -30 * z, -40 * z, 60 * z, 70 * z, frames=[1, 1]),
                            child(art.item(3), 0, -8 * z, name='object3', frames=[7, 7], scale=1.9)],

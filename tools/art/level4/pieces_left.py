@@ -5,8 +5,6 @@ import math
 
 from kit import *
 
-from common34 import contact, glow, lin, rad
-
 from .figure import PAPER
 from .layout import *
 
@@ -22,7 +20,7 @@ def door_shapes(t, state):
     if state >= 4:
         out += night_view(t, -63, -296, 63, 0, seed=14)
         out += [path(t, 'M -10 0 Q -4 -60 0 -80 Q 4 -60 10 0 Z', fill=SNOWSH, opacity=0.8),
-                glow(t, 0, -140, 110, ICE, 0.3),
+                glow_pool(t, 0, -140, 110, ICE, 0.3),
                 path(t, 'M -63 0 L -160 60 L 160 60 L 63 0 Z', fill=lin(t, 0, 0, 0, 60, (0, '#e3f2fd', 0.5), (1, '#e3f2fd', 0)))]
         for (x, y) in ((-34, -250), (20, -214), (40, -120), (-40, -160)):
             out.append(path(t.sub(x, y), flake_d(5, twigs=False), stroke=SNOW, width=1.5, opacity=0.8))
@@ -86,7 +84,7 @@ def starball_shapes(t, state):
         out += [path(t, f'M {P(-BALL_R, cy)} Q {P(-BALL_R, cy + BALL_R + 4)} {P(0, cy + BALL_R)} Q {P(BALL_R, cy + BALL_R + 4)} {P(BALL_R, cy)} Z',
                      fill=rad(t, -10, cy + 6, 50, (0, '#42a5f5'), (0.6, '#1565c0'), (1, '#0d2c6e')), stroke=OUT, width=2.5),
                 ell(t, 0, cy, BALL_R - 3, 8, fill=rad(t, 0, cy + 2, BALL_R, (0, '#7b1fa2'), (1, '#3c0d57')), stroke=OUT, width=1.5),
-                glow(t, 0, cy - 6, 30, GOLDL, 0.45)]
+                glow_pool(t, 0, cy - 6, 30, GOLDL, 0.45)]
     else:
         out += [ell(t, 0, cy, BALL_R, fill=rad(t, -10, cy - 12, BALL_R * 1.5, (0, '#90caf9'), (0.45, '#1e6fd9'), (1, '#0d2c6e')), stroke=OUT, width=2.5)]
         for (x, y, r) in ((-16, -14, 4), (12, -20, 3), (18, 8, 3.5), (-6, 16, 3), (-22, 6, 2.5), (4, -4, 2)):
@@ -99,7 +97,7 @@ def starball_shapes(t, state):
     if state == 1:
         out += [ell(t, 0, ky, 9, fill=GOLDD, stroke=OUT, width=1.5), poly(t, star_pts(0, ky, 6, 2.6), fill=OUT)]
     elif state == 2:
-        out += [glow(t, 0, ky, 26, GOLDL, 0.7), ell(t, 0, ky, 9, fill=GOLDD, stroke=OUT, width=1.5),
+        out += [glow_pool(t, 0, ky, 26, GOLDL, 0.7), ell(t, 0, ky, 9, fill=GOLDD, stroke=OUT, width=1.5),
                 poly(t, star_pts(0, ky - 1, 10, 4.2), fill=lin(t, 0, ky - 10, 0, ky + 10, (0, '#fff59d'), (1, GOLD)), stroke=OUT, width=1.5)]
     return out
 
@@ -147,7 +145,7 @@ def board_shapes(t, state):
         out += [rect(t, -w, -h, 2 * w, 2 * h, fill='#1c120c', stroke=OUT, width=2),
                 rect(t, -w + 4, -h + 4, 2 * w - 8, 2 * h - 8, fill=rad(t, 0, 0, w * 1.4, (0, '#5d4037'), (1, '#24150e'))),
                 rect(t, -w + 4, h - 20, 2 * w - 8, 6, fill=lin(t, 0, h - 20, 0, h - 14, (0, WOODL), (1, WOODD)), stroke=OUT, width=1.5),
-                glow(t, 0, 0, w, GOLDL, 0.25),
+                glow_pool(t, 0, 0, w, GOLDL, 0.25),
                 # the board swung out on its left hinge
                 poly(t, [-w, -h, -w - 16, -h - 8, -w - 16, h + 8, -w, h], fill=lin(t, -w - 16, 0, -w, 0, (0, WOODD), (1, WOOD2)), stroke=OUT, width=2),
                 poly(t, [-w - 4, -h + 2, -w - 13, -h - 2, -w - 13, h + 2, -w - 4, h - 2], fill=PAPER, opacity=0.9)]

@@ -4,8 +4,6 @@ the snowman. The places of the carousel and the snowman's arms are clips of thei
 fill one by one); these are the bodies that hold them."""
 from kit import *
 
-from common34 import contact, glow, lin, rad
-
 from .layout import *
 
 PLACES = {'h': -32, 'i': 0, 'aa': 32}   # the carousel's places: x of each pole, room units
@@ -23,7 +21,7 @@ def merry_shapes(t, state):
     lit = state == 2
     out = [contact(t, 0, 0, 52, 6)]
     if lit:
-        out += [glow(t, 0, -70, 90, GOLDL, 0.35, ry=70)]
+        out += [glow_pool(t, 0, -70, 90, GOLDL, 0.35, ry=70)]
     # the base and its skirt
     out += [ell(t, 0, -6, 50, 9, fill=lin(t, -50, 0, 50, 0, (0, GOLDD), (0.5, GOLDL), (1, GOLDD)), stroke=OUT, width=2),
             rect(t, -50, -16, 100, 10, fill=lin(t, 0, -16, 0, -6, (0, CANOPY), (1, CANOPYD)), stroke=OUT, width=2),
@@ -52,7 +50,7 @@ def merry_shapes(t, state):
         bx = -56 + 14 * k
         c = BULB_COLS[k % 4]
         if lit:
-            out.append(glow(t, bx, -90, 8, c, 0.7))
+            out.append(glow_pool(t, bx, -90, 8, c, 0.7))
         out.append(ell(t, bx, -90, 2.6, fill=c if lit else '#9e9e9e', stroke=OUT, width=0.8))
     out += [ell(t, 0, -121, 5, fill=rad(t, -1, -123, 6, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=1.5),
             poly(t, star_pts(0, -130, 7, 3), fill=GOLD, stroke=OUT, width=1.2)]
@@ -93,11 +91,11 @@ def bluebox_shapes(t, state):
         out += [path(t, f'M {P(sx * 50, -58)} L {P(sx * 40, -58)} L {P(sx * 50, -48)} Z', fill=GOLD, stroke=OUT, width=1.2),
                 path(t, f'M {P(sx * 50, 0)} L {P(sx * 40, 0)} L {P(sx * 50, -10)} Z', fill=GOLD, stroke=OUT, width=1.2)]
     if state >= 6:
-        out += [rect(t, -48, -60, 96, 5, fill='#0b1d3a'), glow(t, 0, -66, 40, GOLDL, 0.3, ry=12)]
+        out += [rect(t, -48, -60, 96, 5, fill='#0b1d3a'), glow_pool(t, 0, -66, 40, GOLDL, 0.3, ry=12)]
     elif state in (4, 5):
         gap = 3 if state == 4 else 14
         tilt = 0 if state == 4 else 12
-        out += [glow(t, 0, -60, 40, GOLDL, 0.4, ry=8 + gap),
+        out += [glow_pool(t, 0, -60, 40, GOLDL, 0.4, ry=8 + gap),
                 poly(t, [-52, -58 - gap, 52, -58 - gap - tilt, 52, -74 - gap - tilt * 1.4, -52, -74 - gap],
                      fill=lin(t, 0, -80, 0, -58, (0, CHESTL), (1, CHEST)), stroke=OUT, width=2.5)]
     else:

@@ -3,8 +3,6 @@ close-up (other views show it smaller), with the children the code names: pickup
 the carousel's places and the snowman's arms, the drawing on the rose board."""
 from kit import *
 
-from common34 import contact
-
 from .figure import figure_children, stems, traced_line
 from .layout import *
 from .pieces_left import BOARD_H, door_shapes, board_shapes, starball_shapes, BALL_R

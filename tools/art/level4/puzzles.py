@@ -3,8 +3,6 @@ rose board's trace drawing (puzzleddraw). Names, cell prefixes, frame counts, co
 drawing's parts and the marker's home come from the sheet."""
 from kit import *
 
-from common34 import lin, rad
-
 from .figure import (BUD_R, HUB, LEAF_R, LEAVES, MAN, THORNS, bramble, bud, checkpoint, leaf, marker, start_mark,
                      stems)
 from .glyphs import ORNAMENTS, ornament

@@ -7,8 +7,6 @@ import random
 
 from kit import *
 
-from common34 import contact, glow, lin, rad
-
 from .glyphs import WINDOW_CODE, ornament
 from .layout import *
 
@@ -54,7 +52,7 @@ def string_lights(t):
             y = 20 + 56 * u * (1 - u)
             c = cols[k % len(cols)]
             k += 1
-            out += [glow(t, x, y + 8, 16, c, 0.35),
+            out += [glow_pool(t, x, y + 8, 16, c, 0.35),
                     rect(t, x - 2.5, y - 1, 5, 4, fill='#37474f'),
                     ell(t, x, y + 7, 4, 6, fill=rad(t, x - 1, y + 5, 7, (0, WHITE), (0.45, c), (1, c)), stroke=OUT, width=1)]
         a = b
@@ -104,7 +102,7 @@ def floor4(t, y1=700):
 def casing(t):
     """The door's casing and the fanlight over it, the moon in its glass."""
     x, y = DOOR
-    out = [glow(t, x, y - 330, 120, ICE, 0.18, ry=90),
+    out = [glow_pool(t, x, y - 330, 120, ICE, 0.18, ry=90),
            rect(t, x - 84, y - 306, 168, 306, fill=lin(t, x - 84, 0, x + 84, 0, (0, TRIMD), (0.5, TRIM), (1, TRIMD)), stroke=OUT, width=2.5),
            path(t, f'M {P(x - 84, y - 300)} {arc_c(x, y - 300, 84, 180, 360)} Z', fill=lin(t, 0, y - 384, 0, y - 300, (0, TRIM), (1, TRIMD)),
                 stroke=OUT, width=2.5),
@@ -115,7 +113,7 @@ def casing(t):
         sx, sy = pt_on(x, y - 300, r, a)
         out.append(ell(t, sx, sy, 1.3, fill=SNOW, opacity=0.8))
     out += [ell(t, x + 26, y - 334, 9, fill=rad(t, x + 24, y - 336, 10, (0, WHITE), (1, '#fff3c4'))),
-            glow(t, x + 26, y - 334, 22, '#fff8e1', 0.35)]
+            glow_pool(t, x + 26, y - 334, 22, '#fff8e1', 0.35)]
     for a in (210, 240, 270, 300, 330):
         ex, ey = pt_on(x, y - 300, 64, a)
         out.append(path(t, f'M {P(x, y - 300)} L {P(ex, ey)}', stroke=GOLDD, width=2.5))
@@ -174,12 +172,12 @@ def tables(t):
 
 def sconce(t):
     x, y = SCONCE
-    return [glow(t, x, y, 150, '#ffe0a0', 0.3, ry=120),
+    return [glow_pool(t, x, y, 150, '#ffe0a0', 0.3, ry=120),
             rrect(t, x - 8, y + 8, 16, 26, 4, fill=lin(t, x - 8, 0, x + 8, 0, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=1.8),
             path(t, f'M {P(x, y + 20)} Q {P(x - 26, y + 20)} {P(x - 26, y + 4)} M {P(x, y + 20)} Q {P(x + 26, y + 20)} {P(x + 26, y + 4)}',
                  stroke=OUT, width=4.5),
             path(t, f'M {P(x, y + 20)} Q {P(x - 26, y + 20)} {P(x - 26, y + 4)} M {P(x, y + 20)} Q {P(x + 26, y + 20)} {P(x + 26, y + 4)}',
-                 stroke=GOLD, width=2.5)] + sum(([glow(t, sx, y - 12, 26, GOLDL, 0.6),
+                 stroke=GOLD, width=2.5)] + sum(([glow_pool(t, sx, y - 12, 26, GOLDL, 0.6),
                                                    path(t, f'M {P(sx - 12, y + 4)} L {P(sx - 8, y - 18)} L {P(sx + 8, y - 18)} L {P(sx + 12, y + 4)} Z',
                                                         fill=rad(t, sx, y - 6, 16, (0, WHITE), (0.6, '#fff3c4'), (1, '#f6c36a')), stroke=OUT, width=1.8)]
                                                   for sx in (x - 26, x + 26)), [])
@@ -188,7 +186,7 @@ def sconce(t):
 def fireplace(t):
     x, y = FIRE
     my = MANTEL_Y
-    out = [glow(t, x, y - 40, 260, FLAME, 0.3, ry=170),
+    out = [glow_pool(t, x, y - 40, 260, FLAME, 0.3, ry=170),
            rect(t, x - 110, my + 10, 220, y - my - 10, fill=lin(t, x - 110, 0, x + 110, 0, (0, MANTELD), (0.5, MANTEL), (1, MANTELD)), stroke=OUT, width=2.5)]
     for sx in (-1, 1):
         px = x + sx * 96
@@ -206,7 +204,7 @@ def fireplace(t):
     ix0, ix1 = bx0 + 16, bx1 - 16
     out += [path(t, f'M {P(ix0, y)} L {P(ix0, by0 + 44)} Q {P(x, by0 + 14)} {P(ix1, by0 + 44)} L {P(ix1, y)} Z',
                  fill=rad(t, x, y - 10, 80, (0, '#5d1f0a'), (0.7, '#1c0d08'), (1, '#0d0604')), stroke=OUT, width=2),
-            glow(t, x, y - 26, 70, '#ffb74d', 0.55, ry=46)]
+            glow_pool(t, x, y - 26, 70, '#ffb74d', 0.55, ry=46)]
     # logs, then layered flames over them
     out += [path(t, f'M {P(x - 44, y - 8)} L {P(x + 30, y - 20)} L {P(x + 34, y - 10)} L {P(x - 40, y + 2)} Z', fill=WOODD, stroke=OUT, width=2),
             path(t, f'M {P(x + 44, y - 8)} L {P(x - 30, y - 20)} L {P(x - 34, y - 10)} L {P(x + 40, y + 2)} Z', fill=WOOD, stroke=OUT, width=2),
@@ -220,12 +218,12 @@ def fireplace(t):
     # the hearth and the mantel shelf, with a garland and two candles
     out += [contact(t, x, y + 6, 140, 8),
             rrect(t, x - 130, y - 2, 260, 12, 3, fill=lin(t, 0, y - 2, 0, y + 10, (0, '#9e9e9e'), (1, '#616161')), stroke=OUT, width=2),
-            glow(t, x, y + 2, 90, '#ffb74d', 0.35, ry=14),
+            glow_pool(t, x, y + 2, 90, '#ffb74d', 0.35, ry=14),
             rrect(t, x - 124, my, 248, 12, 3, fill=lin(t, 0, my, 0, my + 12, (0, MANTELL), (1, MANTELD)), stroke=OUT, width=2.5),
             rect(t, x - 118, my + 12, 236, 6, fill=MANTELD, stroke=OUT, width=1.5)]
     out += garland(t, x - 118, x + 118, my + 2, sag=10)
     for cx in (x - 100, x + 100):
-        out += [glow(t, cx, my - 30, 22, GOLDL, 0.55),
+        out += [glow_pool(t, cx, my - 30, 22, GOLDL, 0.55),
                 rect(t, cx - 5, my - 24, 10, 24, fill=lin(t, cx - 5, 0, cx + 5, 0, (0, WHITE), (1, CREAMD)), stroke=OUT, width=1.5),
                 path(t, f'M {P(cx, my - 36)} Q {P(cx - 5, my - 29)} {P(cx, my - 25)} Q {P(cx + 5, my - 29)} {P(cx, my - 36)} Z', fill='#ffb300', stroke=FLAME, width=1)]
     return out
@@ -249,7 +247,7 @@ def window4(t):
     """The window on the right wall: the snowy night, and five ornaments hung from a rod in its
     top, the colour box's code from left to right."""
     x0, y0, x1, y1 = WINDOW
-    out = [glow(t, (x0 + x1) / 2, y1 + 40, 120, ICE, 0.15, ry=110),
+    out = [glow_pool(t, (x0 + x1) / 2, y1 + 40, 120, ICE, 0.15, ry=110),
            rect(t, x0 - 9, y0 - 9, x1 - x0 + 18, y1 - y0 + 18, fill=lin(t, 0, y0 - 9, 0, y1 + 9, (0, TRIM), (1, TRIMD)), stroke=OUT, width=2.5)]
     out += night_view(t, x0, y0, x1, y1, seed=41)
     out += [rect(t, (x0 + x1) / 2 - 2.5, y0 + 42, 5, y1 - y0 - 42, fill=TRIM, stroke=OUT, width=1.2),
@@ -266,7 +264,7 @@ def window4(t):
     for k, (ox, name) in enumerate(zip(ORNAMENTS_X, WINDOW_CODE)):
         oy = ORNAMENTS_Y + (1.5 if k % 2 else 0)
         out += [path(t, f'M {P(ox, ry)} L {P(ox, oy - 4)}', stroke=BERRY, width=0.6),
-                glow(t, ox, oy, 6, WHITE, 0.25)]
+                glow_pool(t, ox, oy, 6, WHITE, 0.25)]
         out += ornament(t.sub(ox, oy, 0.2), name)
     return out
 
@@ -286,7 +284,7 @@ def painting(t):
 def room_static(t):
     """Everything fixed in the room, in room units."""
     out = wallpaper4(t)
-    out += [glow(t, 560, 220, 460, '#ffcc80', 0.14, ry=260)]
+    out += [glow_pool(t, 560, 220, 460, '#ffcc80', 0.14, ry=260)]
     out += sconce(t) + window4(t) + painting(t)
     out += wainscot4(t)
     out += [rect(t, X0, 0, X1 - X0, 16, fill=lin(t, 0, 0, 0, 16, (0, TRIM), (1, TRIMD)), stroke=OUT, width=2)]
@@ -294,6 +292,6 @@ def room_static(t):
     out += casing(t)
     out += fireplace(t)
     out += floor4(t)
-    out += [glow(t, FIRE[0], FLOOR_Y + 30, 300, '#ffb74d', 0.22, ry=70), glow(t, DOOR[0], FLOOR_Y + 20, 120, ICE, 0.12, ry=30)]
+    out += [glow_pool(t, FIRE[0], FLOOR_Y + 30, 300, '#ffb74d', 0.22, ry=70), glow_pool(t, DOOR[0], FLOOR_Y + 20, 120, ICE, 0.12, ry=30)]
     out += mat_and_boots(t) + tables(t) + log_basket(t)
     return out

@@ -4,7 +4,7 @@ items lying loose in the room (the star key by the boots, the sheet in the windo
 in their own close-ups and pictures in every other view that sees where they lie."""
 from kit import *
 
-from common34 import Piece, RoomViews, meets, view_box
+from common34 import Piece, RoomViews
 
 from .layout import *
 from .pieces_left import LOCK

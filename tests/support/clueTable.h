@@ -1,0 +1,85 @@
+#pragma once
+// A level's clue table (assets/<level>.clues.json, written by its art) held against its data:
+// which scene or panel shows each puzzle's answer, the answer it shows, the flag that arms the
+// puzzle, and where the puzzle lies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/roomDriver.h"
+
+namespace sb::testing {
+
+inline nlohmann::json clueTable(const LevelData& data) { return readJson(sourcePath("assets/" + data.room.className + ".clues.json")); }
+
+// What the code wants of a puzzle, and the flag that arms it.
+struct Answer {
+  std::vector<int> solution;
+  std::string armedBy;
+};
+
+// Every puzzle of the level whose answer a clue shows, by class name: the locks' and the
+// grids' targets, the reels' targets, the boards' solutions, the drawings' paths and the dials'
+// zones in order. (A memory match shows its own cards and needs no clue.)
+inline std::map<std::string, Answer> puzzleAnswers(const LevelData& d) {
+  std::map<std::string, Answer> out;
+  for (const auto& l : d.locks) out[l.className] = {l.spec.target, l.spec.precondition};
+  for (const auto& g : d.grids) out[g.className] = {g.spec.target, g.spec.precondition};
+  for (const auto& r : d.reels) out[r.className] = {r.spec.target, r.spec.precondition};
+  for (const auto& b : d.swaps) out[b.className] = {b.spec.solution, b.spec.precondition};
+  for (const auto& t : d.traces) out[t.className] = {t.spec.path, t.spec.precondition};
+  for (const auto& dial : d.dials) {
+    std::vector<int> zones;
+    for (const auto& step : dial.spec.order) zones.insert(zones.end(), step.begin(), step.end());
+    out[dial.className] = {zones, dial.spec.gate};
+  }
+  return out;
+}
+
+// Where the data sets a flag: the scene of the shared use that sets it, the scene whose sight
+// sets it, or the prop (a panel's content) whose control sets it; "" for none of these.
+inline std::string whereSet(const LevelData& d, const std::string& flag) {
+  for (const auto& u : d.sharedUses)
+    if (u.rule.flag == flag) return u.rule.scene;
+  for (const auto& s : d.scenes)
+    for (const auto& r : s.restores)
+      if (r.kind == Restore::Set && r.child == flag) return s.label;
+  for (const auto& p : d.props)
+    for (const auto& n : p.spec.names())
+      if (n.input && std::find(n.flags.begin(), n.flags.end(), flag) != n.flags.end()) return p.symbol;
+  return "";
+}
+
+// Every puzzle of the level has one clue in the table, showing exactly the answer the code
+// holds, named with the flag that arms the puzzle, in the place that sets that flag.
+inline void expectOneClueAPuzzleShowingItsAnswerWhereItIsArmed(const LevelData& d) {
+  std::map<std::string, Answer> wanted = puzzleAnswers(d);
+  std::set<std::string> clued;
+  const nlohmann::json table = clueTable(d);
+  for (const auto& c : table["clues"]) {
+    std::string puzzle = c["puzzle"];
+    SCOPED_TRACE(puzzle);
+    ASSERT_TRUE(wanted.count(puzzle)) << "a clue for no puzzle of the level";
+    EXPECT_TRUE(clued.insert(puzzle).second) << "two clues";
+    EXPECT_EQ(c["solution"].get<std::vector<int>>(), wanted[puzzle].solution);
+    EXPECT_EQ(c["armedBy"], wanted[puzzle].armedBy);
+    EXPECT_EQ(c["shownIn"], whereSet(d, wanted[puzzle].armedBy));
+  }
+  EXPECT_EQ(clued.size(), wanted.size());
+}
+
+// Each puzzle of the table lies where its `lockIn` says: in that scene, or in that panel (the
+// first word of "panel3_mc (clrbox frame 2)").
+inline void expectEachPuzzleWhereTheTableSays(RoomDriver& r, const nlohmann::json& table) {
+  for (const auto& c : table["clues"]) {
+    std::string puzzle = c["puzzle"], lockIn = c["lockIn"];
+    Place p = r.placeOf(puzzle);
+    EXPECT_EQ(p.scene.empty() ? p.path.substr(0, p.path.find('.')) : p.scene, lockIn.substr(0, lockIn.find(' '))) << puzzle;
+  }
+}
+
+}  // namespace sb::testing
