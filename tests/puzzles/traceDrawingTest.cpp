@@ -172,7 +172,7 @@ TEST(TraceDrawing, OnlyAPressOnTheMarkerStartsAStrokeAndMovesOutsideOneDrawNothi
   t.pressMan();
   t.moveTo("r1");
   t.release();
-  Point left(t.man().x(), t.man().y());
+  Point left{t.man().x(), t.man().y()};
   t.moveTo("r2");
   EXPECT_EQ(t.drawing->cnt, 1);
   EXPECT_TRUE(surface.lines().empty());
