@@ -1,6 +1,5 @@
 #include "app/desktopGame.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -10,21 +9,6 @@
 namespace sb {
 
 namespace {
-
-// The more-games entries as the house adverts show them: each entry's address with the
-// picture its button has in the more-games list, when the art has that list.
-std::vector<PromotedGame> promotedGames(const ShellSettings& settings, const ArtLibrary& art) {
-  std::map<std::string, std::string> pictures;
-  if (const Symbol* list = art.find("shellGamesList"))
-    for (const Placement& p : list->placements) pictures[p.name] = p.symbol;
-  std::vector<PromotedGame> games;
-  for (size_t n = 1; n < settings.moreGames.size(); ++n) {
-    if (settings.moreGames[n].empty()) continue;
-    auto picture = pictures.find("link" + std::to_string(n));
-    games.push_back({settings.moreGames[n], picture == pictures.end() ? std::string() : picture->second});
-  }
-  return games;
-}
 
 DesktopOptions desktopOptions(const GameOptions& o, const ShellSettings& settings, const ArtLibrary& art) {
   DesktopOptions d;

@@ -3,6 +3,8 @@
 #include "app/artCache.h"
 
 #include <iostream>
+#include <map>
+#include <string>
 
 #include "levels/gameLevels.h"
 
@@ -27,6 +29,19 @@ void prepareStage(Stage& stage, Services& services, const GameOptions& o) {
   stage.log = gameMessages(o);
   stage.random.reseed(o.seed);
   stage.services = &services;
+}
+
+std::vector<PromotedGame> promotedGames(const ShellSettings& settings, const ArtLibrary& art) {
+  std::map<std::string, std::string> pictures;
+  if (const Symbol* list = art.find("shellGamesList"))
+    for (const Placement& p : list->placements) pictures[p.name] = p.symbol;
+  std::vector<PromotedGame> games;
+  for (size_t n = 1; n < settings.moreGames.size(); ++n) {
+    if (settings.moreGames[n].empty()) continue;
+    auto picture = pictures.find("link" + std::to_string(n));
+    games.push_back({settings.moreGames[n], picture == pictures.end() ? std::string() : picture->second});
+  }
+  return games;
 }
 
 }  // namespace sb

@@ -1,9 +1,13 @@
 #pragma once
 // The steps that every assembly of the game (headless, desktop, ...) shares.
+#include <vector>
+
 #include "app/gameOptions.h"
 #include "platform/art/artLibrary.h"
 #include "platform/display/stage.h"
+#include "platform/render/standins/standInOverlay.h"
 #include "platform/services/services.h"
+#include "shell/settings.h"
 
 namespace sb {
 
@@ -14,5 +18,8 @@ ArtLibrary loadGameArt(const GameOptions& options);
 MessageSink gameMessages(const GameOptions& options);
 // Strict mode, diagnostics, the random seed and the services, set before the root exists.
 void prepareStage(Stage& stage, Services& services, const GameOptions& options);
+// The more-games entries as the house adverts show them: each entry's address with the
+// picture its button has in the more-games list, when the art has that list.
+std::vector<PromotedGame> promotedGames(const ShellSettings& settings, const ArtLibrary& art);
 
 }  // namespace sb

@@ -142,10 +142,6 @@ std::string buildArchitecture() {
 
 void DesktopLifecycle::keepAwake() { SDL_DisableScreenSaver(); }
 
-void DesktopLifecycle::stageSetup(const std::string& align, const std::string& scale, bool fullScreen) {
-  stage_ = StageSetup{align, scale, fullScreen};
-}
-
 // ---- DesktopServices ----
 
 std::string defaultStorePath() {

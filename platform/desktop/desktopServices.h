@@ -15,6 +15,7 @@
 #include "platform/render/standins/houseAdverts.h"
 #include "platform/render/standins/ratingDialog.h"
 #include "platform/render/standins/standInOverlay.h"
+#include "platform/services/hostLifecycle.h"
 #include "platform/services/services.h"
 
 struct _Mix_Music;
@@ -75,30 +76,12 @@ std::string buildArchitecture();
 
 // The window's loop reports focus and keys through activate/deactivate/pressKey, and ends
 // once exitRequested() is true.
-class DesktopLifecycle : public Lifecycle {
+// The desktop window always fills itself with the stage and the player chooses full screen
+// (--windowed, F11), so the game's stage request is only kept.
+class DesktopLifecycle : public HostLifecycle {
  public:
   void keepAwake() override;
-  void exit() override { exitRequested_ = true; }
   std::string architecture() override { return buildArchitecture(); }
-  // The desktop window always fills itself with the stage and the player chooses full screen
-  // (--windowed, F11), so the game's request is only kept.
-  void stageSetup(const std::string& align, const std::string& scale, bool fullScreen) override;
-
-  bool exitRequested() const { return exitRequested_; }
-  void activate() { activated_.emit(); }
-  void deactivate() { deactivated_.emit(); }
-  // True when a callback handled the key.
-  bool pressKey(const std::string& key) { return keyDown_.emit(key); }
-
-  struct StageSetup {
-    std::string align, scale;
-    bool fullScreen = false;
-  };
-  const std::optional<StageSetup>& lastStageSetup() const { return stage_; }
-
- private:
-  bool exitRequested_ = false;
-  std::optional<StageSetup> stage_;
 };
 
 // The store's file when no path is given: Dediz.json in the player's preferences folder for

@@ -126,11 +126,7 @@ void HeadlessLifecycle::keepAwake() { events_.record(eventKind::screenAwake); }
 
 void HeadlessLifecycle::exit() {
   events_.record(eventKind::appExit);
-  exitRequested_ = true;
-}
-
-void HeadlessLifecycle::stageSetup(const std::string& align, const std::string& scale, bool fullScreen) {
-  stage_ = StageSetup{align, scale, fullScreen};
+  HostLifecycle::exit();
 }
 
 // ---- HeadlessServices ----

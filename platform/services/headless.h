@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/hostLifecycle.h"
 #include "platform/services/services.h"
 
 namespace sb {
@@ -144,36 +145,19 @@ class HeadlessRating : public RatingPrompt {
   nlohmann::json created_;
 };
 
-class HeadlessLifecycle : public Lifecycle {
+// The stage request is not recorded in the log; the last one is kept for inspection.
+class HeadlessLifecycle : public HostLifecycle {
  public:
   explicit HeadlessLifecycle(EventLog& events) : events_(events) {}
 
   void keepAwake() override;  // screen.awake
   void exit() override;       // app.exit; sets exitRequested()
   std::string architecture() override { return architecture_; }
-  // Not recorded in the log; the last values are kept for inspection.
-  void stageSetup(const std::string& align, const std::string& scale, bool fullScreen) override;
-
-  struct StageSetup {
-    std::string align, scale;
-    bool fullScreen = false;
-    bool operator==(const StageSetup&) const = default;
-  };
-  const std::optional<StageSetup>& lastStageSetup() const { return stage_; }
-  bool exitRequested() const { return exitRequested_; }
   void setArchitecture(std::string name) { architecture_ = std::move(name); }
-
-  // What the system would tell the app.
-  void activate() { activated_.emit(); }
-  void deactivate() { deactivated_.emit(); }
-  // True when a callback handled the key.
-  bool pressKey(const std::string& key) { return keyDown_.emit(key); }
 
  private:
   EventLog& events_;
   std::string architecture_ = "x86";
-  std::optional<StageSetup> stage_;
-  bool exitRequested_ = false;
 };
 
 struct HeadlessOptions {

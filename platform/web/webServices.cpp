@@ -263,17 +263,13 @@ void WebLinks::open(const std::string& url, const std::string& window) {
 void WebLifecycle::keepAwake() { sbWakeLock(1); }
 
 void WebLifecycle::exit() {
-  exitRequested_ = true;
+  HostLifecycle::exit();
   sbWakeLock(0);
   sbMusicInstall();
   sbMusicStop();
 }
 
 std::string WebLifecycle::architecture() { return sbArmDevice() ? "ARM" : "x86"; }
-
-void WebLifecycle::stageSetup(const std::string& align, const std::string& scale, bool fullScreen) {
-  stage_ = StageSetup{align, scale, fullScreen};
-}
 
 // ---- WebServices
 

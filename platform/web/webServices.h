@@ -15,6 +15,7 @@
 #include "platform/render/standins/houseAdverts.h"
 #include "platform/render/standins/ratingDialog.h"
 #include "platform/render/standins/standInOverlay.h"
+#include "platform/services/hostLifecycle.h"
 #include "platform/services/services.h"
 #include "platform/web/localStore.h"
 
@@ -68,30 +69,14 @@ class WebLinks : public Links {
 // The page's loop reports visibility and the back key through activate/deactivate/pressKey,
 // and stops once exitRequested() is true: a page cannot close itself, so it keeps showing the
 // game as it was left, silent.
-class WebLifecycle : public Lifecycle {
+// The page always letterboxes the stage in the window; the game's stage request is only kept.
+class WebLifecycle : public HostLifecycle {
  public:
   // Holds a screen wake lock while the page is shown (taken again when it comes back).
   void keepAwake() override;
   void exit() override;
   // "ARM" on phones and tablets and ARM computers, as far as the browser tells, else "x86".
   std::string architecture() override;
-  // The page always letterboxes the stage in the window; the game's request is only kept.
-  void stageSetup(const std::string& align, const std::string& scale, bool fullScreen) override;
-
-  bool exitRequested() const { return exitRequested_; }
-  void activate() { activated_.emit(); }
-  void deactivate() { deactivated_.emit(); }
-  bool pressKey(const std::string& key) { return keyDown_.emit(key); }
-
-  struct StageSetup {
-    std::string align, scale;
-    bool fullScreen = false;
-  };
-  const std::optional<StageSetup>& lastStageSetup() const { return stage_; }
-
- private:
-  bool exitRequested_ = false;
-  std::optional<StageSetup> stage_;
 };
 
 struct WebOptions {
