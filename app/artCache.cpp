@@ -390,17 +390,8 @@ ArtCacheRead readArtCache(ArtLibrary& into, const std::string& jsonPath, const s
 }
 
 ArtLibrary loadArtFolder(const std::string& dir, const std::function<void(const std::string&)>& messages) {
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) throw ArtError(dir, "-", "no such art folder");
-  std::vector<std::string> files;
-  for (const auto& e : fs::directory_iterator(dir, ec)) {
-    std::string name = e.path().filename().string();
-    if (e.is_regular_file() && name.size() > 9 && name.ends_with(".art.json")) files.push_back(e.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  if (files.empty()) throw ArtError(dir, "-", "holds no *.art.json file");
   ArtLibrary lib;
-  for (const auto& f : files) {
+  for (const auto& f : ArtLibrary::artFilesIn(dir)) {
     std::string cache = artCachePathOf(f);
     ArtCacheRead got = readArtCache(lib, f, cache);
     if (got == ArtCacheRead::Read) continue;

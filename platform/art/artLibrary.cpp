@@ -182,7 +182,7 @@ void ArtLibrary::loadFile(const std::string& path) {
   loadText(ss.str(), path);
 }
 
-ArtLibrary ArtLibrary::loadFolder(const std::string& dir) {
+std::vector<std::string> ArtLibrary::artFilesIn(const std::string& dir) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw ArtError(dir, "-", "no such art folder");
@@ -193,8 +193,12 @@ ArtLibrary ArtLibrary::loadFolder(const std::string& dir) {
   }
   std::sort(files.begin(), files.end());
   if (files.empty()) throw ArtError(dir, "-", "holds no *.art.json file");
+  return files;
+}
+
+ArtLibrary ArtLibrary::loadFolder(const std::string& dir) {
   ArtLibrary lib;
-  for (const auto& f : files) lib.loadFile(f);
+  for (const auto& f : artFilesIn(dir)) lib.loadFile(f);
   lib.validate();
   return lib;
 }

@@ -169,6 +169,9 @@ class ArtLibrary {
  public:
   // Loads every "*.art.json" file of a folder, in name order. Throws ArtError.
   static ArtLibrary loadFolder(const std::string& dir);
+  // The paths of a folder's "*.art.json" files, in name order. Throws ArtError when the folder
+  // is missing or holds none.
+  static std::vector<std::string> artFilesIn(const std::string& dir);
   // Adds one file's symbols. Throws ArtError; call validate() once all files are in.
   void loadFile(const std::string& path);
   void loadText(const std::string& text, const std::string& fileName);

@@ -1,6 +1,7 @@
 #pragma once
 // Checking UTF-8 one character at a time.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace sb {
@@ -28,6 +29,26 @@ inline std::size_t utf8Size(std::string_view text, std::size_t i, char32_t& code
   }
   if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
   return size;
+}
+
+// `text` as a drawing library takes it: every byte that does not begin a well-formed character
+// becomes '?', and so does NUL, where a C string would end. Ill-formed text would put a cairo
+// context into an error state.
+inline std::string drawableUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t codePoint = 0;
+    std::size_t size = utf8Size(text, i, codePoint);
+    if (size == 0 || codePoint == 0) {
+      out += '?';
+      ++i;
+    } else {
+      out.append(text, i, size);
+      i += size;
+    }
+  }
+  return out;
 }
 
 }  // namespace sb

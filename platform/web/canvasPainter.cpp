@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/render/blur.h"
+#include "platform/services/utf8.h"
 
 namespace sb {
 
@@ -385,25 +386,6 @@ void flatten(const Knots& k, double toleranceSquared, int depth, std::vector<Poi
 
 }  // namespace
 
-std::string CanvasPainter::drawableText(const std::string& s) {
-  std::string out;
-  size_t i = 0, n = s.size();
-  while (i < n) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    bool ok = c != 0 && len > 0 && i + len <= n;
-    for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    if (ok) {
-      out.append(s, i, len);
-      i += len;
-    } else {
-      out += '?';
-      ++i;
-    }
-  }
-  return out;
-}
-
 CanvasPainter::CanvasPainter(int surface, int width, int height, int pixelRatio) : ratio_(std::max(pixelRatio, 1)) {
   sbCanvasInstall();
   if (surface <= 0) throw std::invalid_argument("CanvasPainter needs a canvas of the page");
@@ -565,7 +547,7 @@ TextMetrics CanvasPainter::measureText(const std::string& text, const Font& font
   if (text.empty() || !drawableFont(font)) return {};
   double size = std::min(font.size, largestMeasuredSize), k = font.size / size;
   double out[5] = {0, 0, 0, 0, 0};
-  std::string shown = drawableText(text);
+  std::string shown = drawableUtf8(text);
   sbCanvasMeasure(shown.c_str(), size, font.bold ? 1 : 0, out);
   return {out[0] * k, {out[1] * k, out[2] * k, out[3] * k, out[4] * k}};
 }
@@ -579,7 +561,7 @@ void CanvasPainter::fillText(const std::string& text, Point baseline, const Font
   if (!(font.size * user_.meanScale() * ratio_ <= largestDrawnSize)) return;
   flushPath();
   syncTransform();
-  std::string shown = drawableText(text);
+  std::string shown = drawableUtf8(text);
   sbCanvasFillText(surface(), shown.c_str(), baseline.x, baseline.y, font.size, font.bold ? 1 : 0, c.r, c.g, c.b,
                    c.a);
 }

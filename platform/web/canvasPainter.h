@@ -70,9 +70,6 @@ class CanvasPainter final : public Painter {
 
   size_t groupDepth() const { return targets_.size() - 1; }
 
-  // Text as the canvas is given it: invalid UTF-8 bytes become '?', as on the desktop.
-  static std::string drawableText(const std::string& text);
-
  private:
   struct Target {
     int surface = 0;

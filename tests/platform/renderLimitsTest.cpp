@@ -11,6 +11,7 @@
 #include "platform/art/outline.h"
 #include "platform/display/clip.h"
 #include "platform/render/cairo/renderer.h"
+#include "platform/services/utf8.h"
 #include "tests/platform/renderFixture.h"
 
 namespace sb {
@@ -131,6 +132,45 @@ TEST(RenderLimits, TextAtTheLargestSizeTheArtAllowsIsDrawn) {
   for (int x = 0; x < 600; x += 10)
     for (int y = 200; y < 658; y += 10) lit += at(r, x, y).r > 128;
   EXPECT_GT(lit, 100) << "a glyph 1000 units tall fills much of the stage";
+}
+
+// Text that is not well-formed UTF-8 or holds a NUL (the art's JSON can escape one) is drawn
+// with '?' in place of each bad byte: the same picture as the repaired text, and the shapes
+// after it are still drawn.
+TEST(RenderLimits, IllFormedTextDrawsAsItsRepair) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text, drawn;
+  };
+  const Case cases[] = {
+      {"stray \xff and \x80", "stray ? and ?"},
+      {"cut \xe2\x9d", "cut ??"},
+      {"overlong \xc0\xaf", "overlong ??"},
+      {"surrogate \xed\xa0\x80", "surrogate ???"},
+      {"nul \0 inside"s, "nul ? inside"},
+      {"caf\xc3\xa9 \xe2\x9d\x84", "caf\xc3\xa9 \xe2\x9d\x84"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(drawableUtf8(c.text), c.drawn) << c.drawn;
+
+  auto scene = [](const std::string& text) {
+    return R"({"symbols": {
+      "t": {"shapes": [{"kind": "text", "x": 20, "y": 200, "size": 120, "fill": "#ffffff", "text": ")" + text +
+           R"("}, {"kind": "rect", "x": 600, "y": 100, "w": 200, "h": 200, "fill": "#ff0000"}]},
+      "root": {"children": [{"name": "t", "symbol": "t"}]}
+    }})";
+  };
+  Scene withNul(scene("A\\u0000B")), repaired(scene("A?B"));
+  Renderer r1(1), r2(1);
+  ASSERT_TRUE(r1.render(*withNul.stage));
+  ASSERT_TRUE(r2.render(*repaired.stage));
+  int lit = 0;
+  for (int x = 0; x < 600; x += 5)
+    for (int y = 60; y < 260; y += 5) {
+      ASSERT_EQ(at(r1, x, y).r, at(r2, x, y).r) << x << "," << y;
+      lit += at(r1, x, y).r > 128;
+    }
+  EXPECT_GT(lit, 40) << "the text is drawn";
+  EXPECT_GT(at(r1, 700, 200).r, 200) << "the shape after the text is drawn";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/services/headless.h"
+#include "tests/support/storeFolder.h"
 
 namespace sb {
 namespace {
@@ -407,34 +408,7 @@ void writeFile(const fs::path& p, const std::string& bytes) {
   out << bytes;
 }
 
-class FileStoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::path(::testing::TempDir()) / "snowbound-store-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    path = dir / "Dediz.json";
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  MessageSink sink() {
-    return [this](const std::string& m) { messages.push_back(m); };
-  }
-  std::vector<std::string> filesInDir() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  std::string allMessages() const {
-    std::string all;
-    for (const auto& m : messages) all += m + "\n";
-    return all;
-  }
-
-  fs::path dir, path;
-  std::vector<std::string> messages;
-};
+using FileStoreTest = StoreFolder;
 
 TEST_F(FileStoreTest, MissingFileIsAnEmptyStore) {
   FileStore store(path.string(), sink());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/services/store.h"
+#include "tests/support/storeFolder.h"
 
 namespace sb {
 namespace {
@@ -44,30 +45,8 @@ void age(const fs::path& p, long seconds) {
   ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
 }
 
-class StoreFile : public ::testing::Test {
+class StoreFile : public StoreFolder {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::path(::testing::TempDir()) / "snowbound-storefile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    path = dir / "Dediz.json";
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  MessageSink sink() {
-    return [this](const std::string& m) { messages.push_back(m); };
-  }
-  std::vector<std::string> filesInDir() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  std::string allMessages() const {
-    std::string all;
-    for (const auto& m : messages) all += m + "\n";
-    return all;
-  }
   // Every message is one line that quotes little of its input.
   void expectShortLines(std::size_t most = 400) const {
     for (const auto& m : messages) {
@@ -75,9 +54,6 @@ class StoreFile : public ::testing::Test {
       EXPECT_LE(m.size(), most) << m.substr(0, 600);
     }
   }
-
-  fs::path dir, path;
-  std::vector<std::string> messages;
 };
 
 TEST_F(StoreFile, APathThatIsNotARegularFileIsNeitherReadNorMovedNorReplaced) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/render/blur.h"
+#include "platform/services/utf8.h"
 
 namespace sb {
 
@@ -30,39 +31,6 @@ bool isWholePixelShift(const Matrix& m) {
   constexpr double eps = 1e-9;
   return std::abs(m.a - 1) < eps && std::abs(m.d - 1) < eps && std::abs(m.b) < eps && std::abs(m.c) < eps &&
          std::abs(m.tx - std::round(m.tx)) < 1e-6 && std::abs(m.ty - std::round(m.ty)) < 1e-6;
-}
-
-// Invalid UTF-8 would put the cairo context into an error state; such bytes become '?'.
-bool validUtf8(const std::string& s) {
-  size_t i = 0, n = s.size();
-  while (i < n) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > n) return false;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += len;
-  }
-  return true;
-}
-
-std::string repairUtf8(const std::string& s) {
-  std::string out;
-  size_t i = 0, n = s.size();
-  while (i < n) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    bool ok = len > 0 && i + len <= n;
-    for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    if (ok) {
-      out.append(s, i, len);
-      i += len;
-    } else {
-      out += '?';
-      ++i;
-    }
-  }
-  return out;
 }
 
 bool drawableFont(const Font& f) { return std::isfinite(f.size) && f.size > 0; }
@@ -276,12 +244,7 @@ TextMetrics CairoPainter::measureText(const std::string& text, const Font& font)
   cairo_set_font_face(measureCr_, face(font.bold));
   cairo_set_font_size(measureCr_, size);
   cairo_text_extents_t e;
-  if (validUtf8(text)) {
-    cairo_text_extents(measureCr_, text.c_str(), &e);
-  } else {
-    std::string fixed = repairUtf8(text);
-    cairo_text_extents(measureCr_, fixed.c_str(), &e);
-  }
+  cairo_text_extents(measureCr_, drawableUtf8(text).c_str(), &e);
   return {e.x_advance * k, {e.x_bearing * k, e.y_bearing * k, e.width * k, e.height * k}};
 }
 
@@ -293,12 +256,7 @@ void CairoPainter::fillText(const std::string& text, Point baseline, const Font&
   useFont(font);
   cairo_set_source_rgba(g, c.r, c.g, c.b, c.a);
   cairo_move_to(g, baseline.x, baseline.y);
-  if (validUtf8(text)) {
-    cairo_show_text(g, text.c_str());
-  } else {
-    std::string fixed = repairUtf8(text);
-    cairo_show_text(g, fixed.c_str());
-  }
+  cairo_show_text(g, drawableUtf8(text).c_str());
   cairo_new_path(g);
 }
 
