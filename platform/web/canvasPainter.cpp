@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/render/blur.h"
+#include "platform/render/paintLimits.h"
 #include "platform/services/utf8.h"
 
 namespace sb {
@@ -317,23 +318,7 @@ EM_JS(void, sbCanvasDraw, (int dst, int src, double a, double b, double c, doubl
 
 namespace {
 
-bool usable(const Matrix& m) {
-  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-         std::isfinite(m.tx) && std::isfinite(m.ty) && std::isfinite(m.determinant()) && m.invertible();
-}
-
-bool isWholePixelShift(const Matrix& m) {
-  constexpr double eps = 1e-9;
-  return std::abs(m.a - 1) < eps && std::abs(m.d - 1) < eps && std::abs(m.b) < eps && std::abs(m.c) < eps &&
-         std::abs(m.tx - std::round(m.tx)) < 1e-6 && std::abs(m.ty - std::round(m.ty)) < 1e-6;
-}
-
-bool drawableFont(const Font& f) { return std::isfinite(f.size) && f.size > 0; }
-
-// Beyond these sizes text is measured by scaling a smaller size and not drawn, as on the
-// desktop, so both builds agree on what a huge text does.
-constexpr double largestMeasuredSize = 1024;
-constexpr double largestDrawnSize = 16384;
+using namespace paintLimits;
 
 enum PathCode { Begin = 0, Move = 1, Line = 2, Cubic = 3, Close = 4 };
 

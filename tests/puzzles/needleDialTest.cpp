@@ -15,7 +15,7 @@ namespace {
 
 using testing::FakeLevel;
 using testing::FakeShell;
-using testing::StageFixture;
+using testing::PuzzleStage;
 
 const DialSpec& dialRules() {
   static const DialSpec rules{.needle = "smallneedle1", .tip = "kit1", .zonePrefix = "hit", .zones = 11,
@@ -64,23 +64,13 @@ std::string dialArt() {
   return a.str();
 }
 
-struct DialRun : StageFixture {
-  FakeShell* shell = nullptr;
-  FakeLevel* level = nullptr;
+struct DialRun : PuzzleStage {
   NeedleDial* dial = nullptr;
   Point origin{400, 300};
 
-  DialRun() : StageFixture(dialArt()) {
+  DialRun() : PuzzleStage(dialArt()) {
     registerDial(registry, "joy4", dialRules());
-    registry.add<FakeShell>("fakeShell");
-    registry.add<FakeLevel>("fakeLevel");
-    stage = std::make_unique<Stage>(art, registry);
-    stage->strict = true;
-    shell = &dynamic_cast<FakeShell&>(stage->createRoot("fakeShell"));
-    auto made = stage->create("fakeLevel", "level");
-    level = dynamic_cast<FakeLevel*>(made.get());
-    shell->level = made;
-    shell->addChild(made);
+    startLevel();
     place();
   }
   void place() {

@@ -1,8 +1,10 @@
 #pragma once
 // A stand-in shell and level for puzzle tests: the shell records advert requests, the level
 // keeps flags by name and records the scenes and operations it is asked for.
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,25 +49,37 @@ class FakeLevel : public Clip, public PuzzleLevel {
   void runOperation(const std::string& n) override { calls.push_back("op:" + n); }
 };
 
-// Art for every lock member and the grid, plus a level holding the children they open.
-std::string puzzleArt();
-
-struct PuzzleRun : StageFixture {
+// A stage whose root is a fake shell holding a fake level, for puzzles to be placed in.
+struct PuzzleStage : StageFixture {
   FakeShell* shell = nullptr;
   FakeLevel* level = nullptr;
 
-  PuzzleRun() : StageFixture(puzzleArt()) {
-    for (const auto& [name, rules] : lockMembers()) registerLock(registry, name, rules);
-    registerGrid(registry, "puzzle3", gridFixture());
+  using StageFixture::StageFixture;
+  // Registers the fakes, makes the stage (with the random seed, if one is given) and puts the
+  // level in the shell. Register the puzzles first.
+  void startLevel(std::optional<std::uint64_t> seed = {}) {
     registry.add<FakeShell>("fakeShell");
     registry.add<FakeLevel>("fakeLevel");
     stage = std::make_unique<Stage>(art, registry);
     stage->strict = true;
+    if (seed) stage->random.reseed(*seed);
     shell = &dynamic_cast<FakeShell&>(stage->createRoot("fakeShell"));
     auto made = stage->create("fakeLevel", "level");
     level = dynamic_cast<FakeLevel*>(made.get());
     shell->level = made;
     shell->addChild(made);
+  }
+};
+
+// Art for every lock member and the grid, plus a level holding the children they open.
+std::string puzzleArt();
+
+struct PuzzleRun : PuzzleStage {
+
+  PuzzleRun() : PuzzleStage(puzzleArt()) {
+    for (const auto& [name, rules] : lockMembers()) registerLock(registry, name, rules);
+    registerGrid(registry, "puzzle3", gridFixture());
+    startLevel();
   }
   // A lock placed in the level, as a scene would hold it.
   Clip& place(const std::string& member) {

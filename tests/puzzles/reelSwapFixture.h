@@ -44,23 +44,12 @@ inline std::string reelSwapArt() {
   return a.str();
 }
 
-struct ReelSwapRun : StageFixture {
-  FakeShell* shell = nullptr;
-  FakeLevel* level = nullptr;
+struct ReelSwapRun : PuzzleStage {
 
-  explicit ReelSwapRun(std::uint64_t seed = 1) : StageFixture(reelSwapArt()) {
+  explicit ReelSwapRun(std::uint64_t seed = 1) : PuzzleStage(reelSwapArt()) {
     registerReels(registry, "puzzlemov", reelFixture());
     registerSwap(registry, "puzzlerswap", swapFixture());
-    registry.add<FakeShell>("fakeShell");
-    registry.add<FakeLevel>("fakeLevel");
-    stage = std::make_unique<Stage>(art, registry);
-    stage->strict = true;
-    stage->random.reseed(seed);
-    shell = &dynamic_cast<FakeShell&>(stage->createRoot("fakeShell"));
-    auto made = stage->create("fakeLevel", "level");
-    level = dynamic_cast<FakeLevel*>(made.get());
-    shell->level = made;
-    shell->addChild(made);
+    startLevel(seed);
   }
   template <class T>
   T& place(const std::string& symbol) {

@@ -46,23 +46,13 @@ inline std::string traceArt() {
   return a.str();
 }
 
-struct TraceRun : StageFixture {
-  FakeShell* shell = nullptr;
-  FakeLevel* level = nullptr;
+struct TraceRun : PuzzleStage {
   puzzleddraw* drawing = nullptr;
   static constexpr double atX = 100, atY = 50;  // where the drawing stands on the stage
 
-  TraceRun() : StageFixture(traceArt()) {
+  TraceRun() : PuzzleStage(traceArt()) {
     registerTrace(registry, "puzzleddraw", traceFixture());
-    registry.add<FakeShell>("fakeShell");
-    registry.add<FakeLevel>("fakeLevel");
-    stage = std::make_unique<Stage>(art, registry);
-    stage->strict = true;
-    shell = &dynamic_cast<FakeShell&>(stage->createRoot("fakeShell"));
-    auto made = stage->create("fakeLevel", "level");
-    level = dynamic_cast<FakeLevel*>(made.get());
-    shell->level = made;
-    shell->addChild(made);
+    startLevel();
     auto d = stage->create("puzzleddraw", "puzzleddraw");
     d->setPosition(atX, atY);
     level->addChild(d);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/render/blur.h"
+#include "platform/render/paintLimits.h"
 #include "platform/services/utf8.h"
 
 namespace sb {
@@ -20,26 +21,7 @@ cairo_matrix_t toCairo(const Matrix& m) {
   return cm;
 }
 
-// cairo refuses singular or non-finite matrices by failing the whole context, so every
-// matrix is checked before it reaches cairo.
-bool usable(const Matrix& m) {
-  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-         std::isfinite(m.tx) && std::isfinite(m.ty) && std::isfinite(m.determinant()) && m.invertible();
-}
-
-bool isWholePixelShift(const Matrix& m) {
-  constexpr double eps = 1e-9;
-  return std::abs(m.a - 1) < eps && std::abs(m.d - 1) < eps && std::abs(m.b) < eps && std::abs(m.c) < eps &&
-         std::abs(m.tx - std::round(m.tx)) < 1e-6 && std::abs(m.ty - std::round(m.ty)) < 1e-6;
-}
-
-bool drawableFont(const Font& f) { return std::isfinite(f.size) && f.size > 0; }
-
-// cairo's glyph caches lose memory on glyphs far larger than any screen, so text is never
-// asked of it above these sizes: measuring scales the metrics of a smaller size (unhinted
-// metrics grow in proportion), and text larger than this on the device is not drawn.
-constexpr double largestMeasuredSize = 1024;
-constexpr double largestDrawnSize = 16384;
+using namespace paintLimits;
 
 class CairoLayer final : public Layer {
  public:
