@@ -3,6 +3,8 @@
 // and hit like any filled shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/display/clip.h"
@@ -97,6 +99,50 @@ TEST(GradientRadial, IsBrightestAtItsFocusAndFadesOutwards) {
   ASSERT_TRUE(r2.render(*shifted.stage));
   EXPECT_GT(brightness(at(r2, 320, 300)), 3 * 245) << "white at the focus";
   EXPECT_GT(brightness(at(r2, 310, 300)), brightness(at(r2, 290, 300))) << "the bright side is the focus's";
+}
+
+// A radial gradient around its centre is worked out by the painter itself; one whose focus is
+// off the centre by a hair goes through cairo's own gradients. Both must give the same picture,
+// whatever the clip's transform, the device scale and a translucent clip's group, for shapes
+// larger than the circle, and with a clear or a coloured outside.
+TEST(GradientRadial, AroundItsCentreItIsDrawnAsTheGeneralCaseDrawsIt) {
+  struct Case {
+    const char* name;
+    double deviceScale;
+    const char* placement;  // the disc's placement fields besides its name and symbol
+    const char* outside;    // the last stop
+  };
+  const Case cases[] = {
+      {"plain", 1, R"("x": 300, "y": 300)", R"([1, "#000000", 0])"},
+      {"coloured outside", 1, R"("x": 300, "y": 300)", R"([1, "#2040ff", 0.8])"},
+      {"device scale", 2, R"("x": 300, "y": 300)", R"([1, "#2040ff", 0.8])"},
+      {"scaled unevenly", 1.5, R"("x": 310.25, "y": 290.5, "scaleX": 2.5, "scaleY": 0.75)", R"([1, "#000000", 0])"},
+      {"turned", 1, R"("x": 300, "y": 300, "rotation": 33, "scaleX": 1.7)", R"([1, "#20ff40", 0.5])"},
+      {"in a translucent group", 2, R"("x": 300, "y": 300, "alpha": 0.6, "rotation": -70)", R"([1, "#000000", 0])"},
+  };
+  auto art = [](const Case& c, const std::string& focus) {
+    return std::string(R"({"symbols": {
+      "disc": {"shapes": [{"kind": "rect", "x": -90, "y": -60, "w": 180, "h": 120,
+                           "fill": {"radial": [4, -3, 50], )") + focus + R"( "stops": [[0, "#ffffff"],
+                           [0.4, "#ff8000", 0.9], )" + c.outside + R"(]}}]},
+      "root": {"children": [{"name": "d", "symbol": "disc", )" + c.placement + R"(}]}
+    }})";
+  };
+  for (const auto& c : cases) {
+    Scene concentric(art(c, "")), general(art(c, R"("focus": [4.001, -3],)"));
+    Renderer a(c.deviceScale), b(c.deviceScale);
+    ASSERT_TRUE(a.render(*concentric.stage));
+    ASSERT_TRUE(b.render(*general.stage));
+    int worst = 0, coloured = 0;
+    for (int y = 0; y < a.height(); y += 3)
+      for (int x = 0; x < a.width(); x += 3) {
+        Rgba p = rgba(a.pixel(x, y)), q = rgba(b.pixel(x, y));
+        worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+        coloured += p.r > 0 || p.g > 0 || p.b > 0;
+      }
+    EXPECT_LE(worst, 3) << c.name;
+    EXPECT_GT(coloured, 500) << c.name << ": the gradient is drawn";
+  }
 }
 
 TEST(GradientTint, TintsEveryStopAsASolidFillIsTinted) {

@@ -29,7 +29,9 @@ struct GameRun {
   GameRun(const std::string& artFile, const std::function<void(ClassRegistry&)>& addClasses,
           const std::string& storePath = "", const std::string& architecture = "x86") {
     GameOptions o;
-    o.assetsDir = std::string(SNOWBOUND_SOURCE_DIR) + "/assets";
+    // The build's data folder: the assets with each art file's parsed form beside it, which
+    // loads many times faster than the JSON (and gives the same art, as the cache's tests show).
+    o.assetsDir = SNOWBOUND_DATA_DIR;
     o.rootSymbol = "Mainclass";
     o.storePath = storePath;
     o.strict = true;

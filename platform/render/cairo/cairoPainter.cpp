@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/render/blur.h"
 #include "platform/render/paintLimits.h"
@@ -160,10 +161,128 @@ void CairoPainter::fill(const Color& c) {
   cairo_fill_preserve(g);
 }
 
+namespace {
+
+// The colours of a gradient at `size` evenly spaced offsets from 0 to 1, premultiplied, as
+// pixman works them out: each channel interpolated between the stops around the offset, then
+// multiplied by the interpolated alpha; the end colours beyond the first and last stop.
+std::vector<std::uint32_t> gradientRamp(const std::vector<GradientStop>& stops, int size) {
+  std::vector<std::uint32_t> ramp(static_cast<size_t>(size));
+  size_t right = 0;
+  for (int i = 0; i < size; ++i) {
+    const double t = static_cast<double>(i) / (size - 1);
+    while (right < stops.size() && std::clamp(stops[right].offset, 0.0, 1.0) <= t) ++right;
+    const GradientStop& a = stops[right == 0 ? 0 : right - 1];
+    const GradientStop& b = stops[right == stops.size() ? stops.size() - 1 : right];
+    const double ta = std::clamp(a.offset, 0.0, 1.0), tb = std::clamp(b.offset, 0.0, 1.0);
+    const double k = tb > ta ? std::clamp((t - ta) / (tb - ta), 0.0, 1.0) : 0.0;
+    auto mix = [k](double x, double y) { return std::clamp(x + (y - x) * k, 0.0, 1.0); };
+    const double alpha = 255 * mix(a.color.a, b.color.a);
+    auto channel = [alpha](double v) { return static_cast<std::uint32_t>(alpha * v + 0.5); };
+    ramp[static_cast<size_t>(i)] = static_cast<std::uint32_t>(alpha + 0.5) << 24 |
+                                   channel(mix(a.color.r, b.color.r)) << 16 |
+                                   channel(mix(a.color.g, b.color.g)) << 8 | channel(mix(a.color.b, b.color.b));
+  }
+  return ramp;
+}
+
+// The largest area, in device pixels, that a radial gradient is worked out for here; beyond it
+// cairo's own gradient is used.
+constexpr double largestRampArea = 4096.0 * 4096.0;
+constexpr int rampSize = 1024;
+
+// For `count` pixels from (x, y), `step` apart: the distance from the centre, in steps of the
+// ramp, plus a half for rounding down to the nearest entry. Without branches, so that the
+// compiler works several pixels at once.
+void rampDistances(float* __restrict out, int count, float x, float y, float stepX, float stepY) {
+  for (int i = 0; i < count; ++i) {
+    const float px = x + stepX * static_cast<float>(i), py = y + stepY * static_cast<float>(i);
+    out[i] = std::sqrt(px * px + py * py) + 0.5f;
+  }
+}
+
+}  // namespace
+
+// A radial gradient whose focus is its centre, worked out pixel by pixel into an image of the
+// area the path covers and filled from it. pixman's radial gradients solve the general case of
+// two circles at every pixel, which made them most of the cost of drawing the rooms' soft light
+// and shadows; the concentric case is a distance and a look-up. False when this gradient or
+// area is not one for it (cairo's gradient is used then).
+bool CairoPainter::fillConcentric(const Gradient& gr) {
+  if (gr.kind != Gradient::Radial || gr.focus.x != gr.center.x || gr.focus.y != gr.center.y) return false;
+  if (!(gr.radius > 0) || !std::isfinite(gr.radius) || !std::isfinite(gr.center.x) || !std::isfinite(gr.center.y))
+    return false;
+  cairo_t* g = cr();
+  cairo_matrix_t ctm;
+  cairo_get_matrix(g, &ctm);
+  cairo_matrix_t toUser = ctm;
+  if (cairo_matrix_invert(&toUser) != CAIRO_STATUS_SUCCESS) return false;
+  cairo_save(g);
+  cairo_identity_matrix(g);
+  double px1, py1, px2, py2, cx1, cy1, cx2, cy2;
+  cairo_fill_extents(g, &px1, &py1, &px2, &py2);
+  cairo_clip_extents(g, &cx1, &cy1, &cx2, &cy2);
+  double x1 = std::max(px1, cx1), y1 = std::max(py1, cy1), x2 = std::min(px2, cx2), y2 = std::min(py2, cy2);
+  if (!(gr.stops.back().color.a > 0)) {
+    // Transparent beyond the circle: only the circle's bounds on the device are worked out
+    // (the path beyond the image is filled with nothing, as the image's outside is clear).
+    double ex = std::hypot(ctm.xx, ctm.xy) * gr.radius, ey = std::hypot(ctm.yx, ctm.yy) * gr.radius;
+    double ccx = ctm.xx * gr.center.x + ctm.xy * gr.center.y + ctm.x0;
+    double ccy = ctm.yx * gr.center.x + ctm.yy * gr.center.y + ctm.y0;
+    x1 = std::max(x1, ccx - ex), x2 = std::min(x2, ccx + ex), y1 = std::max(y1, ccy - ey), y2 = std::min(y2, ccy + ey);
+  }
+  x1 = std::floor(x1), y1 = std::floor(y1), x2 = std::ceil(x2), y2 = std::ceil(y2);
+  if (!(x2 > x1 && y2 > y1)) {
+    cairo_restore(g);
+    return true;  // nothing of the path is inside the target
+  }
+  if (!((x2 - x1) * (y2 - y1) <= largestRampArea)) {
+    cairo_restore(g);
+    return false;
+  }
+  const int w = static_cast<int>(x2 - x1), h = static_cast<int>(y2 - y1);
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    cairo_restore(g);
+    return false;
+  }
+  cairo_surface_flush(image);
+  const std::vector<std::uint32_t> ramp = gradientRamp(gr.stops, rampSize);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const float scale = static_cast<float>((rampSize - 1) / gr.radius);
+  const float last = rampSize - 1;  // the outermost entry, and every pixel beyond it
+  std::vector<float> distance(static_cast<size_t>(w));
+  for (int j = 0; j < h; ++j) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(j) * static_cast<size_t>(stride));
+    // The centre of the row's first pixel in the gradient's own coordinates (in steps of the
+    // ramp), and how far one pixel to the right moves it. Single precision is ample for an
+    // index into 1024 colours.
+    const double dx = x1 + 0.5, dy = y1 + j + 0.5;
+    const float ux = static_cast<float>((toUser.xx * dx + toUser.xy * dy + toUser.x0 - gr.center.x) * scale);
+    const float uy = static_cast<float>((toUser.yx * dx + toUser.yy * dy + toUser.y0 - gr.center.y) * scale);
+    const float stepX = static_cast<float>(toUser.xx) * scale, stepY = static_cast<float>(toUser.yx) * scale;
+    rampDistances(distance.data(), w, ux, uy, stepX, stepY);
+    for (int i = 0; i < w; ++i) {
+      const float d = distance[static_cast<size_t>(i)];
+      row[i] = ramp[d < last ? static_cast<size_t>(d) : rampSize - 1];
+    }
+  }
+  cairo_surface_mark_dirty(image);
+  cairo_set_source_surface(g, image, x1, y1);
+  cairo_set_fill_rule(g, CAIRO_FILL_RULE_WINDING);
+  cairo_fill_preserve(g);
+  cairo_restore(g);
+  cairo_surface_destroy(image);
+  return true;
+}
+
 void CairoPainter::fillGradient(const Gradient& gr) {
   if (degenerate_ || gr.stops.empty()) return;
   bool visible = std::any_of(gr.stops.begin(), gr.stops.end(), [](const GradientStop& s) { return s.color.a > 0; });
   if (!visible) return;
+  if (fillConcentric(gr)) return;
   cairo_pattern_t* pattern = gr.kind == Gradient::Linear
                                  ? cairo_pattern_create_linear(gr.from.x, gr.from.y, gr.to.x, gr.to.y)
                                  : cairo_pattern_create_radial(gr.focus.x, gr.focus.y, 0, gr.center.x, gr.center.y, gr.radius);

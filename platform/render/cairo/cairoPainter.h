@@ -53,6 +53,7 @@ class CairoPainter final : public Painter {
   bool ok() const { return cairo_status(targets_.front().cr) == CAIRO_STATUS_SUCCESS; }
 
  private:
+  bool fillConcentric(const Gradient& gradient);
   struct Target {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
