@@ -92,7 +92,7 @@ void RoomLevel::select(Clip& ic) {
   dummy.id = n;
   num = n;
   if (panelIsOpen()) return;  // one panel at a time: the item is only selected
-  const PanelSpec* panel = panelOf(n);
+  const PanelSettings* panel = panelOf(n);
   if (!panel) return;
   if (panel->needsAllItems && !std::all_of(panel->items.begin(), panel->items.end(), [&](int i) { return taken(i); }))
     return;
@@ -106,13 +106,13 @@ void RoomLevel::endSelection() {
 
 // ---------------------------------------------------------------- inspection panels
 
-const PanelSpec* RoomLevel::panelOf(int item) const {
+const PanelSettings* RoomLevel::panelOf(int item) const {
   for (const auto& p : table_.panels)
     if (std::find(p.items.begin(), p.items.end(), item) != p.items.end()) return &p;
   return nullptr;
 }
 
-const PanelSpec* RoomLevel::panelNamed(const std::string& name) const {
+const PanelSettings* RoomLevel::panelNamed(const std::string& name) const {
   for (const auto& p : table_.panels)
     if (p.name == name) return &p;
   return nullptr;
@@ -120,14 +120,14 @@ const PanelSpec* RoomLevel::panelNamed(const std::string& name) const {
 
 void RoomLevel::movePanel(Clip& panel, double x, double y) {
   if (table_.panelSlideMs > 0) {
-    panel.tween(TweenSpec().to(table_.panelSlideMs).toX(x).toY(y));
+    panel.tween(TweenSettings().to(table_.panelSlideMs).toX(x).toY(y));
   } else {
     panel.killTweens();
     panel.setPosition(x, y);
   }
 }
 
-void RoomLevel::openPanel(const PanelSpec& p) {
+void RoomLevel::openPanel(const PanelSettings& p) {
   if (LevelHost* h = host()) h->setCover(true);
   panelFlag_ = true;
   openPanel_ = p.name;
@@ -154,7 +154,7 @@ void RoomLevel::closeFun(PointerEvent& ev) {
   }
 }
 
-void RoomLevel::closePanel(const PanelSpec& p) {
+void RoomLevel::closePanel(const PanelSettings& p) {
   if (openPanel_ != p.name) return;
   if (LevelHost* h = host()) h->setCover(false);
   movePanel(child(p.name), table_.panelRestX, table_.panelRestY);
@@ -166,7 +166,7 @@ void RoomLevel::closePanel(const PanelSpec& p) {
   panelClosed(p);
 }
 
-void RoomLevel::panelClosed(const PanelSpec& p) {
+void RoomLevel::panelClosed(const PanelSettings& p) {
   // Its items come back into view, those still in hand, showing what was done inside.
   for (int item : p.items) {
     if (item < 1 || item > table_.items || !slotOf(item)) continue;

@@ -230,7 +230,7 @@ class Checker {
     }
   }
 
-  void checkScene(const SceneSpec& s) {
+  void checkScene(const SceneSettings& s) {
     const std::string where = sceneWhere(s.label);
     if (!sceneFrame(s.label)) return;
     for (const auto& l : s.links) {
@@ -321,8 +321,8 @@ class Checker {
     const std::string where = "prop '" + symbol + "'";
     const Symbol* s = needSymbol("props", symbol);
     if (!s) return;
-    for (const auto& scene : p.spec.ownScenesGiven()) knownScene(where, scene);
-    for (const auto& n : p.spec.names()) {
+    for (const auto& scene : p.settings.ownScenesGiven()) knownScene(where, scene);
+    for (const auto& n : p.settings.names()) {
       if (n.frame < 1 || n.frame > s->frameCount) {
         fault(where, "frame " + std::to_string(n.frame), "is beyond its " + std::to_string(s->frameCount) + " frames");
         continue;
@@ -345,42 +345,42 @@ class Checker {
 
   void checkLock(const LockEntry& l) {
     const std::string where = "lock '" + l.className + "'";
-    const LockSpec& spec = l.spec;
+    const LockSettings& settings = l.settings;
     const Symbol* s = needSymbol("locks", l.className);
     if (!s) return;
-    for (size_t k = 1; k <= spec.target.size(); ++k) {
-      const std::string cell = spec.cellPrefix + std::to_string(k);
+    for (size_t k = 1; k <= settings.target.size(); ++k) {
+      const std::string cell = settings.cellPrefix + std::to_string(k);
       const Placement* pl = needCell(where, *s, cell);
       if (!pl) continue;
       const Symbol* cs = art.find(pl->symbol);
-      if (cs && cs->frameCount < spec.frames)
-        fault(where, cell, "has " + std::to_string(cs->frameCount) + " frames for a cell of " + std::to_string(spec.frames));
-      int want = spec.target[k - 1];
-      if (want < 1 || want > spec.frames)
-        fault(where, cell, "wants frame " + std::to_string(want) + " of its " + std::to_string(spec.frames));
+      if (cs && cs->frameCount < settings.frames)
+        fault(where, cell, "has " + std::to_string(cs->frameCount) + " frames for a cell of " + std::to_string(settings.frames));
+      int want = settings.target[k - 1];
+      if (want < 1 || want > settings.frames)
+        fault(where, cell, "wants frame " + std::to_string(want) + " of its " + std::to_string(settings.frames));
     }
-    needFlag(where, spec.precondition);
-    needFlag(where, spec.flag);
-    if (!spec.child.empty()) checkSend(where, spec.child, spec.frame);
-    needOperation(where, spec.operation);
-    if (!spec.scene.empty()) knownScene(where, spec.scene);
+    needFlag(where, settings.precondition);
+    needFlag(where, settings.flag);
+    if (!settings.child.empty()) checkSend(where, settings.child, settings.frame);
+    needOperation(where, settings.operation);
+    if (!settings.scene.empty()) knownScene(where, settings.scene);
   }
 
   void checkGrid(const GridEntry& g) {
     const std::string where = "grid '" + g.className + "'";
     const Symbol* s = needSymbol("grids", g.className);
     if (!s) return;
-    for (size_t k = 1; k <= g.spec.target.size(); ++k) {
-      const std::string cell = g.spec.cellPrefix + std::to_string(k);
+    for (size_t k = 1; k <= g.settings.target.size(); ++k) {
+      const std::string cell = g.settings.cellPrefix + std::to_string(k);
       const Placement* pl = needCell(where, *s, cell);
       if (!pl) continue;
       const Symbol* cs = art.find(pl->symbol);
       if (cs && cs->frameCount < 2) fault(where, cell, "needs two frames");
-      if (g.spec.target[k - 1] != 1 && g.spec.target[k - 1] != 2) fault(where, cell, "wants a state other than 1 or 2");
+      if (g.settings.target[k - 1] != 1 && g.settings.target[k - 1] != 2) fault(where, cell, "wants a state other than 1 or 2");
     }
-    needFlag(where, g.spec.precondition);
-    needFlag(where, g.spec.flag);
-    checkSend(where, g.spec.child, g.spec.frame);
+    needFlag(where, g.settings.precondition);
+    needFlag(where, g.settings.flag);
+    checkSend(where, g.settings.child, g.settings.frame);
   }
 
   // Cells prefix1..prefixN placed on the puzzle's first frame, each with at least `frames` frames.
@@ -397,100 +397,100 @@ class Checker {
 
   void checkReels(const ReelEntry& r) {
     const std::string where = "reels '" + r.className + "'";
-    const ReelSpec& spec = r.spec;
+    const ReelSettings& settings = r.settings;
     const Symbol* s = needSymbol("reels", r.className);
     if (!s) return;
-    needCells(where, *s, spec.cellPrefix, spec.target.size(), spec.frames);
-    for (size_t k = 1; k <= spec.target.size(); ++k) {
-      int want = spec.target[k - 1];
-      if (want < 1 || want > spec.frames)
-        fault(where, spec.cellPrefix + std::to_string(k), "wants frame " + std::to_string(want) + " of its " + std::to_string(spec.frames));
+    needCells(where, *s, settings.cellPrefix, settings.target.size(), settings.frames);
+    for (size_t k = 1; k <= settings.target.size(); ++k) {
+      int want = settings.target[k - 1];
+      if (want < 1 || want > settings.frames)
+        fault(where, settings.cellPrefix + std::to_string(k), "wants frame " + std::to_string(want) + " of its " + std::to_string(settings.frames));
     }
-    needFlag(where, spec.precondition);
-    needFlag(where, spec.flag);
-    checkSend(where, spec.child, spec.frame);
+    needFlag(where, settings.precondition);
+    needFlag(where, settings.flag);
+    checkSend(where, settings.child, settings.frame);
   }
 
   void checkSwap(const SwapEntry& w) {
     const std::string where = "board '" + w.className + "'";
-    const SwapSpec& spec = w.spec;
+    const SwapSettings& settings = w.settings;
     const Symbol* s = needSymbol("boards", w.className);
     if (!s) return;
-    const int n = static_cast<int>(spec.solution.size());
-    needCells(where, *s, spec.tilePrefix, spec.solution.size(), n);
-    needChild(where, *s, 1, spec.button);
-    std::vector<int> pieces = spec.solution;
+    const int n = static_cast<int>(settings.solution.size());
+    needCells(where, *s, settings.tilePrefix, settings.solution.size(), n);
+    needChild(where, *s, 1, settings.button);
+    std::vector<int> pieces = settings.solution;
     std::sort(pieces.begin(), pieces.end());
     for (int k = 1; k <= n; ++k)
       if (pieces[static_cast<size_t>(k) - 1] != k) {
         fault(where, "solution", "does not show each of the pieces 1.." + std::to_string(n) + " once");
         break;
       }
-    needFlag(where, spec.precondition);
-    needFlag(where, spec.flag);
-    needOperation(where, spec.operation);
-    if (!spec.scene.empty()) knownScene(where, spec.scene);
+    needFlag(where, settings.precondition);
+    needFlag(where, settings.flag);
+    needOperation(where, settings.operation);
+    if (!settings.scene.empty()) knownScene(where, settings.scene);
   }
 
   void checkTrace(const TraceEntry& d) {
     const std::string where = "drawing '" + d.className + "'";
-    const TraceSpec& spec = d.spec;
+    const TraceSettings& settings = d.settings;
     const Symbol* s = needSymbol("drawings", d.className);
     if (!s) return;
-    for (const auto* name : {&spec.marker, &spec.surface, &spec.mark}) needChild(where, *s, 1, *name);
-    for (int k = 1; k <= spec.checkpoints(); ++k) needChild(where, *s, 1, spec.checkpointPrefix + std::to_string(k));
-    for (int k : spec.path)
+    for (const auto* name : {&settings.marker, &settings.surface, &settings.mark}) needChild(where, *s, 1, *name);
+    for (int k = 1; k <= settings.checkpoints(); ++k) needChild(where, *s, 1, settings.checkpointPrefix + std::to_string(k));
+    for (int k : settings.path)
       if (k < 1) fault(where, "path", "names checkpoint " + std::to_string(k));
-    for (int k = 1; k <= spec.forbidden; ++k) needChild(where, *s, 1, spec.forbiddenPrefix + std::to_string(k));
-    needFlag(where, spec.precondition);
-    needFlag(where, spec.flag);
-    needOperation(where, spec.operation);
-    checkSend(where, spec.child, spec.frame);
+    for (int k = 1; k <= settings.forbidden; ++k) needChild(where, *s, 1, settings.forbiddenPrefix + std::to_string(k));
+    needFlag(where, settings.precondition);
+    needFlag(where, settings.flag);
+    needOperation(where, settings.operation);
+    checkSend(where, settings.child, settings.frame);
   }
   // A board's cards, each with its back and every face, and the level numbers it writes.
   void checkMatch(const MatchEntry& m) {
     const std::string where = "board '" + m.className + "'";
-    const MatchSpec& spec = m.spec;
+    const MatchSettings& settings = m.settings;
     const Symbol* s = needSymbol("boards", m.className);
     if (!s) return;
-    if (spec.cards != 2 * (spec.lastFace - spec.firstFace + 1) || spec.firstFace < 2)
-      fault(where, m.className, "deals " + std::to_string(spec.lastFace - spec.firstFace + 1) + " faces on " +
-                                    std::to_string(spec.cards) + " cards");
-    for (int k = 1; k <= spec.cards; ++k) {
-      const std::string card = spec.cardPrefix + std::to_string(k);
+    if (settings.cards != 2 * (settings.lastFace - settings.firstFace + 1) || settings.firstFace < 2)
+      fault(where, m.className, "deals " + std::to_string(settings.lastFace - settings.firstFace + 1) + " faces on " +
+                                    std::to_string(settings.cards) + " cards");
+    for (int k = 1; k <= settings.cards; ++k) {
+      const std::string card = settings.cardPrefix + std::to_string(k);
       const Placement* pl = needCell(where, *s, card);
       if (!pl) continue;
       const Symbol* cs = art.find(pl->symbol);
-      if (cs && cs->frameCount < spec.lastFace)
-        fault(where, card, "has " + std::to_string(cs->frameCount) + " frames for faces up to " + std::to_string(spec.lastFace));
-      const std::string number = spec.numberPrefix + std::to_string(k);
+      if (cs && cs->frameCount < settings.lastFace)
+        fault(where, card, "has " + std::to_string(cs->frameCount) + " frames for faces up to " + std::to_string(settings.lastFace));
+      const std::string number = settings.numberPrefix + std::to_string(k);
       if (!level.flags().number(number)) fault(where, number, "is no declared number");
     }
-    needFlag(where, spec.flag);
-    checkSend(where, spec.child, spec.frame);
+    needFlag(where, settings.flag);
+    checkSend(where, settings.child, settings.frame);
   }
 
   // A dial's needle with its tip, its zones and a lamp for every zone of its order.
   void checkDial(const DialEntry& d) {
     const std::string where = "dial '" + d.className + "'";
-    const DialSpec& spec = d.spec;
+    const DialSettings& settings = d.settings;
     const Symbol* s = needSymbol("dials", d.className);
     if (!s) return;
-    const Placement* needle = needCell(where, *s, spec.needle);
+    const Placement* needle = needCell(where, *s, settings.needle);
     const Symbol* ns = needle ? art.find(needle->symbol) : nullptr;
-    if (ns && !placedOn(*ns, 1, spec.tip)) fault(where, spec.tip, "is not placed in the needle");
-    for (int k = 1; k <= spec.zones; ++k) needChild(where, *s, 1, spec.zonePrefix + std::to_string(k));
+    if (ns && !placedOn(*ns, 1, settings.tip)) fault(where, settings.tip, "is not placed in the needle");
+    for (int k = 1; k <= settings.zones; ++k) needChild(where, *s, 1, settings.zonePrefix + std::to_string(k));
     int steps = 0;
-    for (const auto& step : spec.order)
+    for (const auto& step : settings.order)
       for (int z : step) {
         ++steps;
-        if (z < 1 || z > spec.zones) fault(where, spec.zonePrefix + std::to_string(z), "is not one of its zones");
+        if (z < 1 || z > settings.zones) fault(where, settings.zonePrefix + std::to_string(z), "is not one of its zones");
       }
-    for (int k = 1; k <= steps; ++k) needChild(where, *s, 1, spec.lampPrefix + std::to_string(k));
-    needFlag(where, spec.gate);
-    needFlag(where, spec.flag);
-    needOperation(where, spec.operation);
-    if (!spec.scene.empty()) knownScene(where, spec.scene);
+    for (int k = 1; k <= steps; ++k) needChild(where, *s, 1, settings.lampPrefix + std::to_string(k));
+    needFlag(where, settings.gate);
+    needFlag(where, settings.flag);
+    needOperation(where, settings.operation);
+    if (!settings.scene.empty()) knownScene(where, settings.scene);
   }
 };
 

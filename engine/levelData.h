@@ -102,7 +102,7 @@ struct SceneLink {
 // What a scene's set-up does after the engine's own steps (back stack, buttons, hit zones and
 // the start), in this order: links, wires, shared use targets, restores, the one-off, then the
 // pickups lying in the scene and the pictures of items already taken.
-struct SceneSpec {
+struct SceneSettings {
   std::string label;
   std::vector<SceneLink> links{};
   std::vector<Wire> wires{};
@@ -129,7 +129,7 @@ struct Later {
 
 // A use of an item on a target: what must hold and what follows (the engine's UseRule, plus
 // what the level then does, named).
-struct UseSpec {
+struct UseSettings {
   UseRule rule;
   bool hidesBack = false;      // the way back closes (an exit)
   std::vector<Later> later{};  // scheduled by the level after the use
@@ -139,7 +139,7 @@ struct UseSpec {
 // tries each use in order and applies the first that is ready.
 struct UseGroup {
   std::string operation;
-  std::vector<UseSpec> uses;
+  std::vector<UseSettings> uses;
 };
 
 // A tap that needs no item: it may hide what was tapped, sets a flag and sends a clip to a frame.
@@ -198,42 +198,42 @@ struct PickupStep {
 // A prop: the art symbol (without the level's prefix) and its behaviour.
 struct PropEntry {
   std::string symbol;
-  PropSpec spec;
+  PropSettings settings;
 };
 
 struct LockEntry {
   std::string className;  // also its art symbol
-  LockSpec spec;
+  LockSettings settings;
 };
 
 struct GridEntry {
   std::string className;
-  GridSpec spec;
+  GridSettings settings;
 };
 
 struct MatchEntry {
   std::string className;
-  MatchSpec spec;
+  MatchSettings settings;
 };
 
 struct DialEntry {
   std::string className;
-  DialSpec spec;
+  DialSettings settings;
 };
 
 struct ReelEntry {
   std::string className;
-  ReelSpec spec;
+  ReelSettings settings;
 };
 
 struct SwapEntry {
   std::string className;
-  SwapSpec spec;
+  SwapSettings settings;
 };
 
 struct TraceEntry {
   std::string className;
-  TraceSpec spec;
+  TraceSettings settings;
 };
 
 // ---------------------------------------------------------------- the level
@@ -244,16 +244,16 @@ struct LevelData {
   RoomTable room;
   std::string symbolPrefix;  // every prop symbol of the level carries it ("l1_")
   std::vector<FlagDecl> flags;
-  std::vector<SceneSpec> scenes;
+  std::vector<SceneSettings> scenes;
   std::vector<HitFlag> hitFlags{};
   std::vector<PickupStep> onPickup{};
   std::vector<UseGroup> useGroups{};
-  std::vector<UseSpec> sharedUses{};  // uses on shared targets (rule.target = M)
+  std::vector<UseSettings> sharedUses{};  // uses on shared targets (rule.target = M)
   std::vector<SlottedTarget> slotted{};
   std::vector<Opener> openers{};
   std::vector<CloseRule> closeRules{};
   // Every prop offers the pickups and hides the pictures of taken items on each frame it shows,
-  // and repeats its look without input in these scenes (display twins), unless its spec says
+  // and repeats its look without input in these scenes (display twins), unless its settings say
   // otherwise.
   bool propsHoldItems = false;
   std::vector<std::string> twinScenes{};

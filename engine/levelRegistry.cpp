@@ -6,8 +6,8 @@
 
 namespace sb {
 
-PropSpec levelProp(const LevelData& data, const PropEntry& prop) {
-  PropSpec s = prop.spec;
+PropSettings levelProp(const LevelData& data, const PropEntry& prop) {
+  PropSettings s = prop.settings;
   if (data.propsHoldItems) s.holdsItems();
   if (!s.isNeverTwin() && !s.twinScenesGiven() && !data.twinScenes.empty())
     s.twinIn(std::set<std::string>(data.twinScenes.begin(), data.twinScenes.end()));
@@ -17,13 +17,13 @@ PropSpec levelProp(const LevelData& data, const PropEntry& prop) {
 void registerLevel(ClassRegistry& registry, const LevelData& data, ClassRegistry::Factory makeLevel) {
   registry.add(data.room.className, std::move(makeLevel));
   for (const auto& p : data.props) registry.add(propSymbol(data, p), Prop::factory(levelProp(data, p)));
-  for (const auto& l : data.locks) registerLock(registry, l.className, l.spec);
-  for (const auto& g : data.grids) registerGrid(registry, g.className, g.spec);
-  for (const auto& m : data.matches) registerMatch(registry, m.className, m.spec);
-  for (const auto& d : data.dials) registerDial(registry, d.className, d.spec);
-  for (const auto& r : data.reels) registerReels(registry, r.className, r.spec);
-  for (const auto& s : data.swaps) registerSwap(registry, s.className, s.spec);
-  for (const auto& t : data.traces) registerTrace(registry, t.className, t.spec);
+  for (const auto& l : data.locks) registerLock(registry, l.className, l.settings);
+  for (const auto& g : data.grids) registerGrid(registry, g.className, g.settings);
+  for (const auto& m : data.matches) registerMatch(registry, m.className, m.settings);
+  for (const auto& d : data.dials) registerDial(registry, d.className, d.settings);
+  for (const auto& r : data.reels) registerReels(registry, r.className, r.settings);
+  for (const auto& s : data.swaps) registerSwap(registry, s.className, s.settings);
+  for (const auto& t : data.traces) registerTrace(registry, t.className, t.settings);
 }
 
 }  // namespace sb

@@ -13,7 +13,7 @@ namespace sb {
 inline std::string propSymbol(const LevelData& data, const PropEntry& prop) { return data.symbolPrefix + prop.symbol; }
 
 // The prop's behaviour with the level's defaults applied (items held on every frame, twins).
-PropSpec levelProp(const LevelData& data, const PropEntry& prop);
+PropSettings levelProp(const LevelData& data, const PropEntry& prop);
 
 void registerLevel(ClassRegistry& registry, const LevelData& data, ClassRegistry::Factory makeLevel);
 

@@ -95,8 +95,8 @@ void RoomLevel::defineFromData() {
     else declare(f.name, dataNumbers_.emplace_back(0));
   }
   for (const auto& s : d.scenes) {
-    const SceneSpec* spec = &s;
-    scene(s.label, [this, spec] { setUpScene(*spec); });
+    const SceneSettings* settings = &s;
+    scene(s.label, [this, settings] { setUpScene(*settings); });
   }
   for (const auto& g : d.useGroups) {
     const UseGroup* group = &g;
@@ -117,7 +117,7 @@ void RoomLevel::defineFromData() {
   }
 }
 
-void RoomLevel::setUpScene(const SceneSpec& s) {
+void RoomLevel::setUpScene(const SceneSettings& s) {
   for (const auto& l : s.links) wireLink(at(l.child), l.scene, l.input);
   for (const auto& w : s.wires) wireOperation(at(w.child), w.input, w.operation);
   for (const auto& t : s.targets) wireTarget(at(t));
@@ -150,15 +150,15 @@ void RoomLevel::setUpScene(const SceneSpec& s) {
   hideTakenPictures(*this);
 }
 
-UseRule RoomLevel::withFollowUps(const UseSpec& u) {
+UseRule RoomLevel::withFollowUps(const UseSettings& u) {
   UseRule rule = u.rule;
   if (!u.hidesBack && u.later.empty()) return rule;
   auto own = rule.then;
-  const UseSpec* spec = &u;
-  rule.then = [this, own, spec](Clip& target) {
+  const UseSettings* settings = &u;
+  rule.then = [this, own, settings](Clip& target) {
     if (own) own(target);
-    if (spec->hidesBack) child(table_.backButton.name).hide();
-    for (const auto& l : spec->later) schedule(l);
+    if (settings->hidesBack) child(table_.backButton.name).hide();
+    for (const auto& l : settings->later) schedule(l);
   };
   return rule;
 }

@@ -17,7 +17,7 @@ json propJson(const LevelData& data, const PropEntry& p) {
   std::map<int, std::set<std::string>> children;
   std::set<int> frames{1};
   std::set<std::string> pickups;
-  for (const auto& n : p.spec.names()) {
+  for (const auto& n : p.settings.names()) {
     frames.insert(n.frame);
     for (int f : n.toFrames) frames.insert(f);
     for (const auto& c : n.children) {
@@ -27,7 +27,7 @@ json propJson(const LevelData& data, const PropEntry& p) {
   }
   json byFrame = json::object();
   for (const auto& [f, names] : children) byFrame[std::to_string(f)] = std::vector<std::string>(names.begin(), names.end());
-  PropSpec s = levelProp(data, p);
+  PropSettings s = levelProp(data, p);
   return {{"name", p.symbol},
           {"symbol", propSymbol(data, p)},
           {"frames", std::vector<int>(frames.begin(), frames.end())},
@@ -79,38 +79,38 @@ json levelSheet(const LevelData& d) {
   json locks = json::array();
   for (const auto& l : d.locks)
     locks.push_back({{"className", l.className},
-                     {"cellPrefix", l.spec.cellPrefix},
-                     {"frames", l.spec.frames},
-                     {"target", l.spec.target},
-                     {"precondition", l.spec.precondition}});
+                     {"cellPrefix", l.settings.cellPrefix},
+                     {"frames", l.settings.frames},
+                     {"target", l.settings.target},
+                     {"precondition", l.settings.precondition}});
   json grids = json::array();
   for (const auto& g : d.grids)
-    grids.push_back({{"className", g.className}, {"cellPrefix", g.spec.cellPrefix}, {"target", g.spec.target},
-                     {"precondition", g.spec.precondition}, {"child", g.spec.child}});
+    grids.push_back({{"className", g.className}, {"cellPrefix", g.settings.cellPrefix}, {"target", g.settings.target},
+                     {"precondition", g.settings.precondition}, {"child", g.settings.child}});
   json reels = json::array();
   for (const auto& r : d.reels)
-    reels.push_back({{"className", r.className}, {"cellPrefix", r.spec.cellPrefix}, {"frames", r.spec.frames},
-                     {"target", r.spec.target}, {"precondition", r.spec.precondition}, {"child", r.spec.child}});
+    reels.push_back({{"className", r.className}, {"cellPrefix", r.settings.cellPrefix}, {"frames", r.settings.frames},
+                     {"target", r.settings.target}, {"precondition", r.settings.precondition}, {"child", r.settings.child}});
   json swaps = json::array();
   for (const auto& s : d.swaps)
-    swaps.push_back({{"className", s.className}, {"tilePrefix", s.spec.tilePrefix}, {"button", s.spec.button},
-                     {"solution", s.spec.solution}, {"precondition", s.spec.precondition}, {"scene", s.spec.scene}});
+    swaps.push_back({{"className", s.className}, {"tilePrefix", s.settings.tilePrefix}, {"button", s.settings.button},
+                     {"solution", s.settings.solution}, {"precondition", s.settings.precondition}, {"scene", s.settings.scene}});
   json traces = json::array();
   for (const auto& tr : d.traces)
-    traces.push_back({{"className", tr.className}, {"marker", tr.spec.marker}, {"surface", tr.spec.surface},
-                      {"mark", tr.spec.mark}, {"checkpointPrefix", tr.spec.checkpointPrefix}, {"path", tr.spec.path},
-                      {"forbiddenPrefix", tr.spec.forbiddenPrefix}, {"forbidden", tr.spec.forbidden},
-                      {"home", {tr.spec.homeX, tr.spec.homeY}}, {"precondition", tr.spec.precondition},
-                      {"child", tr.spec.child}});
+    traces.push_back({{"className", tr.className}, {"marker", tr.settings.marker}, {"surface", tr.settings.surface},
+                      {"mark", tr.settings.mark}, {"checkpointPrefix", tr.settings.checkpointPrefix}, {"path", tr.settings.path},
+                      {"forbiddenPrefix", tr.settings.forbiddenPrefix}, {"forbidden", tr.settings.forbidden},
+                      {"home", {tr.settings.homeX, tr.settings.homeY}}, {"precondition", tr.settings.precondition},
+                      {"child", tr.settings.child}});
   json matches = json::array();
   for (const auto& m : d.matches)
-    matches.push_back({{"className", m.className}, {"cardPrefix", m.spec.cardPrefix}, {"cards", m.spec.cards},
-                       {"faces", {m.spec.firstFace, m.spec.lastFace}}, {"holder", m.spec.child}});
+    matches.push_back({{"className", m.className}, {"cardPrefix", m.settings.cardPrefix}, {"cards", m.settings.cards},
+                       {"faces", {m.settings.firstFace, m.settings.lastFace}}, {"holder", m.settings.child}});
   json dials = json::array();
   for (const auto& dl : d.dials)
-    dials.push_back({{"className", dl.className}, {"needle", dl.spec.needle}, {"tip", dl.spec.tip},
-                     {"zonePrefix", dl.spec.zonePrefix}, {"zones", dl.spec.zones}, {"order", dl.spec.order},
-                     {"lampPrefix", dl.spec.lampPrefix}, {"needleOffset", dl.spec.needleOffset}, {"gate", dl.spec.gate}});
+    dials.push_back({{"className", dl.className}, {"needle", dl.settings.needle}, {"tip", dl.settings.tip},
+                     {"zonePrefix", dl.settings.zonePrefix}, {"zones", dl.settings.zones}, {"order", dl.settings.order},
+                     {"lampPrefix", dl.settings.lampPrefix}, {"needleOffset", dl.settings.needleOffset}, {"gate", dl.settings.gate}});
   return {{"className", t.className},
           {"number", t.number},
           {"symbolPrefix", d.symbolPrefix},

@@ -19,12 +19,12 @@ void wire(Clip& c, Input input, const std::string& key, PointerHandler h) {
 }
 }  // namespace
 
-PropSpec& PropSpec::add(int frame, Action action, bool input, std::set<std::string> alsoIn) {
+PropSettings& PropSettings::add(int frame, Action action, bool input, std::set<std::string> alsoIn) {
   frames_[frame].push_back({std::move(action), input, std::move(alsoIn)});
   return *this;
 }
 
-PropSpec& PropSpec::note(PropNames n) {
+PropSettings& PropSettings::note(PropNames n) {
   names_.push_back(std::move(n));
   return *this;
 }
@@ -37,42 +37,42 @@ std::vector<std::string> flagNamesOf(const std::vector<std::string>& conditions)
 }
 }  // namespace
 
-PropSpec& PropSpec::hideIf(int frame, std::vector<std::string> flags, std::string child) {
+PropSettings& PropSettings::hideIf(int frame, std::vector<std::string> flags, std::string child) {
   note({.frame = frame, .children = {child}, .flags = flagNamesOf(flags)});
   return add(frame, [flags, child](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.child(child).hide();
   }, false);
 }
 
-PropSpec& PropSpec::showIf(int frame, std::vector<std::string> flags, std::string child) {
+PropSettings& PropSettings::showIf(int frame, std::vector<std::string> flags, std::string child) {
   note({.frame = frame, .children = {child}, .flags = flagNamesOf(flags)});
   return add(frame, [flags, child](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.child(child).show();
   }, false);
 }
 
-PropSpec& PropSpec::frameIf(int frame, std::vector<std::string> flags, int toFrame) {
+PropSettings& PropSettings::frameIf(int frame, std::vector<std::string> flags, int toFrame) {
   note({.frame = frame, .toFrames = {toFrame}, .flags = flagNamesOf(flags)});
   return add(frame, [flags, toFrame](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.gotoAndStop(toFrame);
   }, false);
 }
 
-PropSpec& PropSpec::frameIf(int frame, std::vector<std::string> flags, int toFrame, int asTwin) {
+PropSettings& PropSettings::frameIf(int frame, std::vector<std::string> flags, int toFrame, int asTwin) {
   note({.frame = frame, .toFrames = {toFrame, asTwin}, .flags = flagNamesOf(flags)});
   return add(frame, [flags, toFrame, asTwin](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.gotoAndStop(p.twin() ? asTwin : toFrame);
   }, false);
 }
 
-PropSpec& PropSpec::childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame) {
+PropSettings& PropSettings::childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame) {
   note({.frame = frame, .children = {child}, .childFrames = {{child, childFrame}}, .flags = flagNamesOf(flags)});
   return add(frame, [flags, child, childFrame](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.child(child).gotoAndStop(childFrame);
   }, false);
 }
 
-PropSpec& PropSpec::pickup(int frame, std::string child) {
+PropSettings& PropSettings::pickup(int frame, std::string child) {
   note({.frame = frame, .children = {child}, .pickup = true});
   // A twin shows the pickup as a picture: hidden once taken, never taken from here.
   return add(frame, [child](Prop& p, RoomLevel* l) {
@@ -82,7 +82,7 @@ PropSpec& PropSpec::pickup(int frame, std::string child) {
   }, false);
 }
 
-PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int openFrame, Input input) {
+PropSettings& PropSettings::opener(int frame, std::string child, std::string flag, int openFrame, Input input) {
   note({.frame = frame, .children = {child}, .toFrames = {openFrame}, .flags = flag.empty() ? std::vector<std::string>{} : std::vector<std::string>{flag}, .input = input});
   std::string key = "propOpener" + std::to_string(nextKey_++);
   return add(frame, [child, flag, openFrame, key, input](Prop& p, RoomLevel*) {
@@ -93,7 +93,7 @@ PropSpec& PropSpec::opener(int frame, std::string child, std::string flag, int o
   }, true);
 }
 
-PropSpec& PropSpec::advanceOn(int frame, std::string child, Input input) {
+PropSettings& PropSettings::advanceOn(int frame, std::string child, Input input) {
   note({.frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = input});
   std::string key = "propAdvance" + std::to_string(nextKey_++);
   return add(frame, [child, frame, key, input](Prop& p, RoomLevel*) {
@@ -103,7 +103,7 @@ PropSpec& PropSpec::advanceOn(int frame, std::string child, Input input) {
 
 namespace {
 // The action ms later, while the prop still stands on the frame it arrived at.
-PropSpec::Action delayed(int ms, PropSpec::Action action) {
+PropSettings::Action delayed(int ms, PropSettings::Action action) {
   return [ms, action](Prop& p, RoomLevel*) {
     std::uint64_t arrival = p.arrival();
     Prop* self = &p;  // the prop's own delay runs only while the prop is on the display
@@ -114,25 +114,25 @@ PropSpec::Action delayed(int ms, PropSpec::Action action) {
 }
 }  // namespace
 
-PropSpec& PropSpec::after(int frame, int ms, Action action) { return add(frame, delayed(ms, std::move(action)), false); }
+PropSettings& PropSettings::after(int frame, int ms, Action action) { return add(frame, delayed(ms, std::move(action)), false); }
 
 // What changes the level rather than the prop's own look: a display twin leaves it out.
-PropSpec& PropSpec::acting(int frame, Action action, int afterMs) {
+PropSettings& PropSettings::acting(int frame, Action action, int afterMs) {
   return add(frame, afterMs > 0 ? delayed(afterMs, std::move(action)) : std::move(action), true);
 }
 
-PropSpec& PropSpec::step(int frame, int ms, int toFrame) {
+PropSettings& PropSettings::step(int frame, int ms, int toFrame) {
   int to = toFrame ? toFrame : frame + 1;
   note({.frame = frame, .toFrames = {to}});
   return after(frame, ms, [to](Prop& p, RoomLevel*) { p.gotoAndStop(to); });
 }
 
-PropSpec& PropSpec::sequence(int from, int to, int ms) {
+PropSettings& PropSettings::sequence(int from, int to, int ms) {
   for (int f = from; f < to; ++f) step(f, ms);
   return *this;
 }
 
-PropSpec& PropSpec::blocker(int frame, bool shown) {
+PropSettings& PropSettings::blocker(int frame, bool shown) {
   return acting(frame, [shown](Prop&, RoomLevel* l) {
     if (!l) return;
     if (shown) l->showBlocker();
@@ -140,49 +140,49 @@ PropSpec& PropSpec::blocker(int frame, bool shown) {
   });
 }
 
-PropSpec& PropSpec::setFlag(int frame, std::string flag, int afterMs) {
+PropSettings& PropSettings::setFlag(int frame, std::string flag, int afterMs) {
   note({.frame = frame, .flags = {flag}});
   return acting(frame, [flag](Prop&, RoomLevel* l) {
     if (l) l->setFlag(flag);
   }, afterMs);
 }
 
-PropSpec& PropSpec::showScene(int frame, std::string label, int afterMs) {
+PropSettings& PropSettings::showScene(int frame, std::string label, int afterMs) {
   note({.frame = frame, .scene = label});
   return acting(frame, [label](Prop&, RoomLevel* l) {
     if (l) l->showScene(label);
   }, afterMs);
 }
 
-PropSpec& PropSpec::showSceneIf(int frame, std::vector<std::string> flags, std::string label) {
+PropSettings& PropSettings::showSceneIf(int frame, std::vector<std::string> flags, std::string label) {
   note({.frame = frame, .flags = flagNamesOf(flags), .scene = label});
   return acting(frame, [flags, label](Prop&, RoomLevel* l) {
     if (l && l->holds(flags)) l->showScene(label);
   });
 }
 
-PropSpec& PropSpec::levelFrame(int frame, std::string path, int toFrame) {
+PropSettings& PropSettings::levelFrame(int frame, std::string path, int toFrame) {
   note({.frame = frame, .levelFrames = {{path, toFrame}}});
   return acting(frame, [path, toFrame](Prop&, RoomLevel* l) {
     if (l) l->at(path).gotoAndStop(toFrame);
   });
 }
 
-PropSpec& PropSpec::link(int frame, std::string child, std::string scene, Input input, std::set<std::string> alsoIn) {
+PropSettings& PropSettings::link(int frame, std::string child, std::string scene, Input input, std::set<std::string> alsoIn) {
   note({.frame = frame, .children = {child}, .scene = scene, .input = input});
   return add(frame, [child, scene, input](Prop& p, RoomLevel* l) {
     if (l) l->wireLink(p.child(child), scene, input);
   }, true, std::move(alsoIn));
 }
 
-PropSpec& PropSpec::target(int frame, std::string child) {
+PropSettings& PropSettings::target(int frame, std::string child) {
   note({.frame = frame, .children = {child}, .input = Input::Press});
   return add(frame, [child](Prop& p, RoomLevel* l) {
     if (l) l->wireTarget(p.child(child));
   }, true);
 }
 
-PropSpec& PropSpec::call(int frame, std::string child, Input input, std::string operation) {
+PropSettings& PropSettings::call(int frame, std::string child, Input input, std::string operation) {
   note({.frame = frame, .children = {child}, .operation = operation, .input = input});
   std::string key = "propCall:" + operation;
   return add(frame, [child, input, operation, key](Prop& p, RoomLevel*) {
@@ -192,7 +192,7 @@ PropSpec& PropSpec::call(int frame, std::string child, Input input, std::string 
   }, true);
 }
 
-PropSpec& PropSpec::call(int frame, std::string child, Input input, LevelOperation operation) {
+PropSettings& PropSettings::call(int frame, std::string child, Input input, LevelOperation operation) {
   note({.frame = frame, .children = {child}, .input = input});
   std::string key = "propCall" + std::to_string(nextKey_++);
   return add(frame, [child, input, operation, key](Prop& p, RoomLevel*) {
@@ -200,7 +200,7 @@ PropSpec& PropSpec::call(int frame, std::string child, Input input, LevelOperati
   }, true);
 }
 
-PropSpec& PropSpec::mirror(int frame, std::string childPrefix, int count, std::string numberPrefix) {
+PropSettings& PropSettings::mirror(int frame, std::string childPrefix, int count, std::string numberPrefix) {
   PropNames n{.frame = frame};
   for (int i = 1; i <= count; ++i) {
     n.children.push_back(childPrefix + std::to_string(i));
@@ -213,7 +213,7 @@ PropSpec& PropSpec::mirror(int frame, std::string childPrefix, int count, std::s
   }, false);
 }
 
-PropSpec& PropSpec::fixedPicture(int frame, std::string childPrefix, std::vector<int> frames) {
+PropSettings& PropSettings::fixedPicture(int frame, std::string childPrefix, std::vector<int> frames) {
   PropNames n{.frame = frame};
   for (size_t i = 0; i < frames.size(); ++i) {
     std::string c = childPrefix + std::to_string(i + 1);
@@ -226,40 +226,40 @@ PropSpec& PropSpec::fixedPicture(int frame, std::string childPrefix, std::vector
   }, false);
 }
 
-PropSpec& PropSpec::exit(int frame) {
+PropSettings& PropSettings::exit(int frame) {
   note({.frame = frame});
   return acting(frame, [](Prop& p, RoomLevel* l) {
     if (l) l->exitReached(p);
   });
 }
 
-PropSpec& PropSpec::playsOn(int frame) {
+PropSettings& PropSettings::playsOn(int frame) {
   playing_.insert(frame);
   return *this;
 }
 
-PropSpec& PropSpec::twinIn(std::set<std::string> scenes) {
+PropSettings& PropSettings::twinIn(std::set<std::string> scenes) {
   twinScenes_ = std::move(scenes);
   return *this;
 }
 
-PropSpec& PropSpec::ownScenes(std::set<std::string> scenes) {
+PropSettings& PropSettings::ownScenes(std::set<std::string> scenes) {
   ownScenes_ = std::move(scenes);
   return *this;
 }
 
-bool PropSpec::isTwinIn(const std::string& scene) const {
+bool PropSettings::isTwinIn(const std::string& scene) const {
   if (neverTwin_) return false;
   if (!ownScenes_.empty()) return !ownScenes_.count(scene);
   return twinScenes_.count(scene) > 0;
 }
 
-PropSpec& PropSpec::holdsItems() {
+PropSettings& PropSettings::holdsItems() {
   holdsItems_ = true;
   return *this;
 }
 
-PropSpec& PropSpec::neverTwin() {
+PropSettings& PropSettings::neverTwin() {
   neverTwin_ = true;
   twinScenes_.clear();
   ownScenes_.clear();
@@ -268,8 +268,8 @@ PropSpec& PropSpec::neverTwin() {
 
 // ---------------------------------------------------------------- Prop
 
-std::function<std::shared_ptr<Clip>()> Prop::factory(PropSpec setup) {
-  auto shared = std::make_shared<const PropSpec>(std::move(setup));
+std::function<std::shared_ptr<Clip>()> Prop::factory(PropSettings setup) {
+  auto shared = std::make_shared<const PropSettings>(std::move(setup));
   return [shared] { return std::make_shared<Prop>(shared); };
 }
 
@@ -278,18 +278,18 @@ void Prop::construct() {
 }
 
 bool Prop::twin() {
-  if (spec_->neverTwin_ || (spec_->twinScenes_.empty() && spec_->ownScenes_.empty())) return false;
+  if (settings_->neverTwin_ || (settings_->twinScenes_.empty() && settings_->ownScenes_.empty())) return false;
   RoomLevel* l = level();
-  return l && spec_->isTwinIn(l->frameLabel());
+  return l && settings_->isTwinIn(l->frameLabel());
 }
 
 // Each arrival counts, so that a delay set on an earlier arrival knows it is out of date.
 void Prop::arrive(int frame) {
   const std::uint64_t mine = ++arrivals_;
-  auto it = spec_->frames_.find(frame);
-  bool hasActions = it != spec_->frames_.end();
-  if ((frame == 1 || hasActions || spec_->holdsItems_) && !spec_->playing_.count(frame)) stop();
-  if (!hasActions && !spec_->holdsItems_) return;
+  auto it = settings_->frames_.find(frame);
+  bool hasActions = it != settings_->frames_.end();
+  if ((frame == 1 || hasActions || settings_->holdsItems_) && !settings_->playing_.count(frame)) stop();
+  if (!hasActions && !settings_->holdsItems_) return;
   RoomLevel* l = level();
   bool asTwin = twin();
   auto movedOn = [&] { return arrivals_ != mine || currentFrame() != frame; };
@@ -300,7 +300,7 @@ void Prop::arrive(int frame) {
       entry.action(*this, l);
     }
   }
-  if (spec_->holdsItems_ && !movedOn() && l) l->holdItems(*this, asTwin);
+  if (settings_->holdsItems_ && !movedOn() && l) l->holdItems(*this, asTwin);
 }
 
 }  // namespace sb

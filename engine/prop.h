@@ -1,6 +1,6 @@
 #pragma once
 // Props: the clips in scenes and panels with frame scripts of their own. A level describes each
-// prop symbol by a PropSpec, a list of actions per frame built from the kinds below, and
+// prop symbol by a PropSettings, a list of actions per frame built from the kinds below, and
 // registers it for the symbol with Prop::factory. Actions run in the order given when the prop
 // arrives on their frame; an action that moves the prop to another frame ends its frame's list.
 //
@@ -50,68 +50,68 @@ struct PropNames {
   std::optional<Input> input{};  // how its child reacts, when it takes touches
 };
 
-class PropSpec {
+class PropSettings {
  public:
   using Action = std::function<void(Prop&, RoomLevel*)>;
   using LevelOperation = std::function<void(RoomLevel&, Prop&, PointerEvent&)>;  // a level's operation
 
   // Any action of the level's own.
-  PropSpec& on(int frame, Action action) { return add(frame, std::move(action), false); }
+  PropSettings& on(int frame, Action action) { return add(frame, std::move(action), false); }
 
   // Restored look.
-  PropSpec& hideIf(int frame, std::vector<std::string> flags, std::string child);
-  PropSpec& showIf(int frame, std::vector<std::string> flags, std::string child);
-  PropSpec& frameIf(int frame, std::vector<std::string> flags, int toFrame);
+  PropSettings& hideIf(int frame, std::vector<std::string> flags, std::string child);
+  PropSettings& showIf(int frame, std::vector<std::string> flags, std::string child);
+  PropSettings& frameIf(int frame, std::vector<std::string> flags, int toFrame);
   // The same, showing `asTwin` instead where the prop is a display twin: a frame that holds a
   // working puzzle stands for itself as a picture in the other views.
-  PropSpec& frameIf(int frame, std::vector<std::string> flags, int toFrame, int asTwin);
-  PropSpec& childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame);
+  PropSettings& frameIf(int frame, std::vector<std::string> flags, int toFrame, int asTwin);
+  PropSettings& childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame);
   // Pickup holder: the child is wired to the level's pickup and hidden once taken.
-  PropSpec& pickup(int frame, std::string child);
+  PropSettings& pickup(int frame, std::string child);
   // Opener: a press (or tap) on the child sets the flag ("" for none) and shows openFrame.
-  PropSpec& opener(int frame, std::string child, std::string flag = "", int openFrame = 2, Input input = Input::Press);
+  PropSettings& opener(int frame, std::string child, std::string flag = "", int openFrame = 2, Input input = Input::Press);
   // Step-through: a press (or tap) on the child moves the prop one frame on.
-  PropSpec& advanceOn(int frame, std::string child, Input input = Input::Press);
+  PropSettings& advanceOn(int frame, std::string child, Input input = Input::Press);
   // Timed sequence: on arriving at `frame`, `ms` later the prop moves to `toFrame`
   // (frame + 1 when 0); sequence() does this for every frame from `from` up to `to` - 1.
-  PropSpec& step(int frame, int ms, int toFrame = 0);
-  PropSpec& sequence(int from, int to, int ms);
-  PropSpec& after(int frame, int ms, Action action);
-  PropSpec& blocker(int frame, bool shown);
+  PropSettings& step(int frame, int ms, int toFrame = 0);
+  PropSettings& sequence(int from, int to, int ms);
+  PropSettings& after(int frame, int ms, Action action);
+  PropSettings& blocker(int frame, bool shown);
   // These two act on arriving at `frame`, or afterMs later while the prop still stands there.
-  PropSpec& setFlag(int frame, std::string flag, int afterMs = 0);
-  PropSpec& showScene(int frame, std::string label, int afterMs = 0);
+  PropSettings& setFlag(int frame, std::string flag, int afterMs = 0);
+  PropSettings& showScene(int frame, std::string label, int afterMs = 0);
   // Restored look that moves the level on: shows the scene when the flags hold.
-  PropSpec& showSceneIf(int frame, std::vector<std::string> flags, std::string label);
+  PropSettings& showSceneIf(int frame, std::vector<std::string> flags, std::string label);
   // A clip of the level (a dotted path from the level: an icon, say) sent to a frame.
-  PropSpec& levelFrame(int frame, std::string path, int toFrame);
+  PropSettings& levelFrame(int frame, std::string path, int toFrame);
   // Scene link; it also works where the prop is a display twin in one of the scenes alsoIn.
-  PropSpec& link(int frame, std::string child, std::string scene, Input input, std::set<std::string> alsoIn = {});
+  PropSettings& link(int frame, std::string child, std::string scene, Input input, std::set<std::string> alsoIn = {});
   // Target holder.
-  PropSpec& target(int frame, std::string child);
-  PropSpec& call(int frame, std::string child, Input input, LevelOperation operation);
+  PropSettings& target(int frame, std::string child);
+  PropSettings& call(int frame, std::string child, Input input, LevelOperation operation);
   // The same, to one of the level's named operations.
-  PropSpec& call(int frame, std::string child, Input input, std::string operation);
+  PropSettings& call(int frame, std::string child, Input input, std::string operation);
   // State mirror: children prefix1..prefixN stop on the frames the level's numbers
   // numberPrefix1..numberPrefixN hold.
-  PropSpec& mirror(int frame, std::string childPrefix, int count, std::string numberPrefix);
+  PropSettings& mirror(int frame, std::string childPrefix, int count, std::string numberPrefix);
   // Fixed picture: children prefix1..prefixN stop on the given frames, in child order.
-  PropSpec& fixedPicture(int frame, std::string childPrefix, std::vector<int> frames);
+  PropSettings& fixedPicture(int frame, std::string childPrefix, std::vector<int> frames);
   // Exit prop: the level ends from this frame.
-  PropSpec& exit(int frame);
+  PropSettings& exit(int frame);
 
   // Frames on which the prop plays on instead of stopping.
-  PropSpec& playsOn(int frame);
-  PropSpec& twinIn(std::set<std::string> scenes);
+  PropSettings& playsOn(int frame);
+  PropSettings& twinIn(std::set<std::string> scenes);
   // The scenes where the prop is itself; everywhere else it is a display twin.
-  PropSpec& ownScenes(std::set<std::string> scenes);
+  PropSettings& ownScenes(std::set<std::string> scenes);
   bool isTwinIn(const std::string& scene) const;
   // On every frame it shows, after its own actions: its pickups (children named with the
   // level's pickup prefix) react, or only hide once taken where it is a twin, and the pictures
   // of taken items within it hide. Such a prop stops on every frame.
-  PropSpec& holdsItems();
+  PropSettings& holdsItems();
   // Never a display twin, whatever the level's twin scenes.
-  PropSpec& neverTwin();
+  PropSettings& neverTwin();
   bool holdsItemsOnEveryFrame() const { return holdsItems_; }
   bool isNeverTwin() const { return neverTwin_; }
   bool twinScenesGiven() const { return !twinScenes_.empty() || !ownScenes_.empty(); }
@@ -127,9 +127,9 @@ class PropSpec {
     bool input;  // left out in a display twin (input, and what acts on the level)
     std::set<std::string> alsoIn{};  // ... but for these scenes
   };
-  PropSpec& add(int frame, Action action, bool input, std::set<std::string> alsoIn = {});
-  PropSpec& acting(int frame, Action action, int afterMs = 0);
-  PropSpec& note(PropNames n);
+  PropSettings& add(int frame, Action action, bool input, std::set<std::string> alsoIn = {});
+  PropSettings& acting(int frame, Action action, int afterMs = 0);
+  PropSettings& note(PropNames n);
   std::map<int, std::vector<Entry>> frames_;
   std::set<int> playing_;
   std::set<std::string> twinScenes_;
@@ -142,8 +142,8 @@ class PropSpec {
 
 class Prop : public Clip {
  public:
-  explicit Prop(std::shared_ptr<const PropSpec> setup) : spec_(std::move(setup)) {}
-  static std::function<std::shared_ptr<Clip>()> factory(PropSpec setup);
+  explicit Prop(std::shared_ptr<const PropSettings> setup) : settings_(std::move(setup)) {}
+  static std::function<std::shared_ptr<Clip>()> factory(PropSettings setup);
   void construct() override;
 
   RoomLevel* level() { return RoomLevel::levelOf(*this); }
@@ -154,7 +154,7 @@ class Prop : public Clip {
 
  private:
   void arrive(int frame);
-  std::shared_ptr<const PropSpec> spec_;
+  std::shared_ptr<const PropSettings> settings_;
   std::uint64_t arrivals_ = 0;
 };
 

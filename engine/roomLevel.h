@@ -50,9 +50,9 @@ namespace sb {
 
 class LevelHost;
 struct LevelData;
-struct SceneSpec;
+struct SceneSettings;
 struct UseGroup;
-struct UseSpec;
+struct UseSettings;
 struct Later;
 struct SlottedTarget;
 struct Opener;
@@ -217,12 +217,12 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void endSelection();  // glows cleared and nothing selected
 
   // ---- inspection panels
-  const PanelSpec* panelOf(int item) const;
-  const PanelSpec* panelNamed(const std::string& name) const;
+  const PanelSettings* panelOf(int item) const;
+  const PanelSettings* panelNamed(const std::string& name) const;
   const std::string& openPanelName() const { return openPanel_; }
   bool panelIsOpen() const { return !openPanel_.empty(); }
-  void openPanel(const PanelSpec& panel);
-  void closePanel(const PanelSpec& panel);
+  void openPanel(const PanelSettings& panel);
+  void closePanel(const PanelSettings& panel);
   void closeFun(PointerEvent&);
 
   // ---- use
@@ -260,8 +260,8 @@ class RoomLevel : public Clip, public PuzzleLevel {
   virtual void beforeHitZone(int /*n*/) {}
   virtual void everyStart() {}
   virtual void afterPickup(int /*item*/) {}
-  virtual void panelOpened(const PanelSpec&) {}
-  virtual void panelClosed(const PanelSpec& panel);  // by default the icons show again
+  virtual void panelOpened(const PanelSettings&) {}
+  virtual void panelClosed(const PanelSettings& panel);  // by default the icons show again
 
   void declare(const std::string& name, bool& field);
   void declare(const std::string& name, std::int32_t& field);
@@ -282,9 +282,9 @@ class RoomLevel : public Clip, public PuzzleLevel {
  private:
   void define();
   void defineFromData();
-  void setUpScene(const SceneSpec& scene);
+  void setUpScene(const SceneSettings& scene);
   void useGroup(const UseGroup& group, PointerEvent* ev);
-  UseRule withFollowUps(const UseSpec& use);
+  UseRule withFollowUps(const UseSettings& use);
   void schedule(const Later& later);
   void fillSlot(const SlottedTarget& target, PointerEvent* ev);
   void openerTapped(const Opener& opener, PointerEvent* ev);

@@ -37,7 +37,7 @@ struct MainView {
 
 // An inspection panel: a level-wide clip that rests off screen and slides in when its item is
 // selected.
-struct PanelSpec {
+struct PanelSettings {
   std::string name{};            // the panel clip, a child of the level ("pan1_mc", "panel22")
   std::string closeButton{};     // a child of the panel, on tap ("close1_mc")
   std::vector<int> items{};      // the item numbers whose selection opens it
@@ -116,7 +116,7 @@ struct RoomTable {
   CountedItem counted{};
 
   // ---- inspection panels
-  std::vector<PanelSpec> panels{};
+  std::vector<PanelSettings> panels{};
   std::string panelOpenFlag{};       // the flag that marks an open panel ("p5", "panelvar1")
   double panelOpenX = 543, panelOpenY = 337.2;
   double panelRestX = 543, panelRestY = 1214.7;

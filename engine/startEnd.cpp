@@ -54,12 +54,12 @@ void RoomLevel::completion() {
 }
 
 void RoomLevel::tweeningFunc() {
-  child(table_.banner).tween(TweenSpec().to(table_.bannerSlideMs).toX(table_.bannerX).toY(table_.bannerInY));
+  child(table_.banner).tween(TweenSettings().to(table_.bannerSlideMs).toX(table_.bannerX).toY(table_.bannerInY));
   setTimeout(table_.bannerHoldMs, [this] { finalTweeingFn33(); });
 }
 
 void RoomLevel::finalTweeingFn33() {
-  child(table_.banner).tween(TweenSpec().to(table_.bannerSlideMs).toX(table_.bannerX).toY(table_.bannerOutY));
+  child(table_.banner).tween(TweenSettings().to(table_.bannerSlideMs).toX(table_.bannerX).toY(table_.bannerOutY));
   setTimeout(table_.bannerGoneMs, [this] { finish2ndLevel(); });
 }
 

@@ -11,7 +11,7 @@
 
 namespace sb {
 
-struct LockSpec {
+struct LockSettings {
   // A: wired at once, reacts to taps, tests its precondition only when the effect is due.
   // B: wired after 300 ms, reacts to presses, needs its precondition to accept the code.
   // C: wired at the next turn, reacts to presses, needs its precondition to accept the code.
@@ -28,13 +28,13 @@ struct LockSpec {
   std::string scene;               // a scene shown last, if any
 };
 
-class CyclingLock : public Puzzle<LockSpec> {
+class CyclingLock : public Puzzle<LockSettings> {
  public:
   using Puzzle::Puzzle;
   void construct() override;
 
   bool opened() const { return opened_; }
-  int cells() const { return static_cast<int>(spec_.target.size()); }
+  int cells() const { return static_cast<int>(settings_.target.size()); }
 
   // Wiring of the cells, and the cell handler (the cell's number follows the prefix).
   void wireCells();
@@ -43,7 +43,7 @@ class CyclingLock : public Puzzle<LockSpec> {
 
  private:
   void effect();
-  Clip& cell(int k) { return child(spec_.cellPrefix, k); }
+  Clip& cell(int k) { return child(settings_.cellPrefix, k); }
 
   bool opened_ = false;
 };

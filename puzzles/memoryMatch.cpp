@@ -8,18 +8,18 @@
 namespace sb {
 
 void MemoryMatch::construct() {
-  prob_.assign(static_cast<size_t>(spec_.cards) + 1, 0);
+  prob_.assign(static_cast<size_t>(settings_.cards) + 1, 0);
   // Until the deal the cards show whatever their first frame shows.
-  setTimeout(spec_.dealDelayMs, [this] { buttonfunc(); });
+  setTimeout(settings_.dealDelayMs, [this] { buttonfunc(); });
 }
 
 int MemoryMatch::prob(int k) const {
-  return k >= 1 && k <= spec_.cards ? prob_[static_cast<size_t>(k)] : 0;
+  return k >= 1 && k <= settings_.cards ? prob_[static_cast<size_t>(k)] : 0;
 }
 
 void MemoryMatch::buttonfunc() {
-  genarr = randomNumber::generateRandom(spec_.firstFace, spec_.lastFace, stage().random);
-  genarr1 = randomNumber::generateRandom(1, spec_.cards, stage().random);
+  genarr = randomNumber::generateRandom(settings_.firstFace, settings_.lastFace, stage().random);
+  genarr1 = randomNumber::generateRandom(1, settings_.cards, stage().random);
   const size_t faces = genarr.size();
   if (faces == 0) return;
   for (size_t k = 0; k < genarr1.size(); ++k) {
@@ -30,12 +30,12 @@ void MemoryMatch::buttonfunc() {
   }
   wireAll();
   // Face down before the player sees any of it.
-  for (int k = 1; k <= spec_.cards; ++k) card(k).gotoAndStop(1);
+  for (int k = 1; k <= settings_.cards; ++k) card(k).gotoAndStop(1);
   dealt_ = true;
 }
 
 void MemoryMatch::wireAll() {
-  for (int k = 1; k <= spec_.cards; ++k) {
+  for (int k = 1; k <= settings_.cards; ++k) {
     card(k).onPress(this, &MemoryMatch::click_fun1);
     card(k).buttonMode = true;
   }
@@ -47,14 +47,14 @@ void MemoryMatch::unwire(int k) {
 }
 
 bool MemoryMatch::full() {
-  for (int k = 1; k <= spec_.cards; ++k)
+  for (int k = 1; k <= settings_.cards; ++k)
     if (card(k).currentFrame() <= 1) return false;
   return true;
 }
 
 void MemoryMatch::click_fun1(PointerEvent& ev) {
-  int n = ev.current ? ev.current->nameNumber(spec_.cardPrefix) : -1;
-  if (n < 1 || n > spec_.cards) return;
+  int n = ev.current ? ev.current->nameNumber(settings_.cardPrefix) : -1;
+  if (n < 1 || n > settings_.cards) return;
   str = n;
   unwire(n);
   card(n).gotoAndStop(prob(n));
@@ -70,8 +70,8 @@ void MemoryMatch::click_fun1(PointerEvent& ev) {
       unwire(st);
     } else {
       // Not a pair: the whole board turns down in a moment, and every card answers at once.
-      setTimeout(spec_.mismatchMs, [this] {
-        for (int k = 1; k <= spec_.cards; ++k) card(k).gotoAndStop(1);
+      setTimeout(settings_.mismatchMs, [this] {
+        for (int k = 1; k <= settings_.cards; ++k) card(k).gotoAndStop(1);
       });
       wireAll();
     }
@@ -79,18 +79,18 @@ void MemoryMatch::click_fun1(PointerEvent& ev) {
   if (!full()) return;
   // Every card shows a face: the board as it stands goes to the level.
   if (PuzzleLevel* level = puzzleLevel(*this))
-    for (int k = 1; k <= spec_.cards; ++k)
-      level->setLevelNumber(spec_.numberPrefix + std::to_string(k), card(k).currentFrame());
-  askAdvert(levelHost(*this), spec_.video);
+    for (int k = 1; k <= settings_.cards; ++k)
+      level->setLevelNumber(settings_.numberPrefix + std::to_string(k), card(k).currentFrame());
+  askAdvert(levelHost(*this), settings_.video);
   // Owned by the board: if its holder moves on first, the hand-over is dropped.
-  setTimeout(spec_.solvedDelayMs, [this] { out1fun1(); });
+  setTimeout(settings_.solvedDelayMs, [this] { out1fun1(); });
 }
 
 void MemoryMatch::out1fun1() {
   PuzzleLevel* level = puzzleLevel(*this);
   if (!level) return;
-  level->setLevelFlag(spec_.flag, true);
-  if (!spec_.child.empty()) childAt(level->levelClip(), spec_.child).gotoAndStop(spec_.frame);
+  level->setLevelFlag(settings_.flag, true);
+  if (!settings_.child.empty()) childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);
 }
 
 }  // namespace sb

@@ -17,7 +17,7 @@
 
 namespace sb {
 
-struct MatchSpec {
+struct MatchSettings {
   std::string cardPrefix = "s";  // cards prefix1..prefixN
   int cards = 16;                // twice the number of faces
   int firstFace = 2, lastFace = 9;
@@ -31,7 +31,7 @@ struct MatchSpec {
   int frame = 0;
 };
 
-class MemoryMatch : public Puzzle<MatchSpec> {
+class MemoryMatch : public Puzzle<MatchSettings> {
  public:
   using Puzzle::Puzzle;
   void construct() override;
@@ -51,7 +51,7 @@ class MemoryMatch : public Puzzle<MatchSpec> {
   std::vector<int> genarr, genarr1;
 
  private:
-  Clip& card(int k) { return child(spec_.cardPrefix, k); }
+  Clip& card(int k) { return child(settings_.cardPrefix, k); }
   void wireAll();
   void unwire(int k);
 

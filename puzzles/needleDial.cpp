@@ -14,12 +14,12 @@ void NeedleDial::construct() { fun(); }
 
 int NeedleDial::steps() const {
   int n = 0;
-  for (const auto& step : spec_.order) n += static_cast<int>(step.size());
+  for (const auto& step : settings_.order) n += static_cast<int>(step.size());
   return n;
 }
 
 void NeedleDial::fun() {
-  Clip& needle = child(spec_.needle);
+  Clip& needle = child(settings_.needle);
   needle.onPress(this, &NeedleDial::bigdragFun1);
   needle.buttonMode = true;
 }
@@ -40,7 +40,7 @@ void NeedleDial::movebigFun1(PointerEvent& ev) {
   xx = p.x;
   yy = p.y;
   angles = dum(yy, xx);
-  child(spec_.needle).setRotation(angles + spec_.needleOffset);
+  child(settings_.needle).setRotation(angles + settings_.needleOffset);
 }
 
 void NeedleDial::upbigFun1(PointerEvent&) {
@@ -52,13 +52,13 @@ void NeedleDial::upbigFun1(PointerEvent&) {
 }
 
 bool NeedleDial::over(int zone) {
-  Clip* z = findChild(spec_.zonePrefix + std::to_string(zone));
-  Clip& tip = child(spec_.needle).child(spec_.tip);
+  Clip* z = findChild(settings_.zonePrefix + std::to_string(zone));
+  Clip& tip = child(settings_.needle).child(settings_.tip);
   return z && tip.hitTestObject(*z);
 }
 
 void NeedleDial::light(int lamp) {
-  if (Clip* l = findChild(spec_.lampPrefix + std::to_string(lamp))) l->setGlow(spec_.lampGlow);
+  if (Clip* l = findChild(settings_.lampPrefix + std::to_string(lamp))) l->setGlow(settings_.lampGlow);
 }
 
 // The step due is the one that holds position mycount1 of the order. Its zones are tried in the
@@ -69,32 +69,32 @@ void NeedleDial::judge() {
   const int total = steps();
   size_t step = 0;
   int before = 0;
-  while (step < spec_.order.size() && before + static_cast<int>(spec_.order[step].size()) <= mycount1)
-    before += static_cast<int>(spec_.order[step++].size());
-  if (mycount1 >= total || step >= spec_.order.size()) {
+  while (step < settings_.order.size() && before + static_cast<int>(settings_.order[step].size()) <= mycount1)
+    before += static_cast<int>(settings_.order[step++].size());
+  if (mycount1 >= total || step >= settings_.order.size()) {
     resetfn();
     return;
   }
   if (mycount1 == 0) {
     PuzzleLevel* level = puzzleLevel(*this);
-    if (!level || !level->levelFlag(spec_.gate)) {
+    if (!level || !level->levelFlag(settings_.gate)) {
       resetfn();
       return;
     }
   }
-  for (int zone : spec_.order[step]) {
+  for (int zone : settings_.order[step]) {
     if (!over(zone) || std::find(taken.begin(), taken.end(), zone) != taken.end()) continue;
     taken.push_back(zone);
     ++mycount1;
     // Lamp k belongs to the k-th zone in the order as written.
     int lamp = 0, k = 0;
-    for (const auto& s : spec_.order)
+    for (const auto& s : settings_.order)
       for (int z : s) {
         ++k;
         if (z == zone) lamp = k;
       }
     light(lamp);
-    if (mycount1 == total) setTimeout(spec_.solvedDelayMs, [this] { callfn(); });
+    if (mycount1 == total) setTimeout(settings_.solvedDelayMs, [this] { callfn(); });
     return;
   }
   resetfn();
@@ -104,7 +104,7 @@ void NeedleDial::resetfn() {
   mycount1 = 0;
   taken.clear();
   for (int k = 1; k <= steps(); ++k)
-    if (Clip* l = findChild(spec_.lampPrefix + std::to_string(k))) l->setGlow(std::nullopt);
+    if (Clip* l = findChild(settings_.lampPrefix + std::to_string(k))) l->setGlow(std::nullopt);
 }
 
 void NeedleDial::callfn() {
@@ -113,13 +113,13 @@ void NeedleDial::callfn() {
   if (!level) return;
   LevelHost* host = levelHost(*this);  // reached before the level moves on and drops the dial
   solved_ = true;
-  level->setLevelFlag(spec_.flag, true);
-  Clip& needle = child(spec_.needle);
+  level->setLevelFlag(settings_.flag, true);
+  Clip& needle = child(settings_.needle);
   needle.removeMember(PointerKind::Press, this, &NeedleDial::bigdragFun1);
   needle.buttonMode = false;
-  if (!spec_.operation.empty()) level->runOperation(spec_.operation);
-  if (!spec_.scene.empty()) level->showScene(spec_.scene);
-  askAdvert(host, spec_.video);
+  if (!settings_.operation.empty()) level->runOperation(settings_.operation);
+  if (!settings_.scene.empty()) level->showScene(settings_.scene);
+  askAdvert(host, settings_.video);
 }
 
 }  // namespace sb

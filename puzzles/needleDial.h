@@ -16,7 +16,7 @@
 
 namespace sb {
 
-struct DialSpec {
+struct DialSettings {
   std::string needle = "smallneedle1";  // the needle, turning about the dial's origin
   std::string tip = "kit1";             // a child of the needle: what is held against the zones
   std::string zonePrefix = "hit";       // zones prefix1..prefixN
@@ -33,7 +33,7 @@ struct DialSpec {
   std::string scene;                    // a scene shown after that, if any
 };
 
-class NeedleDial : public Puzzle<DialSpec> {
+class NeedleDial : public Puzzle<DialSettings> {
  public:
   using Puzzle::Puzzle;
   void construct() override;

@@ -6,14 +6,14 @@
 
 namespace sb {
 
-template <class Spec>
+template <class Settings>
 class Puzzle : public Clip {
  public:
-  explicit Puzzle(const Spec& rules) : spec_(rules) {}
-  const Spec& rules() const { return spec_; }
+  explicit Puzzle(const Settings& rules) : settings_(rules) {}
+  const Settings& rules() const { return settings_; }
 
  protected:
-  const Spec& spec_;
+  const Settings& settings_;
 };
 
 }  // namespace sb

@@ -6,18 +6,18 @@
 #include "platform/display/registry.h"
 
 namespace sb {
-struct LockSpec;
-struct GridSpec;
-struct MatchSpec;
-struct DialSpec;
-struct ReelSpec;
-struct SwapSpec;
-struct TraceSpec;
-void registerLock(ClassRegistry& registry, const std::string& name, const LockSpec& rules);
-void registerGrid(ClassRegistry& registry, const std::string& name, const GridSpec& rules);
-void registerMatch(ClassRegistry& registry, const std::string& name, const MatchSpec& rules);
-void registerDial(ClassRegistry& registry, const std::string& name, const DialSpec& rules);
-void registerReels(ClassRegistry& registry, const std::string& name, const ReelSpec& rules);
-void registerSwap(ClassRegistry& registry, const std::string& name, const SwapSpec& rules);
-void registerTrace(ClassRegistry& registry, const std::string& name, const TraceSpec& rules);
+struct LockSettings;
+struct GridSettings;
+struct MatchSettings;
+struct DialSettings;
+struct ReelSettings;
+struct SwapSettings;
+struct TraceSettings;
+void registerLock(ClassRegistry& registry, const std::string& name, const LockSettings& rules);
+void registerGrid(ClassRegistry& registry, const std::string& name, const GridSettings& rules);
+void registerMatch(ClassRegistry& registry, const std::string& name, const MatchSettings& rules);
+void registerDial(ClassRegistry& registry, const std::string& name, const DialSettings& rules);
+void registerReels(ClassRegistry& registry, const std::string& name, const ReelSettings& rules);
+void registerSwap(ClassRegistry& registry, const std::string& name, const SwapSettings& rules);
+void registerTrace(ClassRegistry& registry, const std::string& name, const TraceSettings& rules);
 }  // namespace sb

@@ -11,7 +11,7 @@
 
 namespace sb {
 
-struct ReelSpec {
+struct ReelSettings {
   std::string cellPrefix = "z";  // reels prefix1..prefixN, N = target.size()
   int frames = 26;               // symbols per reel, one a frame
   std::vector<int> target;       // the right frame of each reel, in reel order
@@ -25,12 +25,12 @@ struct ReelSpec {
   int haltMs = 500;              // how long a wrong press holds a reel
 };
 
-class puzzlemov : public Puzzle<ReelSpec> {
+class puzzlemov : public Puzzle<ReelSettings> {
  public:
   using Puzzle::Puzzle;
   void construct() override;
 
-  int reels() const { return static_cast<int>(spec_.target.size()); }
+  int reels() const { return static_cast<int>(settings_.target.size()); }
   bool held(int k) const { return k >= 1 && k <= reels() && myvar[static_cast<size_t>(k)]; }
 
   // Wires the reels and starts the ticker; runs once, wireDelayMs after creation.

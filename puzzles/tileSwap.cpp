@@ -19,22 +19,22 @@ void puzzlerswap::buttonfunc() {
     t.onPress(this, &puzzlerswap::click_fun);
     t.buttonMode = true;
   }
-  Clip& r = child(spec_.button);
+  Clip& r = child(settings_.button);
   r.onPress(this, &puzzlerswap::click_funk);
   r.buttonMode = true;
 }
 
 bool puzzlerswap::solved() const {
   for (int k = 1; k <= tiles(); ++k) {
-    const Clip* t = findChild(spec_.tilePrefix + std::to_string(k));
-    if (!t || t->currentFrame() != spec_.solution[static_cast<size_t>(k) - 1]) return false;
+    const Clip* t = findChild(settings_.tilePrefix + std::to_string(k));
+    if (!t || t->currentFrame() != settings_.solution[static_cast<size_t>(k) - 1]) return false;
   }
   return true;
 }
 
 bool puzzlerswap::armed() {
   PuzzleLevel* level = puzzleLevel(*this);
-  return level && level->levelFlag(spec_.precondition);
+  return level && level->levelFlag(settings_.precondition);
 }
 
 void puzzlerswap::clearHighlights() {
@@ -49,25 +49,25 @@ void puzzlerswap::unwireTiles() {
 }
 
 void puzzlerswap::click_fun(PointerEvent& ev) {
-  int t = ev.current ? ev.current->nameNumber(spec_.tilePrefix) : -1;
+  int t = ev.current ? ev.current->nameNumber(settings_.tilePrefix) : -1;
   if (t < 1 || t > tiles()) return;
   st1 = t;
   cf = tile(t).currentFrame();
   if (!count) {
     clearHighlights();
-    tile(t).setGlow(spec_.glow);
+    tile(t).setGlow(settings_.glow);
     st = t;
     cf1 = cf;
     count = true;
   } else {
     count = false;
     stk = t;
-    tile(t).setGlow(spec_.glow);
+    tile(t).setGlow(settings_.glow);
     if (t == st) clearHighlights();  // the same tile twice: the choice is dropped
   }
   if (solved() && armed()) {
     unwireTiles();
-    setTimeout(spec_.completionDelayMs, [this] { glf(); });
+    setTimeout(settings_.completionDelayMs, [this] { glf(); });
   }
 }
 
@@ -81,9 +81,9 @@ void puzzlerswap::click_funk(PointerEvent&) {
   tile(st).setGlow(std::nullopt);
   tile(st1).setGlow(std::nullopt);
   if (solved() && armed()) {
-    child(spec_.button).removeMember(PointerKind::Press, this, &puzzlerswap::click_funk);
-    child(spec_.button).buttonMode = false;
-    setTimeout(spec_.completionDelayMs, [this] { glf(); });
+    child(settings_.button).removeMember(PointerKind::Press, this, &puzzlerswap::click_funk);
+    child(settings_.button).buttonMode = false;
+    setTimeout(settings_.completionDelayMs, [this] { glf(); });
   }
 }
 
@@ -91,10 +91,10 @@ void puzzlerswap::glf() {
   PuzzleLevel* level = puzzleLevel(*this);
   LevelHost* host = levelHost(*this);  // before the scene changes and takes the board away
   if (!level) return;
-  level->setLevelFlag(spec_.flag, true);
-  if (!spec_.operation.empty()) level->runOperation(spec_.operation);
-  if (!spec_.scene.empty()) level->showScene(spec_.scene);
-  askAdvert(host, spec_.video);
+  level->setLevelFlag(settings_.flag, true);
+  if (!settings_.operation.empty()) level->runOperation(settings_.operation);
+  if (!settings_.scene.empty()) level->showScene(settings_.scene);
+  askAdvert(host, settings_.video);
 }
 
 }  // namespace sb

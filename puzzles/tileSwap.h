@@ -11,7 +11,7 @@
 
 namespace sb {
 
-struct SwapSpec {
+struct SwapSettings {
   std::string tilePrefix = "s";  // tiles prefix1..prefixN, N = solution.size(); frame K shows piece K
   std::string button = "r";      // the swap button
   std::vector<int> solution;     // the piece each tile shows when solved, in tile order
@@ -24,12 +24,12 @@ struct SwapSpec {
   Glow glow{Color{1, 1, 1, 1}, 1, 7, 7, 7, 7};  // marks a chosen tile
 };
 
-class puzzlerswap : public Puzzle<SwapSpec> {
+class puzzlerswap : public Puzzle<SwapSettings> {
  public:
   using Puzzle::Puzzle;
   void construct() override;
 
-  int tiles() const { return static_cast<int>(spec_.solution.size()); }
+  int tiles() const { return static_cast<int>(settings_.solution.size()); }
   bool solved() const;
 
   // Deals the board and wires the tiles and the button; runs once, at the next turn.
@@ -45,7 +45,7 @@ class puzzlerswap : public Puzzle<SwapSpec> {
   int stk = 0;              // the second tile of the pair
 
  private:
-  Clip& tile(int k) { return child(spec_.tilePrefix, k); }
+  Clip& tile(int k) { return child(settings_.tilePrefix, k); }
   void clearHighlights();
   bool armed();
   void unwireTiles();

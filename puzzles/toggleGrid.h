@@ -10,7 +10,7 @@
 
 namespace sb {
 
-struct GridSpec {
+struct GridSettings {
   std::string cellPrefix = "z";  // cells prefix1..prefixN, N = target.size()
   std::vector<int> target;       // state (1 or 2) per cell, in cell order
   std::string precondition;      // a level flag
@@ -19,13 +19,13 @@ struct GridSpec {
   int frame = 2;
 };
 
-class puzzle3 : public Puzzle<GridSpec> {
+class puzzle3 : public Puzzle<GridSettings> {
  public:
   using Puzzle::Puzzle;
   void construct() override;
   void moufun(PointerEvent& ev);
   void checkfuns();
-  int cells() const { return static_cast<int>(spec_.target.size()); }
+  int cells() const { return static_cast<int>(settings_.target.size()); }
   std::vector<int> u;  // u[1..N]: each cell's state, 1 or 2
 };
 

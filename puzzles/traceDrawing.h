@@ -15,7 +15,7 @@
 
 namespace sb {
 
-struct TraceSpec {
+struct TraceSettings {
   std::string marker = "man";          // the clip the player drags, drawn about its own origin
   std::string surface = "mc";          // the clip the stroke's line is drawn on
   std::string mark = "ball";           // shown from the first press on
@@ -38,13 +38,13 @@ struct TraceSpec {
   int checkpoints() const;             // the highest checkpoint the path names
 };
 
-class puzzleddraw : public Puzzle<TraceSpec> {
+class puzzleddraw : public Puzzle<TraceSettings> {
  public:
   using Puzzle::Puzzle;
   void construct() override;
 
   bool drawing() const { return drawing_; }
-  int steps() const { return static_cast<int>(spec_.path.size()); }
+  int steps() const { return static_cast<int>(settings_.path.size()); }
 
   void startfun();                    // wires the marker; runs at creation
   void click_fun(PointerEvent& ev);   // a press on the marker: a stroke begins

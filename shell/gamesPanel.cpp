@@ -16,7 +16,7 @@ void MoreGamesPanel::construct() {
     if (auto* shell = dynamic_cast<Mainclass*>(&root())) linkArray = shell->settings().moreGames;
     child("down_mc").hide();
     for (const char* arrow : {"up_mc", "down_mc"})
-      child(arrow).tween(TweenSpec().to(500).toScale(1.2).repeating(-1, true, 200));
+      child(arrow).tween(TweenSettings().to(500).toScale(1.2).repeating(-1, true, 200));
     Clip& list = child("clip_mc");
     child("up_mc").onPress("panelUp", [this, &list](PointerEvent&) {
       double before = list.y();
@@ -45,14 +45,14 @@ void MoreGamesPanel::construct() {
         int k = ev.current->nameNumber("link");
         if (k >= 1 && k <= 17 && stage().services) stage().services->links.open(linkArray[k], "_blank");
       });
-    child("close_mc").onPress("panelClose", [this](PointerEvent&) { tween(TweenSpec().to(700).toY(1500)); });
+    child("close_mc").onPress("panelClose", [this](PointerEvent&) { tween(TweenSettings().to(700).toY(1500)); });
   });
 }
 
 void MoreGamesPanel::scroll(double by) {
   movePanVar = true;
   Clip& list = child("clip_mc");
-  list.tween(TweenSpec().to(500).toY(list.y() + by).then([this] { movePanVar = false; }));
+  list.tween(TweenSettings().to(500).toY(list.y() + by).then([this] { movePanVar = false; }));
 }
 
 }  // namespace sb

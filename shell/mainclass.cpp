@@ -63,7 +63,7 @@ void Mainclass::playFun(PointerEvent&) {
   gotoAndStop("levelpage");
 }
 
-void Mainclass::openGamesPanel() { child("gamesPanel_mc").tween(TweenSpec().to(700).toY(364)); }
+void Mainclass::openGamesPanel() { child("gamesPanel_mc").tween(TweenSettings().to(700).toY(364)); }
 
 // ---------------------------------------------------------------- level select
 
@@ -75,7 +75,7 @@ void Mainclass::placeStrip(int page) {
   child("prevlevel").setVisible(page != 3);
 }
 
-void Mainclass::slideStrip(double x) { child("coml").child("comlevel").tween(TweenSpec().to(1000).toX(x).toY(stripY)); }
+void Mainclass::slideStrip(double x) { child("coml").child("comlevel").tween(TweenSettings().to(1000).toX(x).toY(stripY)); }
 
 void Mainclass::levelSelectScreen() {
   stop();
@@ -189,7 +189,7 @@ void Mainclass::optionsFun(PointerEvent&) {
   interAdFun();
   child("stopPanel").show();
   Clip& panel = child("optionsPanel");
-  panel.tween(TweenSpec().to(500).toX(panelOpenX).toY(panelOpenY));
+  panel.tween(TweenSettings().to(500).toX(panelOpenX).toY(panelOpenY));
   panel.child("closeOp").onTap(this, &Mainclass::closeOpFun);
   stopClock(lev);
   if (label == "addlevel") panel.child("menuBtn").onTap(this, &Mainclass::menuFun);
@@ -202,7 +202,7 @@ void Mainclass::optionsFun(PointerEvent&) {
 void Mainclass::closeOpFun(PointerEvent&) {
   startClock(lev);
   child("stopPanel").hide();
-  child("optionsPanel").tween(TweenSpec().to(500).toX(panelOpenX).toY(panelClosedY));
+  child("optionsPanel").tween(TweenSettings().to(500).toX(panelOpenX).toY(panelClosedY));
 }
 
 void Mainclass::menuFun(PointerEvent&) {
@@ -258,7 +258,7 @@ void Mainclass::scorePage() {
     final_refresh();
     gotoAndStop("playPage");
   });
-  child("newlevel_mc").tween(TweenSpec().to(500).toScale(0.9).repeating(-1, true, 200));
+  child("newlevel_mc").tween(TweenSettings().to(500).toScale(0.9).repeating(-1, true, 200));
   child("backbtnn").onPress("shellBackPage", [this](PointerEvent&) { gotoAndStop("escapepage"); });
   child("more_btn").onTap("shellMore", [this](PointerEvent&) { openGamesPanel(); });
 }
@@ -283,7 +283,7 @@ bool Mainclass::backKey() {
     services().lifecycle.exit();
   });
   dialog.child("no_btn").onPress("shellNo", [this, &dialog](PointerEvent&) {
-    dialog.tween(TweenSpec().to(700).toAlpha(0).then([this, &dialog] {
+    dialog.tween(TweenSettings().to(700).toAlpha(0).then([this, &dialog] {
       dialog.hide();
       dialog.setY(offStageY);
       exitDialogUp_ = false;

@@ -95,22 +95,22 @@ RoomTable room34Table(const Room34& r) {
 
 std::string useTarget(int m) { return numbered("hitobj", m); }
 
-UseSpec use34(int item, int target, const std::string& scene, const std::string& flag, const std::string& prop, bool advert,
+UseSettings use34(int item, int target, const std::string& scene, const std::string& flag, const std::string& prop, bool advert,
               bool blocker) {
   return {.rule = {.item = item, .target = target, .scene = scene, .flag = flag, .blocker = blocker, .send = prop,
                    .sendFrame = 2, .hideTarget = true, .advert = advert}};
 }
 
-SceneSpec targetScene(const std::string& label, int target, const std::string& flag, std::vector<Restore> restores) {
-  SceneSpec s{.label = label, .targets = {useTarget(target)}};
+SceneSettings targetScene(const std::string& label, int target, const std::string& flag, std::vector<Restore> restores) {
+  SceneSettings s{.label = label, .targets = {useTarget(target)}};
   s.restores.push_back(hideIf({flag}, useTarget(target)));
   for (auto& r : restores) s.restores.push_back(std::move(r));
   return s;
 }
 
-SceneSpec linkScene(const std::string& label, const std::string& control, const std::string& to, const std::string& openFlag,
+SceneSettings linkScene(const std::string& label, const std::string& control, const std::string& to, const std::string& openFlag,
                     std::vector<Restore> restores) {
-  SceneSpec s{.label = label, .links = {{control, to, Input::Press}}};
+  SceneSettings s{.label = label, .links = {{control, to, Input::Press}}};
   s.restores.push_back(hideIf({openFlag}, control));
   for (auto& r : restores) s.restores.push_back(std::move(r));
   return s;
@@ -124,22 +124,22 @@ std::set<std::string> elsewhere(const RoomTable& room, std::initializer_list<con
   return out;
 }
 
-PropSpec steps34(int last) {
-  PropSpec s;
+PropSettings steps34(int last) {
+  PropSettings s;
   s.sequence(2, last, step34).blocker(last, false);
   return s;
 }
 
-PropSpec door34(const std::string& wall) {
-  PropSpec s;
+PropSettings door34(const std::string& wall) {
+  PropSettings s;
   s.sequence(2, 5, step34).after(5, step34, [wall](Prop&, RoomLevel* level) {
     if (level) level->showScene(wall);
   });
   return s;
 }
 
-PropSpec exitWall34() {
-  PropSpec s;
+PropSettings exitWall34() {
+  PropSettings s;
   s.exit(6);
   return s;
 }

@@ -45,15 +45,15 @@ void room34Data(LevelData& d, RoomTable table, std::string symbolPrefix, std::ve
 
 // ---- uses: every use of these rooms sets its flag, shows the blocker (unless told otherwise),
 // sends its prop to frame 2, hides the target, lets the item go and may ask for an advert.
-UseSpec use34(int item, int target, const std::string& scene, const std::string& flag, const std::string& prop,
+UseSettings use34(int item, int target, const std::string& scene, const std::string& flag, const std::string& prop,
               bool advert, bool blocker = true);
 
 // ---- scenes
 // A close-up with a use target: hitobjM wired, hidden once its flag is set, and the looks that
 // flag (and later ones) restore.
-SceneSpec targetScene(const std::string& label, int target, const std::string& flag, std::vector<Restore> restores = {});
+SceneSettings targetScene(const std::string& label, int target, const std::string& flag, std::vector<Restore> restores = {});
 // A close-up with a control that leads on to a deeper close-up while `openFlag` is false.
-SceneSpec linkScene(const std::string& label, const std::string& control, const std::string& to, const std::string& openFlag,
+SceneSettings linkScene(const std::string& label, const std::string& control, const std::string& to, const std::string& openFlag,
                     std::vector<Restore> restores = {});
 // The name hitobjM.
 std::string useTarget(int m);
@@ -63,10 +63,10 @@ std::string useTarget(int m);
 // restores its look and takes no input.
 std::set<std::string> elsewhere(const RoomTable& room, std::initializer_list<const char*> home);
 // A prop that plays steps 2 -> last at step34 and lifts the blocker on its last frame.
-PropSpec steps34(int last);
+PropSettings steps34(int last);
 // The door of the way out: steps 2 -> 5, then the level shows `wall`; frame 6 is its open look.
-PropSpec door34(const std::string& wall = "s30");
+PropSettings door34(const std::string& wall = "s30");
 // The wall with the way out: its frame 6 ends the level.
-PropSpec exitWall34();
+PropSettings exitWall34();
 
 }  // namespace sb

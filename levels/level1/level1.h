@@ -14,7 +14,7 @@ const LevelData& level1Data();
 
 // The parts of the data, one file each.
 RoomTable level1Table();
-std::vector<SceneSpec> level1Scenes();
+std::vector<SceneSettings> level1Scenes();
 void level1Uses(LevelData& d);
 std::vector<PropEntry> level1Props();
 void level1Locks(LevelData& d);

@@ -4,7 +4,7 @@
 namespace sb {
 
 void level1Locks(LevelData& d) {
-  using V = LockSpec;
+  using V = LockSettings;
   d.locks = {
       //                 variant prefix frames target      precondition video flag   child             frame
       {"puzzle", {V::A, "n", 3, {1, 2, 3}, "a18", false, "a20", "draw_mc.l_mc", 2, "", ""}},     // the drawer, "s13"

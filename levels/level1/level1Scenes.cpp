@@ -5,7 +5,7 @@
 
 namespace sb {
 
-std::vector<SceneSpec> level1Scenes() {
+std::vector<SceneSettings> level1Scenes() {
   const Input tap = Input::Tap, press = Input::Press;
   return {
       {.label = "s1",

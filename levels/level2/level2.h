@@ -14,7 +14,7 @@ const LevelData& level2Data();
 
 // The parts of the data, one file each.
 RoomTable level2Table();
-std::vector<SceneSpec> level2Scenes();
+std::vector<SceneSettings> level2Scenes();
 void level2Uses(LevelData& d);
 std::vector<PropEntry> level2Props();
 void level2Puzzles(LevelData& d);

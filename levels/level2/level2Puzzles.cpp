@@ -5,7 +5,7 @@
 namespace sb {
 
 void level2Puzzles(LevelData& d) {
-  using V = LockSpec;
+  using V = LockSettings;
   d.locks = {
       // The toy box in "zoom14": five number wheels, 1 to 26; item 11's card shows the numbers.
       {"joy2", {V::C, "s", 26, {10, 15, 25, 3, 5}, "th11", true, "open2", "", 0, "freefun2", "zoom13"}},

@@ -30,7 +30,7 @@ std::vector<Restore> robotLook() {
 
 }  // namespace
 
-std::vector<SceneSpec> level2Scenes() {
+std::vector<SceneSettings> level2Scenes() {
   const std::vector<Restore> room = joined<Restore>(
       {{frameIf({"use1"}, "drum", 6), frameIf({"open2"}, "box", 2), frameIf({"gap5"}, "ggg", 6), frameIf({"open3"}, "gbox", 2)},
        treeLook("tree"),

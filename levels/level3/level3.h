@@ -15,7 +15,7 @@ namespace sb {
 const LevelData& level3Data();
 
 RoomTable level3Table();
-std::vector<SceneSpec> level3Scenes();
+std::vector<SceneSettings> level3Scenes();
 void level3Uses(LevelData& d);
 std::vector<PropEntry> level3Props();
 void level3Puzzles(LevelData& d);

@@ -5,7 +5,7 @@
 namespace sb {
 
 void level3Puzzles(LevelData& d) {
-  using V = LockSpec;
+  using V = LockSettings;
   d.locks = {
       //                   variant prefix frames target      precondition video flag   child               frame op  scene
       {"puzzleb1", {V::B, "z", 10, {6, 9, 8, 7}, "use1", false, "opennumber", "", 0, "", "s4"}},  // digits; the stove's door

@@ -18,7 +18,7 @@ Restore pillow() { return frameIf({"ph1"}, "pillow", 2); }
 Restore door() { return frameIf({"use8"}, "escapeway", 6); }
 }  // namespace
 
-std::vector<SceneSpec> level3Scenes() {
+std::vector<SceneSettings> level3Scenes() {
   return {
       // The main view. Its start lifts the blocker on every entry; once the helicopter has its
       // battery its hit zone goes, and it flies (again, if the flight was left unfinished).

@@ -16,7 +16,7 @@ namespace sb {
 const LevelData& level4Data();
 
 RoomTable level4Table();
-std::vector<SceneSpec> level4Scenes();
+std::vector<SceneSettings> level4Scenes();
 void level4Uses(LevelData& d);
 std::vector<PropEntry> level4Props();
 void level4Puzzles(LevelData& d);

@@ -5,7 +5,7 @@
 namespace sb {
 
 void level4Puzzles(LevelData& d) {
-  using V = LockSpec;
+  using V = LockSettings;
   // Five ornaments a cell; the stockings over the mantel ("s22") show the five to set.
   d.locks = {
       //                   variant prefix frames target          precondition video flag   child                 frame op scene

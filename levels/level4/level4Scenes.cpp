@@ -24,7 +24,7 @@ std::vector<Restore> toys() {
 Restore door() { return frameIf({"use5"}, "escapeway", 6); }
 }  // namespace
 
-std::vector<SceneSpec> level4Scenes() {
+std::vector<SceneSettings> level4Scenes() {
   return {
       // The main view. Its start lifts the blocker on every entry.
       {.label = "bg1", .restores = joined<Restore>({{starball(), bluebox()}, merry(), toys(), {door()}})},

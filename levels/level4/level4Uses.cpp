@@ -11,9 +11,9 @@ namespace {
 // happens, until the use that fills the last part shows the blocker and asks for an advert
 // at once; 300 ms later the whole target shows its last look (which lifts the blocker), if
 // it is on view.
-UseSpec partOf(int item, int target, const std::string& scene, const std::string& flag, const std::string& part,
+UseSettings partOf(int item, int target, const std::string& scene, const std::string& flag, const std::string& part,
                const std::string& whole, std::vector<std::string> parts) {
-  UseSpec u = use34(item, target, scene, flag, whole + "." + part, false, false);
+  UseSettings u = use34(item, target, scene, flag, whole + "." + part, false, false);
   u.rule.then = [whole, parts](Clip& targetClip) {
     RoomLevel* level = RoomLevel::levelOf(targetClip);
     if (!level) return;

@@ -352,7 +352,7 @@ bool Clip::hitTestObject(const Clip& other) const { return bounds().overlaps(oth
 int Clip::setInterval(double ms, std::function<void()> f) { return stage_->addTimer(this, ms, ms, std::move(f)); }
 int Clip::setTimeout(double ms, std::function<void()> f) { return stage_->addTimer(this, ms, 0, std::move(f)); }
 void Clip::clearInterval(int id) { if (stage_) stage_->cancelTimer(id); }
-void Clip::tween(TweenSpec motion) { stage_->addTween(*this, std::move(motion)); }
+void Clip::tween(TweenSettings motion) { stage_->addTween(*this, std::move(motion)); }
 void Clip::killTweens() { if (stage_) stage_->killTweensOf(*this); }
 void Clip::startFollow() { stage_->follow(*this, true); }
 void Clip::stopFollow() { stage_->follow(*this, false); }

@@ -157,7 +157,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int setInterval(double ms, std::function<void()> f);
   int setTimeout(double ms, std::function<void()> f);
   void clearInterval(int id);
-  void tween(TweenSpec motion);
+  void tween(TweenSettings motion);
   void killTweens();
 
   // ---- set up by the stage

@@ -179,7 +179,7 @@ void setProperty(Clip& c, int k, double v) {
   }
 }
 
-const std::optional<double>& targetOf(const TweenSpec& s, int k) {
+const std::optional<double>& targetOf(const TweenSettings& s, int k) {
   switch (k) {
     case PX: return s.x;
     case PY: return s.y;
@@ -190,14 +190,14 @@ const std::optional<double>& targetOf(const TweenSpec& s, int k) {
 }
 
 // When the last pass ends, in ms after the start; `never` for endless tweens.
-std::int64_t tweenLength(const TweenSpec& s) {
+std::int64_t tweenLength(const TweenSettings& s) {
   if (s.repeat < 0) return never;
   double len = s.durationMs * (s.repeat + 1) + s.repeatDelayMs * s.repeat;
   return static_cast<std::int64_t>(std::ceil(len));
 }
 }  // namespace
 
-void Stage::addTween(Clip& target, TweenSpec motion) {
+void Stage::addTween(Clip& target, TweenSettings motion) {
   // A new tween takes over the properties it animates from older tweens of the same clip.
   for (auto& t : tweens_) {
     if (t.target.lock().get() != &target) continue;
@@ -235,7 +235,7 @@ void Stage::updateTweens(bool fireCompletions) {
       tweens_.erase(tweens_.begin() + static_cast<long>(i));
       continue;
     }
-    const TweenSpec& s = t.motion;
+    const TweenSettings& s = t.motion;
     double elapsed = static_cast<double>(now_) - t.startMs;
     std::int64_t len = tweenLength(s);
     bool finished = len != never && elapsed >= static_cast<double>(len);

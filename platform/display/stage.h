@@ -102,7 +102,7 @@ class Stage {
   std::vector<int> activeTimers() const;
   Signal<> tick;  // stage-wide frame tick (enter frame)
 
-  void addTween(Clip& target, TweenSpec motion);
+  void addTween(Clip& target, TweenSettings motion);
   void killTweensOf(const Clip& target);
   size_t tweenCount() const { return tweens_.size(); }
 
@@ -152,7 +152,7 @@ class Stage {
   struct Tween {
     std::weak_ptr<Clip> target;
     std::uint64_t epoch;
-    TweenSpec motion;
+    TweenSettings motion;
     double startMs;
     double from[5];
     bool has[5];

@@ -9,7 +9,7 @@ enum class Ease { Linear, QuadIn, QuadOut, QuadInOut, SineInOut, CubicOut, BackO
 
 double applyEase(Ease ease, double t);
 
-struct TweenSpec {
+struct TweenSettings {
   double durationMs = 0;
   std::optional<double> x, y, scaleX, scaleY, alpha;  // end values; unset properties stay
   Ease ease = Ease::QuadOut;
@@ -18,14 +18,14 @@ struct TweenSpec {
   double repeatDelayMs = 0;  // pause before each repeat
   std::function<void()> onComplete;  // after the last pass; never for endless tweens
 
-  TweenSpec& to(double ms) { durationMs = ms; return *this; }
-  TweenSpec& toX(double v) { x = v; return *this; }
-  TweenSpec& toY(double v) { y = v; return *this; }
-  TweenSpec& toScale(double v) { scaleX = v; scaleY = v; return *this; }
-  TweenSpec& toAlpha(double v) { alpha = v; return *this; }
-  TweenSpec& easing(Ease e) { ease = e; return *this; }
-  TweenSpec& repeating(int n, bool yo, double delayMs) { repeat = n; yoyo = yo; repeatDelayMs = delayMs; return *this; }
-  TweenSpec& then(std::function<void()> f) { onComplete = std::move(f); return *this; }
+  TweenSettings& to(double ms) { durationMs = ms; return *this; }
+  TweenSettings& toX(double v) { x = v; return *this; }
+  TweenSettings& toY(double v) { y = v; return *this; }
+  TweenSettings& toScale(double v) { scaleX = v; scaleY = v; return *this; }
+  TweenSettings& toAlpha(double v) { alpha = v; return *this; }
+  TweenSettings& easing(Ease e) { ease = e; return *this; }
+  TweenSettings& repeating(int n, bool yo, double delayMs) { repeat = n; yoyo = yo; repeatDelayMs = delayMs; return *this; }
+  TweenSettings& then(std::function<void()> f) { onComplete = std::move(f); return *this; }
 };
 
 }  // namespace sb

@@ -239,26 +239,26 @@ class OneViewRoom : public RoomLevel {
 inline void registerFixtureRooms(ClassRegistry& r) {
   r.add<TwoViewRoom>("level5");
   r.add<OneViewRoom>("level6");
-  r.add("fxHolderA", Prop::factory(PropSpec().pickup(1, "thinks6")));
-  r.add("fxHolderB", Prop::factory(PropSpec().pickup(1, "thing6").twinIn({"bg1"})));
-  r.add("fxBoxA", Prop::factory(PropSpec().frameIf(1, {"a7"}, 2).opener(1, "boxHit", "a7").pickup(2, "thinks10")));
-  r.add("fxBoxB", Prop::factory(PropSpec().frameIf(1, {"gap1"}, 2).opener(1, "boxHit", "gap1").pickup(2, "thing10")));
-  r.add("fxLid", Prop::factory(PropSpec().opener(1, "lidHit")));
+  r.add("fxHolderA", Prop::factory(PropSettings().pickup(1, "thinks6")));
+  r.add("fxHolderB", Prop::factory(PropSettings().pickup(1, "thing6").twinIn({"bg1"})));
+  r.add("fxBoxA", Prop::factory(PropSettings().frameIf(1, {"a7"}, 2).opener(1, "boxHit", "a7").pickup(2, "thinks10")));
+  r.add("fxBoxB", Prop::factory(PropSettings().frameIf(1, {"gap1"}, 2).opener(1, "boxHit", "gap1").pickup(2, "thing10")));
+  r.add("fxLid", Prop::factory(PropSettings().opener(1, "lidHit")));
   // A mechanism that frees the items it consumed, the way a solved puzzle does.
-  r.add("fxLever", Prop::factory(PropSpec().call(1, "leverHit", Input::Press, [](RoomLevel& l, Prop&, PointerEvent&) {
+  r.add("fxLever", Prop::factory(PropSettings().call(1, "leverHit", Input::Press, [](RoomLevel& l, Prop&, PointerEvent&) {
     l.setFlag(l.table().releaseOps[0].trigger);
     l.freefun1();
   })));
   // A stove that burns up in four steps of 300 ms behind the blocker.
-  r.add("fxPot", Prop::factory(PropSpec()
+  r.add("fxPot", Prop::factory(PropSettings()
                                    .frameIf(1, {"lit"}, 6)
                                    .blocker(2, true)
                                    .sequence(2, 6, 300)
                                    .blocker(6, false)
                                    .setFlag(6, "lit")));
-  r.add("fxDoorA", Prop::factory(PropSpec().sequence(2, 4, 500).exit(4)));
-  r.add("fxDoorB", Prop::factory(PropSpec().target(1, "hitstobj2").sequence(2, 4, 300).exit(4)));
-  r.add("fxChestA", Prop::factory(PropSpec()
+  r.add("fxDoorA", Prop::factory(PropSettings().sequence(2, 4, 500).exit(4)));
+  r.add("fxDoorB", Prop::factory(PropSettings().target(1, "hitstobj2").sequence(2, 4, 300).exit(4)));
+  r.add("fxChestA", Prop::factory(PropSettings()
                                       .frameIf(1, {"a6"}, 2)
                                       .childFrameIf(1, {"a4"}, "slot1", 2)
                                       .childFrameIf(1, {"a5"}, "slot2", 2)
@@ -269,7 +269,7 @@ inline void registerFixtureRooms(ClassRegistry& r) {
                                         static_cast<TwoViewRoom&>(l).chestFun(ev);
                                       })));
   // Once open, the chest's close-up has nothing more to show: it sends the room back at once.
-  r.add("fxChestB", Prop::factory(PropSpec()
+  r.add("fxChestB", Prop::factory(PropSettings()
                                       .on(1, [](Prop&, RoomLevel* l) {
                                         if (l && l->flag("open1")) l->showScene("z3");
                                       })
@@ -279,8 +279,8 @@ inline void registerFixtureRooms(ClassRegistry& r) {
                                       .hideIf(1, {"use3"}, "hitstobj3")
                                       .childFrameIf(1, {"use4"}, "slot2", 2)
                                       .hideIf(1, {"use4"}, "hitstobj4")));
-  r.add("fxPicture", Prop::factory(PropSpec().fixedPicture(1, "s", {3, 1, 4, 2})));
-  r.add("fxBook", Prop::factory(PropSpec()
+  r.add("fxPicture", Prop::factory(PropSettings().fixedPicture(1, "s", {3, 1, 4, 2})));
+  r.add("fxBook", Prop::factory(PropSettings()
                                     .frameIf(1, {"a10"}, 4)
                                     .advanceOn(1, "page1")
                                     .advanceOn(2, "page2")
@@ -288,7 +288,7 @@ inline void registerFixtureRooms(ClassRegistry& r) {
                                       l.setFlag("a10");
                                       book.gotoAndStop(4);
                                     })));
-  r.add("fxCards", Prop::factory(PropSpec()
+  r.add("fxCards", Prop::factory(PropSettings()
                                      .frameIf(1, {"dealt"}, 2)
                                      .call(1, "deal", Input::Press, [](RoomLevel& l, Prop& cards, PointerEvent&) {
                                        for (int n = 1; n <= 4; ++n) l.setNumber(std::string("i").append(std::to_string(n)), 5 - n);

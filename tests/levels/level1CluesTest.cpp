@@ -20,12 +20,12 @@ TEST(Level1Clues, EveryLockOfTheLevelHasOneClueShowingTheCodeTheLockWants) {
   const std::vector<std::string> locks{"puzzle", "puzzle1", "puzzle2", "puzzle4"};
   for (const auto& lock : locks) {
     ASSERT_TRUE(shown.count(lock)) << lock;
-    const LockSpec& rules = lockSpec(lock);
+    const LockSettings& rules = lockSettings(lock);
     EXPECT_EQ(shown[lock], rules.target) << lock;
     for (int f : shown[lock]) EXPECT_TRUE(f >= 1 && f <= rules.frames) << lock;
   }
   ASSERT_TRUE(shown.count("puzzle3"));
-  EXPECT_EQ(shown["puzzle3"], level1Data().grids.front().spec.target);
+  EXPECT_EQ(shown["puzzle3"], level1Data().grids.front().settings.target);
   EXPECT_EQ(shown.size(), locks.size() + 1);
 }
 

@@ -187,7 +187,7 @@ class Level1EarlyLock : public ::testing::TestWithParam<EarlyLock> {};
 
 TEST_P(Level1EarlyLock, SolvedBeforeItIsArmedAsksForItsAdvertButOpensOnlyWhenSolvedAfreshAfterwards) {
   const EarlyLock& c = GetParam();
-  const LockSpec& rules = lockSpec(c.lock);
+  const LockSettings& rules = lockSettings(c.lock);
   Level1Run r;
   if (r.lockScene(c.lock) == c.armingScene) GTEST_SKIP() << c.lock << " lies where it is armed";
   r.enterLevel();
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 // any order: the fourteenth opens the lock.
 void numberLockTaps(Level1Run& r, const std::vector<int>& order, bool armed) {
   std::string lock = r.lockPath("puzzle4");
-  const LockSpec& rules = lockSpec("puzzle4");
+  const LockSettings& rules = lockSettings("puzzle4");
   ASSERT_EQ(rules.target, (std::vector<int>{6, 3, 7, 2}));
   size_t before = r.adverts.size();
   for (size_t i = 0; i < order.size(); ++i) {

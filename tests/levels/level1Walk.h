@@ -11,7 +11,7 @@ namespace sb::testing {
 
 using Level1Run = LevelRun<level1, level1Data>;
 
-inline const LockSpec& lockSpec(const std::string& name) { return lockOf(level1Data(), name); }
+inline const LockSettings& lockSettings(const std::string& name) { return lockOf(level1Data(), name); }
 
 namespace level1Way {
 // The pickups on view from the start.

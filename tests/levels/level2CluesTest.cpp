@@ -10,7 +10,7 @@ using namespace sb::testing;
 
 nlohmann::json clues() { return readJson(sourcePath("assets/level2.clues.json")); }
 
-std::vector<int> zoneOrder(const DialSpec& d) {
+std::vector<int> zoneOrder(const DialSettings& d) {
   std::vector<int> out;
   for (const auto& step : d.order) out.insert(out.end(), step.begin(), step.end());
   return out;
@@ -27,14 +27,14 @@ TEST(Level2Clues, EveryPuzzleThatNeedsAClueHasOneShowingWhatTheCodeWants) {
   const LevelData& d = level2Data();
   for (const auto& l : d.locks) {
     ASSERT_TRUE(byPuzzle.count(l.className)) << l.className;
-    EXPECT_EQ(byPuzzle[l.className]["solution"].get<std::vector<int>>(), l.spec.target) << l.className;
-    EXPECT_EQ(byPuzzle[l.className]["armedBy"], l.spec.precondition) << l.className;
-    for (int f : l.spec.target) EXPECT_TRUE(f >= 1 && f <= l.spec.frames) << l.className;
+    EXPECT_EQ(byPuzzle[l.className]["solution"].get<std::vector<int>>(), l.settings.target) << l.className;
+    EXPECT_EQ(byPuzzle[l.className]["armedBy"], l.settings.precondition) << l.className;
+    for (int f : l.settings.target) EXPECT_TRUE(f >= 1 && f <= l.settings.frames) << l.className;
   }
   for (const auto& dial : d.dials) {
     ASSERT_TRUE(byPuzzle.count(dial.className));
-    EXPECT_EQ(byPuzzle[dial.className]["solution"].get<std::vector<int>>(), zoneOrder(dial.spec));
-    EXPECT_EQ(byPuzzle[dial.className]["armedBy"], dial.spec.gate);
+    EXPECT_EQ(byPuzzle[dial.className]["solution"].get<std::vector<int>>(), zoneOrder(dial.settings));
+    EXPECT_EQ(byPuzzle[dial.className]["armedBy"], dial.settings.gate);
   }
   // The memory match shows its own cards: it needs none, and the table says so.
   for (const auto& m : d.matches) {
@@ -49,13 +49,13 @@ TEST(Level2Clues, EveryPuzzleThatNeedsAClueHasOneShowingWhatTheCodeWants) {
 TEST(Level2Clues, EachClueIsSeenOnlyWhereItsPuzzleIsArmed) {
   const nlohmann::json all = clues();
   const LevelData& d = level2Data();
-  auto panelNamed = [&](const std::string& n) -> const PanelSpec* {
+  auto panelNamed = [&](const std::string& n) -> const PanelSettings* {
     for (const auto& p : d.room.panels)
       if (p.name == n) return &p;
     return nullptr;
   };
   for (const auto& c : all["clues"]) {
-    const PanelSpec* p = panelNamed(c["shownIn"]);
+    const PanelSettings* p = panelNamed(c["shownIn"]);
     ASSERT_TRUE(p) << c.dump();
     const std::string armedBy = c["armedBy"];
     if (c["puzzle"] == "joy2") {
@@ -65,7 +65,7 @@ TEST(Level2Clues, EachClueIsSeenOnlyWhereItsPuzzleIsArmed) {
       bool sets = false;
       for (const auto& prop : d.props)
         if (prop.symbol == "obj15")
-          for (const auto& n : prop.spec.names())
+          for (const auto& n : prop.settings.names())
             if (n.frame == 2 && std::find(n.flags.begin(), n.flags.end(), armedBy) != n.flags.end()) sets = true;
       EXPECT_TRUE(sets) << "the unfolded star sets " << armedBy;
     } else {
@@ -74,7 +74,7 @@ TEST(Level2Clues, EachClueIsSeenOnlyWhereItsPuzzleIsArmed) {
   }
   // Variant C locks and a gated dial test their flag with the code itself: a clue seen early
   // cannot leave them open to nothing.
-  for (const auto& l : d.locks) EXPECT_EQ(l.spec.variant, LockSpec::C) << l.className;
+  for (const auto& l : d.locks) EXPECT_EQ(l.settings.variant, LockSettings::C) << l.className;
 }
 
 TEST(Level2Clues, TheCardShowsTheToyBoxNumbersLeftToRight) {

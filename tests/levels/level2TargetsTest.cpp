@@ -72,7 +72,7 @@ struct Checker {
   }
 
   // Every look of a panel's item clip, with what it offers on that look.
-  void panel(const PanelSpec& p) {
+  void panel(const PanelSettings& p) {
     r.room().showScene("bg1");
     r.wait(20);
     r.room().openPanel(p);

@@ -11,7 +11,7 @@ namespace sb::testing {
 
 using Level2Run = LevelRun<level2, level2Data>;
 
-inline const LockSpec& level2Lock(const std::string& name) { return lockOf(level2Data(), name); }
+inline const LockSettings& level2Lock(const std::string& name) { return lockOf(level2Data(), name); }
 
 namespace level2Way {
 // What lies about the room from the start: the drumstick, four decorations, two batteries.

@@ -63,7 +63,7 @@ struct Monkey {
       auto* level = dynamic_cast<RoomLevel*>(r.main().bgClip.get());
       if (level && level->onStage()) {
         std::string out = level->table().backButton.name;
-        if (const PanelSpec* p = level->panelNamed(level->openPanelName())) out = p->closeButton;
+        if (const PanelSettings* p = level->panelNamed(level->openPanelName())) out = p->closeButton;
         run.execute("tap " + out);
         run.execute("press " + out);
       }

@@ -17,7 +17,7 @@ TEST(Tween, LinearMoveCompletesOnTimeWithItsCallback) {
   StageFixture f(tweenArt);
   Clip& a = f.start("host").child("a");
   std::int64_t doneAt = -1;
-  a.tween(TweenSpec().to(500).toX(100).toAlpha(0).easing(Ease::Linear).then([&] { doneAt = f.stage->now(); }));
+  a.tween(TweenSettings().to(500).toX(100).toAlpha(0).easing(Ease::Linear).then([&] { doneAt = f.stage->now(); }));
   f.stage->advance(250);
   EXPECT_NEAR(a.x(), 50, 1e-9);
   EXPECT_NEAR(a.alpha(), 0.5, 1e-9);
@@ -32,7 +32,7 @@ TEST(Tween, EndlessYoyoWithAPauseIsWhereItShouldBe) {
   Clip& a = f.start("host").child("a");
   bool completed = false;
   // Scale to 0.9 over 500 ms and back, pausing 200 ms between passes.
-  a.tween(TweenSpec().to(500).toScale(0.9).easing(Ease::Linear).repeating(-1, true, 200).then([&] { completed = true; }));
+  a.tween(TweenSettings().to(500).toScale(0.9).easing(Ease::Linear).repeating(-1, true, 200).then([&] { completed = true; }));
   struct Case { std::int64_t at; double scale; };
   std::int64_t now = 0;
   for (const Case& c : std::vector<Case>{{250, 0.95}, {500, 0.9}, {600, 0.9}, {700, 0.9}, {950, 0.95},
@@ -51,7 +51,7 @@ TEST(Tween, CountedRepeatsEndWhereTheLastPassEnds) {
   StageFixture f(tweenArt);
   Clip& a = f.start("host").child("a");
   std::int64_t doneAt = -1;
-  a.tween(TweenSpec().to(100).toY(10).easing(Ease::Linear).repeating(2, true, 50).then([&] { doneAt = f.stage->now(); }));
+  a.tween(TweenSettings().to(100).toY(10).easing(Ease::Linear).repeating(2, true, 50).then([&] { doneAt = f.stage->now(); }));
   f.stage->advance(399);
   EXPECT_EQ(doneAt, -1);
   f.stage->advance(1);
@@ -63,9 +63,9 @@ TEST(Tween, ANewTweenTakesOverTheSamePropertyAndEasesApply) {
   StageFixture f(tweenArt);
   Clip& a = f.start("host").child("a");
   bool firstDone = false;
-  a.tween(TweenSpec().to(1000).toX(1000).toY(50).easing(Ease::Linear).then([&] { firstDone = true; }));
+  a.tween(TweenSettings().to(1000).toX(1000).toY(50).easing(Ease::Linear).then([&] { firstDone = true; }));
   f.stage->advance(100);
-  a.tween(TweenSpec().to(100).toX(0).easing(Ease::QuadOut));
+  a.tween(TweenSettings().to(100).toX(0).easing(Ease::QuadOut));
   f.stage->advance(50);
   EXPECT_NEAR(a.x(), 100 * (1 - 0.75), 1e-9);  // quad out at half time is 3/4 of the way
   f.stage->advance(2000);
@@ -78,7 +78,7 @@ TEST(Tween, ATweenOfAClipThatLeftTheDisplayStopsWithoutItsCallback) {
   StageFixture f(tweenArt);
   Clip& host = f.start("host");
   bool done = false;
-  host.child("b").tween(TweenSpec().to(300).toX(100).then([&] { done = true; }));
+  host.child("b").tween(TweenSettings().to(300).toX(100).then([&] { done = true; }));
   f.stage->advance(100);
   host.gotoAndStop(2);
   f.stage->advance(500);

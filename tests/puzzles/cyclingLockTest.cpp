@@ -14,7 +14,7 @@ using testing::lockMembers;
 void setCell(PuzzleRun& run, CyclingLock& lock, int k, int frame) {
   Clip& cell = lock.child(lock.rules().cellPrefix, k);
   for (int guard = 0; cell.currentFrame() != frame && guard < 40; ++guard) {
-    if (lock.rules().variant == LockSpec::A) run.tap(cell);
+    if (lock.rules().variant == LockSettings::A) run.tap(cell);
     else run.press(cell);
   }
 }
@@ -34,7 +34,7 @@ TEST(CyclingLocks, EveryMemberOpensOnItsCodeWithItsAdvertAndEffect) {
     EXPECT_TRUE(lock.opened()) << name;
     EXPECT_EQ(run.shell->adverts, std::vector<std::string>{rules.video ? "video" : "inter"}) << name;
     EXPECT_FALSE(run.level->levelFlag(rules.flag)) << name << ": the effect waits";
-    run.stage->advance(rules.variant == LockSpec::B ? 300 : 100);
+    run.stage->advance(rules.variant == LockSettings::B ? 300 : 100);
     EXPECT_TRUE(run.level->levelFlag(rules.flag)) << name;
     std::vector<std::string> expected = {"flag:" + rules.flag};
     if (!rules.operation.empty()) expected.push_back("op:" + rules.operation);
@@ -66,7 +66,7 @@ TEST(CyclingLocks, CellsWrapAfterTheirLastFrame) {
     Clip& cell = lock.child(lock.rules().cellPrefix, 1);
     std::vector<int> seen;
     for (int i = 0; i < lock.rules().frames; ++i) {
-      if (lock.rules().variant == LockSpec::A) run.tap(cell);
+      if (lock.rules().variant == LockSettings::A) run.tap(cell);
       else run.press(cell);
       seen.push_back(cell.currentFrame());
     }

@@ -11,9 +11,9 @@
 
 namespace sb::testing {
 
-inline const std::vector<std::pair<std::string, LockSpec>>& lockMembers() {
-  using V = LockSpec;
-  static const std::vector<std::pair<std::string, LockSpec>> members = {
+inline const std::vector<std::pair<std::string, LockSettings>>& lockMembers() {
+  using V = LockSettings;
+  static const std::vector<std::pair<std::string, LockSettings>> members = {
       //           variant prefix  frames target          precondition video  flag          child               frame operation   scene
       {"puzzle",   {V::A, "n",   3,  {1, 2, 3},        "a18",  false, "a20",        "draw_mc.l_mc",     2, "",         ""}},
       {"puzzle1",  {V::A, "n",   4,  {2, 3, 4},        "p4",   true,  "a10",        "big_mc",           3, "",         ""}},
@@ -29,8 +29,8 @@ inline const std::vector<std::pair<std::string, LockSpec>>& lockMembers() {
   return members;
 }
 
-inline const GridSpec& gridFixture() {
-  static const GridSpec grid{"z", {2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2},
+inline const GridSettings& gridFixture() {
+  static const GridSettings grid{"z", {2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2},
                              "a36", "a37", "btab_mc.dor_mc", 2};
   return grid;
 }

@@ -24,8 +24,8 @@ class NumberLevel : public FakeLevel {
   void setLevelNumber(const std::string& n, std::int32_t v) override { numbers[n] = v; }
 };
 
-const MatchSpec& matchRules() {
-  static const MatchSpec rules{.cardPrefix = "s", .cards = 16, .firstFace = 2, .lastFace = 9, .dealDelayMs = 300,
+const MatchSettings& matchRules() {
+  static const MatchSettings rules{.cardPrefix = "s", .cards = 16, .firstFace = 2, .lastFace = 9, .dealDelayMs = 300,
                                .mismatchMs = 500, .solvedDelayMs = 900, .numberPrefix = "i", .video = false,
                                .flag = "open1", .child = "panel8.obj8", .frame = 3};
   return rules;

@@ -17,8 +17,8 @@ using testing::FakeLevel;
 using testing::FakeShell;
 using testing::PuzzleStage;
 
-const DialSpec& dialRules() {
-  static const DialSpec rules{.needle = "smallneedle1", .tip = "kit1", .zonePrefix = "hit", .zones = 11,
+const DialSettings& dialRules() {
+  static const DialSettings rules{.needle = "smallneedle1", .tip = "kit1", .zonePrefix = "hit", .zones = 11,
                               .order = {{1}, {2}, {3, 4}, {5}}, .lampPrefix = "s",
                               .lampGlow = Glow{Color{0, 0, 0.2, 1}, 1, 7, 7, 7, 7}, .needleOffset = 100,
                               .gate = "gap39", .solvedDelayMs = 300, .video = false, .flag = "open4",

@@ -11,14 +11,14 @@
 
 namespace sb::testing {
 
-inline const ReelSpec& reelFixture() {
-  static const ReelSpec reels{.cellPrefix = "z", .frames = 26, .target = {10, 15, 19, 5, 16, 8}, .precondition = "ph12",
+inline const ReelSettings& reelFixture() {
+  static const ReelSettings reels{.cellPrefix = "z", .frames = 26, .target = {10, 15, 19, 5, 16, 8}, .precondition = "ph12",
                               .flag = "opendrag", .child = "panel4_mc.dragbox", .frame = 3};
   return reels;
 }
 
-inline const SwapSpec& swapFixture() {
-  static const SwapSpec board{.solution = {5, 7, 6, 4, 3, 2, 1, 8, 9, 10, 12, 11, 13, 14, 16, 15},
+inline const SwapSettings& swapFixture() {
+  static const SwapSettings board{.solution = {5, 7, 6, 4, 3, 2, 1, 8, 9, 10, 12, 11, 13, 14, 16, 15},
                               .precondition = "ph6", .flag = "openswap", .operation = "freefun1", .scene = "s21"};
   return board;
 }

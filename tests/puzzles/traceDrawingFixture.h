@@ -17,8 +17,8 @@
 
 namespace sb::testing {
 
-inline const TraceSpec& traceFixture() {
-  static const TraceSpec drawing{.path = {1, 2, 1, 4, 1, 3}, .forbidden = 4, .homeX = 10, .homeY = 20,
+inline const TraceSettings& traceFixture() {
+  static const TraceSettings drawing{.path = {1, 2, 1, 4, 1, 3}, .forbidden = 4, .homeX = 10, .homeY = 20,
                                  .precondition = "ph3", .flag = "opendraw", .operation = "freefun1",
                                  .child = "rosepuz", .frame = 3};
   return drawing;

@@ -27,15 +27,15 @@ struct Answer {
 // zones in order. (A memory match shows its own cards and needs no clue.)
 inline std::map<std::string, Answer> puzzleAnswers(const LevelData& d) {
   std::map<std::string, Answer> out;
-  for (const auto& l : d.locks) out[l.className] = {l.spec.target, l.spec.precondition};
-  for (const auto& g : d.grids) out[g.className] = {g.spec.target, g.spec.precondition};
-  for (const auto& r : d.reels) out[r.className] = {r.spec.target, r.spec.precondition};
-  for (const auto& b : d.swaps) out[b.className] = {b.spec.solution, b.spec.precondition};
-  for (const auto& t : d.traces) out[t.className] = {t.spec.path, t.spec.precondition};
+  for (const auto& l : d.locks) out[l.className] = {l.settings.target, l.settings.precondition};
+  for (const auto& g : d.grids) out[g.className] = {g.settings.target, g.settings.precondition};
+  for (const auto& r : d.reels) out[r.className] = {r.settings.target, r.settings.precondition};
+  for (const auto& b : d.swaps) out[b.className] = {b.settings.solution, b.settings.precondition};
+  for (const auto& t : d.traces) out[t.className] = {t.settings.path, t.settings.precondition};
   for (const auto& dial : d.dials) {
     std::vector<int> zones;
-    for (const auto& step : dial.spec.order) zones.insert(zones.end(), step.begin(), step.end());
-    out[dial.className] = {zones, dial.spec.gate};
+    for (const auto& step : dial.settings.order) zones.insert(zones.end(), step.begin(), step.end());
+    out[dial.className] = {zones, dial.settings.gate};
   }
   return out;
 }
@@ -49,7 +49,7 @@ inline std::string whereSet(const LevelData& d, const std::string& flag) {
     for (const auto& r : s.restores)
       if (r.kind == Restore::Set && r.child == flag) return s.label;
   for (const auto& p : d.props)
-    for (const auto& n : p.spec.names())
+    for (const auto& n : p.settings.names())
       if (n.input && std::find(n.flags.begin(), n.flags.end(), flag) != n.flags.end()) return p.symbol;
   return "";
 }

@@ -55,8 +55,8 @@ const Entry* entryNamed(const std::vector<Entry>& entries, const std::string& na
 }
 
 // A lock of a level's data by its class name; a name the data lacks is a fault of the test.
-inline const LockSpec& lockOf(const LevelData& data, const std::string& name) {
-  if (const LockEntry* l = entryNamed(data.locks, name)) return l->spec;
+inline const LockSettings& lockOf(const LevelData& data, const std::string& name) {
+  if (const LockEntry* l = entryNamed(data.locks, name)) return l->settings;
   throw std::runtime_error("no lock " + name);
 }
 
@@ -286,7 +286,7 @@ class RoomDriver : public GameRun {
   }
   // Touches a panel item's icon and waits for its panel to be in place.
   void open(int item) {
-    const PanelSpec* panel = room().panelOf(item);
+    const PanelSettings* panel = room().panelOf(item);
     ASSERT_TRUE(panel) << "item " << item << " opens no panel";
     showSlot(item);
     touch(verbOf(table().iconInput), numberedName(table().iconPrefix, item));
@@ -297,7 +297,7 @@ class RoomDriver : public GameRun {
   void closePanel() {
     json open = level()["panel"];
     ASSERT_TRUE(open.is_string()) << "no panel is open";
-    const PanelSpec* panel = room().panelNamed(open.get<std::string>());
+    const PanelSettings* panel = room().panelNamed(open.get<std::string>());
     ASSERT_TRUE(panel);
     tap(panel->name + "." + panel->closeButton);
     EXPECT_TRUE(level()["panel"].is_null());
@@ -343,7 +343,7 @@ class RoomDriver : public GameRun {
         if (tail(t) == name) return "press";
     }
     for (const auto& p : data.props)
-      for (const auto& n : p.spec.names())
+      for (const auto& n : p.settings.names())
         for (const auto& c : n.children)
           if (c == name && n.input) return verbOf(*n.input);
     if (!table().targetPrefix.empty() && name.rfind(table().targetPrefix, 0) == 0) return "press";
@@ -416,9 +416,9 @@ class RoomDriver : public GameRun {
     const TraceEntry* d = drawingNamed(name);
     ASSERT_TRUE(d) << name;
     std::string path = lockPath(name);
-    std::vector<Point> way{centreOf(path + "." + d->spec.marker)};
-    for (int k : d->spec.path) way.push_back(centreOf(path + "." + d->spec.checkpointPrefix + std::to_string(k)));
-    std::string marker = runner->resolve(path + "." + d->spec.marker).path();
+    std::vector<Point> way{centreOf(path + "." + d->settings.marker)};
+    for (int k : d->settings.path) way.push_back(centreOf(path + "." + d->settings.checkpointPrefix + std::to_string(k)));
+    std::string marker = runner->resolve(path + "." + d->settings.marker).path();
     std::string hit = stroke(way);
     EXPECT_TRUE(hit == marker || hit.rfind(marker + ".", 0) == 0) << "the stroke began on " << hit;
   }
@@ -427,7 +427,7 @@ class RoomDriver : public GameRun {
   void stopReels(const std::string& name) {
     const ReelEntry* r = reelsNamed(name);
     ASSERT_TRUE(r) << name;
-    const ReelSpec& s = r->spec;
+    const ReelSettings& s = r->settings;
     std::string path = lockPath(name);
     wait(s.wireDelayMs);
     std::set<size_t> stopped;
@@ -448,7 +448,7 @@ class RoomDriver : public GameRun {
   void sortBoard(const std::string& name) {
     const SwapEntry* b = boardNamed(name);
     ASSERT_TRUE(b) << name;
-    const SwapSpec& s = b->spec;
+    const SwapSettings& s = b->settings;
     std::string path = lockPath(name);
     wait(1);  // dealt at the next turn
     auto tile = [&](size_t k) { return path + "." + s.tilePrefix + std::to_string(k + 1); };
@@ -474,9 +474,9 @@ class RoomDriver : public GameRun {
   void enterCode(const std::string& lock, const std::vector<int>& code) {
     const LockEntry* l = lockNamed(lock);
     ASSERT_TRUE(l) << lock;
-    const LockSpec& s = l->spec;
+    const LockSettings& s = l->settings;
     std::string path = lockPath(lock);
-    std::string verb = s.variant == LockSpec::A ? "tap" : "press";
+    std::string verb = s.variant == LockSettings::A ? "tap" : "press";
     for (size_t k = 0; k < code.size(); ++k) {
       std::string cell = path + "." + s.cellPrefix + std::to_string(k + 1);
       for (int guard = 0; guard < s.frames && frameOf(cell) != code[k]; ++guard) touch(verb, cell);
@@ -486,7 +486,7 @@ class RoomDriver : public GameRun {
   // see their faces (a wrong pair turns the board down again), then turn each pair remembered.
   // Returns the faces as the player saw them, card by card.
   std::map<int, int> playMatch(const MatchEntry& m) {
-    const MatchSpec& s = m.spec;
+    const MatchSettings& s = m.settings;
     std::string path = lockPath(m.className);
     auto card = [&](int k) { return path + "." + numberedName(s.cardPrefix, k); };
     std::map<int, int> seen;  // card -> the face it showed
@@ -513,40 +513,40 @@ class RoomDriver : public GameRun {
   }
   // Drags a dial's needle by its tip to each zone of its order in turn.
   void turnDial(const DialEntry& d) {
-    const DialSpec& s = d.spec;
+    const DialSettings& s = d.settings;
     std::string path = lockPath(d.className);
     for (const auto& step : s.order)
       for (int zone : step) dragNeedleTo(d, path, zone);
   }
   // Takes the needle by its tip, lets it follow the finger to the zone's middle and lets go there.
   void dragNeedleTo(const DialEntry& d, const std::string& dial, int zone) {
-    std::string needle = dial + "." + d.spec.needle;
-    json tip = clip(needle + "." + d.spec.tip)["box"];
-    json to = clip(dial + "." + numberedName(d.spec.zonePrefix, zone))["box"];
+    std::string needle = dial + "." + d.settings.needle;
+    json tip = clip(needle + "." + d.settings.tip)["box"];
+    json to = clip(dial + "." + numberedName(d.settings.zonePrefix, zone))["box"];
     auto mid = [](const json& b, int i) { return std::to_string(b[i].get<double>() + b[i + 2].get<double>() / 2); };
     json a = cmd("down " + mid(tip, 0) + " " + mid(tip, 1));
     std::string hit = a["hit"].is_string() ? a["hit"].get<std::string>() : std::string();
     EXPECT_EQ(hit.rfind(runner->resolve(needle).path(), 0), 0u) << "the needle was not taken: " << hit;
     cmd("move " + mid(to, 0) + " " + mid(to, 1));
     cmd("up " + mid(to, 0) + " " + mid(to, 1));
-    noteAdverts(d.spec.needle);
+    noteAdverts(d.settings.needle);
   }
   void solve(const std::string& name) {
     goTo(placeOf(name));
     if (const MatchEntry* m = matchNamed(name)) {
       playMatch(*m);
-      wait(m->spec.solvedDelayMs);
+      wait(m->settings.solvedDelayMs);
       return;
     }
     if (const DialEntry* d = dialNamed(name)) {
       turnDial(*d);
-      wait(d->spec.solvedDelayMs);
+      wait(d->settings.solvedDelayMs);
       return;
     }
     if (const LockEntry* l = lockNamed(name)) {
-      if (l->spec.variant != LockSpec::A) wait(300);  // their cells react after a moment
-      enterCode(name, l->spec.target);
-      wait(l->spec.variant == LockSpec::B ? 300 : 100);
+      if (l->settings.variant != LockSettings::A) wait(300);  // their cells react after a moment
+      enterCode(name, l->settings.target);
+      wait(l->settings.variant == LockSettings::B ? 300 : 100);
       return;
     }
     if (reelsNamed(name)) {
@@ -555,20 +555,20 @@ class RoomDriver : public GameRun {
     }
     if (const SwapEntry* b = boardNamed(name)) {
       sortBoard(name);
-      wait(b->spec.completionDelayMs);
+      wait(b->settings.completionDelayMs);
       return;
     }
     if (const TraceEntry* d = drawingNamed(name)) {
       traceDrawing(name);
-      wait(d->spec.completionDelayMs);
+      wait(d->settings.completionDelayMs);
       return;
     }
     const GridEntry* g = gridNamed(name);
     ASSERT_TRUE(g) << name << " is no puzzle of " << table().className;
     std::string path = lockPath(name);
-    for (size_t k = 1; k <= g->spec.target.size(); ++k) {
-      std::string cell = path + "." + g->spec.cellPrefix + std::to_string(k);
-      if (frameOf(cell) != g->spec.target[k - 1]) press(cell);
+    for (size_t k = 1; k <= g->settings.target.size(); ++k) {
+      std::string cell = path + "." + g->settings.cellPrefix + std::to_string(k);
+      if (frameOf(cell) != g->settings.target[k - 1]) press(cell);
     }
   }
 
@@ -765,7 +765,7 @@ class RoomDriver : public GameRun {
       for (const auto& l : s.links) ways_[s.label].push_back({l.scene, verbOf(l.input), tail(l.child)});
     // Links inside props, from each scene that shows the prop.
     for (const auto& p : data.props)
-      for (const auto& n : p.spec.names()) {
+      for (const auto& n : p.settings.names()) {
         if (n.scene.empty() || n.children.empty() || !n.input) continue;
         for (const auto& place : locate(propSymbol(data, p)))
           if (!place.scene.empty() && !place.picture) ways_[place.scene].push_back({n.scene, verbOf(*n.input), n.children.front()});
