@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/gameAssembly.h"
-#include "platform/desktop/freeMemory.h"
+#include "backends/desktop/freeMemory.h"
 
 namespace sb {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "levels/gameLevels.h"
+#include "game/levels/gameLevels.h"
 
 namespace sb {
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "app/gameOptions.h"
-#include "platform/art/artLibrary.h"
-#include "platform/display/stage.h"
-#include "platform/render/standins/standInOverlay.h"
-#include "platform/services/services.h"
-#include "shell/settings.h"
+#include "runtime/art/artLibrary.h"
+#include "runtime/display/stage.h"
+#include "game/standins/standInOverlay.h"
+#include "game/services/gameServices.h"
+#include "game/shell/settings.h"
 
 namespace sb {
 

@@ -2,8 +2,8 @@
 
 #include "app/gameAssembly.h"
 
-#include "engine/roomLevel.h"
-#include "shell/mainclass.h"
+#include "game/room/roomLevel.h"
+#include "game/shell/mainclass.h"
 
 namespace sb {
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <set>
 
-#include "levels/gameLevels.h"
+#include "game/levels/gameLevels.h"
 #include "tests/support/roomDriver.h"
 
 namespace sb {

@@ -6,8 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "nature/randomNumber.h"
-#include "puzzles/memoryMatch.h"
+#include "game/nature/randomNumber.h"
+#include "game/puzzles/memoryMatch.h"
 #include "tests/puzzles/puzzleFixture.h"
 
 namespace sb {

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "puzzles/needleDial.h"
+#include "game/puzzles/needleDial.h"
 #include "tests/puzzles/puzzleFixture.h"
 
 namespace sb {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/stage.h"
-#include "host/levelHost.h"
-#include "puzzles/puzzleHost.h"
-#include "puzzles/registerPuzzles.h"
+#include "runtime/display/stage.h"
+#include "game/host/levelHost.h"
+#include "game/puzzles/puzzleHost.h"
+#include "game/puzzles/registerPuzzles.h"
 #include "tests/puzzles/lockFixtures.h"
-#include "tests/platform/stageFixture.h"
+#include "tests/runtime/stageFixture.h"
 
 namespace sb::testing {
 

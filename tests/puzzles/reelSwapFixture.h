@@ -5,8 +5,8 @@
 // the reels open.
 #include <sstream>
 
-#include "puzzles/spinningReels.h"
-#include "puzzles/tileSwap.h"
+#include "game/puzzles/spinningReels.h"
+#include "game/puzzles/tileSwap.h"
 #include "tests/puzzles/puzzleFixture.h"
 
 namespace sb::testing {

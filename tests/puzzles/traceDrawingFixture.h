@@ -12,7 +12,7 @@
 #include <map>
 #include <sstream>
 
-#include "puzzles/traceDrawing.h"
+#include "game/puzzles/traceDrawing.h"
 #include "tests/puzzles/puzzleFixture.h"
 
 namespace sb::testing {

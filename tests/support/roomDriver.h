@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/levelData.h"
-#include "engine/levelRegistry.h"
-#include "engine/roomLevel.h"
-#include "platform/display/stage.h"
-#include "shell/mainclass.h"
+#include "game/room/levelData.h"
+#include "game/room/levelRegistry.h"
+#include "game/room/roomLevel.h"
+#include "runtime/display/stage.h"
+#include "game/shell/mainclass.h"
 #include "tests/support/gameRun.h"
 
 namespace sb::testing {

@@ -4,10 +4,10 @@
 
 #include "app/classes.h"
 #include "app/gameAssembly.h"
-#include "engine/roomLevel.h"
-#include "levels/gameLevels.h"
-#include "shell/mainclass.h"
-#include "shell/preloader.h"
+#include "game/room/roomLevel.h"
+#include "game/levels/gameLevels.h"
+#include "game/shell/mainclass.h"
+#include "game/shell/preloader.h"
 
 namespace sb {
 
