@@ -5,11 +5,7 @@
 
 namespace sb {
 
-PuzzleLevel* puzzleLevel(Clip& puzzle) {
-  LevelHost* host = levelHost(puzzle);
-  Clip* level = host ? host->runningLevel() : nullptr;
-  return level ? dynamic_cast<PuzzleLevel*>(level) : nullptr;
-}
+PuzzleLevel* puzzleLevel(Clip& puzzle) { return dynamic_cast<PuzzleLevel*>(hostingLevel(puzzle)); }
 
 namespace {
 // The path's next instance name from `from`; `from` moves past it, to npos after the last.

@@ -135,7 +135,7 @@ class Checker {
   void needFlag(const std::string& where, const std::string& condition) {
     if (condition.empty()) return;
     std::string f = flagOf(condition);
-    if (!level.flags().has(f)) fault(where, f, "is no declared flag");
+    if (!level.schema().has(f)) fault(where, f, "is no declared flag");
   }
   void needFlags(const std::string& where, const std::vector<std::string>& conditions) {
     for (const auto& c : conditions) needFlag(where, c);
@@ -337,7 +337,7 @@ class Checker {
       for (const auto& [path, f] : n.levelFrames) checkSend(where, path, f);
       needFlags(where, n.flags);
       for (const auto& num : n.numbers)
-        if (!level.flags().number(num)) fault(where, num, "is no declared number");
+        if (!level.schema().isNumber(num)) fault(where, num, "is no declared number");
       if (!n.scene.empty()) knownScene(where, n.scene);
       needOperation(where, n.operation);
     }
@@ -464,7 +464,7 @@ class Checker {
       if (cs && cs->frameCount < settings.lastFace)
         fault(where, card, "has " + std::to_string(cs->frameCount) + " frames for faces up to " + std::to_string(settings.lastFace));
       const std::string number = settings.numberPrefix + std::to_string(k);
-      if (!level.flags().number(number)) fault(where, number, "is no declared number");
+      if (!level.schema().isNumber(number)) fault(where, number, "is no declared number");
     }
     needFlag(where, settings.flag);
     checkSend(where, settings.child, settings.frame);

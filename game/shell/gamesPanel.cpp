@@ -43,7 +43,7 @@ void MoreGamesPanel::construct() {
     for (int n = 1; n <= 17; ++n)
       list.child("link", n).onPress("panelLink", [this](PointerEvent& ev) {
         int k = ev.current->nameNumber("link");
-        if (k >= 1 && k <= 17 && stage().services) stage().services->links.open(linkArray[k], "_blank");
+        if (Services* services = servicesOf(*this); services && k >= 1 && k <= 17) services->links.open(linkArray[k], "_blank");
       });
     child("close_mc").onPress("panelClose", [this](PointerEvent&) { tween(TweenSettings().to(700).toY(1500)); });
   });

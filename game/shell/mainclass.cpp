@@ -1,5 +1,7 @@
 #include "game/shell/mainclass.h"
 
+#include <stdexcept>
+
 #include "runtime/display/stage.h"
 #include "game/services/gameServices.h"
 
@@ -16,8 +18,9 @@ constexpr double offStageY = 1500;
 Mainclass::Mainclass(const ShellSettings& settings) : settings_(settings) {}
 
 Mainclass::~Mainclass() {
-  if (!hasStage() || !stage().services) return;
-  Services& s = *stage().services;
+  Services* services = servicesOf(*this);
+  if (!services) return;
+  Services& s = *services;
   s.lifecycle.keyDown().unsubscribe("shellBack");
   s.lifecycle.activated().unsubscribe("shellActivate");
   s.lifecycle.activated().unsubscribe("shellRateLaunch");
@@ -26,7 +29,11 @@ Mainclass::~Mainclass() {
   s.adverts2.hidden().unsubscribe("shellAdHidden");
 }
 
-Services& Mainclass::services() const { return *stage().services; }
+Services& Mainclass::services() const {
+  Services* s = servicesOf(*this);
+  if (!s) throw std::logic_error("the shell was made without the game's services");
+  return *s;
+}
 
 void Mainclass::construct() {
   Services& s = services();
@@ -163,7 +170,9 @@ void Mainclass::levelHostScreen() {
     if (visit != hostVisits_ || frameLabel() != "addlevel") return;
     const std::string name = "level" + std::to_string(lev);
     try {
-      bgClip = stage().createClass(name);
+      auto context = std::make_shared<LevelContext>();
+      context->host = this;
+      bgClip = stage().createClass(name, context);
     } catch (const std::exception& e) {
       if (stage().strict) throw;
       bgClip = nullptr;

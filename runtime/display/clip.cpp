@@ -142,6 +142,7 @@ void Clip::rebuildChildren(int from, int to) {
     ClipPtr c = stage_->registry().make(p.symbol);
     if (!c) c = std::make_shared<Clip>();
     c->attach(*stage_, sym, p.name);
+    c->setContext(context_);
     c->placementIndex_ = static_cast<int>(pi);
     c->x_ = p.x;
     c->y_ = p.y;

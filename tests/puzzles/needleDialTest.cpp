@@ -74,7 +74,7 @@ struct DialRun : PuzzleStage {
     place();
   }
   void place() {
-    auto clip = stage->create("joy4", "joy4");
+    auto clip = stage->create("joy4", "joy4", inLevel);
     clip->setPosition(origin.x, origin.y);
     level->addChild(clip);
     dial = dynamic_cast<NeedleDial*>(clip.get());

@@ -53,6 +53,8 @@ class FakeLevel : public Clip, public PuzzleLevel {
 struct PuzzleStage : StageFixture {
   FakeShell* shell = nullptr;
   FakeLevel* level = nullptr;
+  // What a puzzle placed in the level is handed as it is made: the shell and the level.
+  std::shared_ptr<LevelContext> inLevel = std::make_shared<LevelContext>();
 
   using StageFixture::StageFixture;
   // Registers the fakes, makes the stage (with the random seed, if one is given) and puts the
@@ -68,6 +70,8 @@ struct PuzzleStage : StageFixture {
     level = dynamic_cast<FakeLevel*>(made.get());
     shell->level = made;
     shell->addChild(made);
+    inLevel->host = shell;
+    inLevel->level = made;
   }
 };
 
@@ -83,7 +87,7 @@ struct PuzzleRun : PuzzleStage {
   }
   // A lock placed in the level, as a scene would hold it.
   Clip& place(const std::string& member) {
-    auto lock = stage->create(member, member);
+    auto lock = stage->create(member, member, inLevel);
     level->addChild(lock);
     return *lock;
   }

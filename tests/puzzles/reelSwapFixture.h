@@ -53,7 +53,7 @@ struct ReelSwapRun : PuzzleStage {
   }
   template <class T>
   T& place(const std::string& symbol) {
-    auto p = stage->create(symbol, symbol);
+    auto p = stage->create(symbol, symbol, inLevel);
     level->addChild(p);
     return dynamic_cast<T&>(*p);
   }

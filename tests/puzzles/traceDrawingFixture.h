@@ -53,7 +53,7 @@ struct TraceRun : PuzzleStage {
   TraceRun() : PuzzleStage(traceArt()) {
     registerTrace(registry, "puzzleddraw", traceFixture());
     startLevel();
-    auto d = stage->create("puzzleddraw", "puzzleddraw");
+    auto d = stage->create("puzzleddraw", "puzzleddraw", inLevel);
     d->setPosition(atX, atY);
     level->addChild(d);
     drawing = dynamic_cast<puzzleddraw*>(d.get());
