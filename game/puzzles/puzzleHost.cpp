@@ -7,6 +7,19 @@ namespace sb {
 
 PuzzleLevel* puzzleLevel(Clip& puzzle) { return dynamic_cast<PuzzleLevel*>(hostingLevel(puzzle)); }
 
+const PuzzleState* keptPuzzleState(Clip& puzzle) {
+  PuzzleLevel* level = puzzleLevel(puzzle);
+  return level ? level->puzzleState(puzzle.symbolName()) : nullptr;
+}
+
+void keepPuzzleState(Clip& puzzle, PuzzleState state) {
+  if (PuzzleLevel* level = puzzleLevel(puzzle)) level->setPuzzleState(puzzle.symbolName(), std::move(state));
+}
+
+void dropPuzzleState(Clip& puzzle) {
+  if (PuzzleLevel* level = puzzleLevel(puzzle)) level->dropPuzzleState(puzzle.symbolName());
+}
+
 namespace {
 // The path's next instance name from `from`; `from` moves past it, to npos after the last.
 std::string nextPart(const std::string& path, size_t& from) {

@@ -34,6 +34,11 @@ class PuzzleLevel {
 // The level a puzzle was made in, or null when it was made outside one.
 PuzzleLevel* puzzleLevel(Clip& puzzle);
 
+// What the level keeps of a puzzle, under the puzzle's class (its symbol's) name.
+const PuzzleState* keptPuzzleState(Clip& puzzle);
+void keepPuzzleState(Clip& puzzle, PuzzleState state);
+void dropPuzzleState(Clip& puzzle);
+
 // The clip at a dotted path of instance names below `from` ("panel3_mc.clrbox"): every step is
 // a strict child lookup, so a missing one is reported as any missing child is.
 Clip& childAt(Clip& from, const std::string& path);

@@ -268,6 +268,7 @@ bool Clip::isAncestorOf(const Clip& other) const {
 }
 
 void Clip::leftDisplay() {
+  leaving();
   ++epoch_;
   if (stage_) stage_->clipLeftDisplay(*this);
   for (auto& c : children_) c->leftDisplay();

@@ -186,6 +186,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
 
  protected:
+  // The clip is leaving the display (its own parent dropped it, or an ancestor left).
+  virtual void leaving() {}
   // The context this clip keeps (and hands its children), from the one it was given.
   virtual std::shared_ptr<const ClipContext> handOn(std::shared_ptr<const ClipContext> given) { return given; }
 

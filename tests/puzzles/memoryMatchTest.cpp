@@ -54,7 +54,7 @@ struct MatchRun : StageFixture {
   std::shared_ptr<LevelContext> inLevel = std::make_shared<LevelContext>();
 
   explicit MatchRun(std::uint64_t seed = 7) : StageFixture(matchArt()) {
-    registerMatch(registry, "joy1", matchRules());
+    registerPuzzle(registry, matchKind(), "joy1", matchRules());
     registry.add<FakeShell>("fakeShell");
     registry.add<NumberLevel>("numberLevel");
     stage = std::make_unique<Stage>(art, registry);

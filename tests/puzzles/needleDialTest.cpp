@@ -69,7 +69,7 @@ struct DialRun : PuzzleStage {
   Point origin{400, 300};
 
   DialRun() : PuzzleStage(dialArt()) {
-    registerDial(registry, "joy4", dialRules());
+    registerPuzzle(registry, dialKind(), "joy4", dialRules());
     startLevel();
     place();
   }

@@ -11,7 +11,6 @@
 #include "runtime/display/stage.h"
 #include "game/host/levelHost.h"
 #include "game/puzzles/puzzleHost.h"
-#include "game/puzzles/registerPuzzles.h"
 #include "tests/puzzles/lockFixtures.h"
 #include "tests/runtime/stageFixture.h"
 
@@ -81,8 +80,8 @@ std::string puzzleArt();
 struct PuzzleRun : PuzzleStage {
 
   PuzzleRun() : PuzzleStage(puzzleArt()) {
-    for (const auto& [name, rules] : lockMembers()) registerLock(registry, name, rules);
-    registerGrid(registry, "puzzle3", gridFixture());
+    for (const auto& [name, rules] : lockMembers()) registerPuzzle(registry, lockKind(), name, rules);
+    registerPuzzle(registry, gridKind(), "puzzle3", gridFixture());
     startLevel();
   }
   // A lock placed in the level, as a scene would hold it.

@@ -47,8 +47,8 @@ inline std::string reelSwapArt() {
 struct ReelSwapRun : PuzzleStage {
 
   explicit ReelSwapRun(std::uint64_t seed = 1) : PuzzleStage(reelSwapArt()) {
-    registerReels(registry, "puzzlemov", reelFixture());
-    registerSwap(registry, "puzzlerswap", swapFixture());
+    registerPuzzle(registry, reelsKind(), "puzzlemov", reelFixture());
+    registerPuzzle(registry, swapKind(), "puzzlerswap", swapFixture());
     startLevel(seed);
   }
   template <class T>
