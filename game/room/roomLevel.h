@@ -30,6 +30,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/host/resumableLevel.h"
 #include "game/puzzles/puzzleHost.h"
 #include "game/room/roomRules.h"
 #include "game/room/roomState.h"
@@ -78,7 +79,7 @@ struct MultiPart {
   std::function<void()> complete{};  // delayMs later
 };
 
-class RoomLevel : public Clip, public PuzzleLevel {
+class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel {
  public:
   static constexpr int slotCount = RoomState::slotCount;
   static constexpr int pageSize = 5;
@@ -107,6 +108,19 @@ class RoomLevel : public Clip, public PuzzleLevel {
   // scene: flags, strip, selection, the kept frames, the open panel, the scene and the ways
   // back, the clock.
   void restore(const RoomState& saved);
+  // ---- kept across runs of the program (game/room/roomResume.cpp): the state as JSON
+  nlohmann::ordered_json savedState() const override;
+  std::string faultOfSaved(const nlohmann::json& saved, const ArtLibrary& art) override;
+  void resumeFrom(const nlohmann::json& saved) override;
+  bool startedUp() const override;
+  bool stepRunning() const override;
+  void finishSteps() override;
+  bool ending() const override;
+  // What is wrong with a state for this level and its art ("" when nothing): its scene and ways
+  // back among the level's scenes, its panel, items in hand that were never taken, its
+  // selection, its puzzles and the clips whose frames it keeps.
+  std::string faultOf(const RoomState& s, const ArtLibrary& art);
+
   // The runner's view of the shell's bgClip: null unless it is a level on the display.
   static nlohmann::ordered_json stateOf(const Clip* bgClip);
   nlohmann::ordered_json stateJson() const;
