@@ -117,8 +117,8 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel {
   void finishSteps() override;
   bool ending() const override;
   // What is wrong with a state for this level and its art ("" when nothing): its scene and ways
-  // back among the level's scenes, its panel, items in hand that were never taken, its
-  // selection, its puzzles and the clips whose frames it keeps.
+  // back among the level's scenes, its page, its panel, items in hand that were never taken,
+  // the counted item's count, its puzzles and the clips whose frames it keeps.
   std::string faultOf(const RoomState& s, const ArtLibrary& art);
 
   // The runner's view of the shell's bgClip: null unless it is a level on the display.

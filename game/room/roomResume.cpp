@@ -1,6 +1,6 @@
 // A level kept across runs of the program: its state as JSON for the host to keep, the check of
 // a kept state against the level and its art (what JSON alone cannot tell: scenes, panels,
-// items in hand that still lie in the room, puzzles, kept frames), the state put back, and the
+// items in hand that still lie in the room, the counted item's count, puzzles, kept frames), the state put back, and the
 // level's timed steps, which the host may bring to their ends at once.
 #include "game/room/levelData.h"
 #include "game/room/roomLevel.h"
@@ -102,7 +102,6 @@ std::string RoomLevel::faultOf(const RoomState& s, const ArtLibrary& art) {
     if (inHand && count <= 0) return "item " + std::to_string(c.item) + " is in hand with a count of " + std::to_string(count);
     if (!inHand && count > 0) return "number '" + c.counter + "' counts " + std::to_string(count) + " of item " + std::to_string(c.item) + ", which is not in hand";
   }
-  if (s.selected && !s.slotOf(s.selected)) return "item " + std::to_string(s.selected) + " is selected and not in hand";
 
   if (data_)
     for (const auto& [name, kept] : s.puzzles)

@@ -54,11 +54,18 @@ void ResumeKeeper::load() {
     return;
   }
   if (!reading.text) return;  // no level in progress
+  const std::string& text = *reading.text;
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    refuse("is empty");
+    return;
+  }
   nlohmann::json record;
   try {
-    record = nlohmann::json::parse(*reading.text);
-  } catch (const nlohmann::json::exception& e) {
-    refuse(std::string("is not valid JSON (") + e.what() + ")");
+    record = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    const std::string size = std::to_string(text.size());
+    refuse(e.byte > text.size() ? "is not valid JSON (it ends too soon, after " + size + " bytes)"
+                                : "is not valid JSON (the fault is at byte " + std::to_string(e.byte) + " of " + size + ")");
     return;
   }
   if (!record.is_object()) {
