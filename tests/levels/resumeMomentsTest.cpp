@@ -4,7 +4,9 @@
 // the level select marks the level's tile, entering the level puts exactly that state back,
 // and the rest of the walkthrough plays to the exit, which removes the record.
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "game/shell/resumeKeeper.h"
 #include "tests/levels/level1Walk.h"
@@ -177,17 +179,53 @@ TEST_P(ResumeAt, TheSavedStateComesBackInANewGameAndTheWayGoesOnToTheExit) {
 
 std::string nameOf(const ::testing::TestParamInfo<Moment>& info) { return info.param.name; }
 
+// What a player sees of a scene: the frame and visibility of every clip of the scene on view
+// (not the level-wide ones: the strip, the panels, the blockers), by path, clips the art leaves
+// unnamed by their place among their siblings, leaving out the frames of clips that play on by
+// themselves.
+std::map<std::string, std::string> sceneViewOf(const Clip& level) {
+  std::set<std::string> levelWide;
+  for (const auto& p : level.symbol()->placements) {
+    bool everywhere = true;
+    for (const auto& [label, frame] : level.symbol()->labels) everywhere = everywhere && p.frames.holds(frame);
+    if (everywhere) levelWide.insert(p.name);
+  }
+  std::map<std::string, std::string> view;
+  std::function<void(const Clip&, const std::string&)> visit = [&](const Clip& c, const std::string& path) {
+    view[path] = (c.visible() ? "shown" : "hidden") + (c.isPlaying() ? std::string() : " on " + std::to_string(c.currentFrame()));
+    for (size_t k = 0; k < c.children().size(); ++k) {
+      const Clip& child = *c.children()[k];
+      bool unnamed = child.name().rfind("instance", 0) == 0;
+      visit(child, path + "." + (unnamed ? "#" + std::to_string(k) : child.name()));
+    }
+  };
+  for (size_t k = 0; k < level.children().size(); ++k) {
+    const Clip& c = *level.children()[k];
+    if (levelWide.count(c.name())) continue;
+    visit(c, c.name().rfind("instance", 0) == 0 ? "#" + std::to_string(k) : c.name());
+  }
+  return view;
+}
+
 // Whatever state the level rests in on its way to the exit (no timed step under way), the
-// check a record passes at start finds nothing wrong with it: a record the game wrote is
-// never refused.
+// check a record passes at start finds nothing wrong with it, and put on the level as a new
+// visit makes it, it is the same state; and when the player has just walked into a scene, the
+// scene looks the same too (within a scene a prop may be part way through its own steps, a
+// book's pages say, which coming back to the scene starts again, as it does in play).
 class EveryRestingState : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryRestingState, OnTheWayToTheExitFitsItsLevel) {
+TEST_P(EveryRestingState, OnTheWayToTheExitFitsItsLevelAndComesBackTheSame) {
   const LevelWay& way = wayOf(GetParam());
-  std::unique_ptr<RoomDriver> game = way.game("");
+  std::unique_ptr<RoomDriver> game = way.game(""), other = way.game("");
   RoomDriver& r = *game;
   r.enterLevel();
+  other->enterLevel();
   ASSERT_FALSE(HasFatalFailure());
+  auto freshVisit = [&] {
+    RoomDriver& o = *other;
+    o.main().showScreen("levelpage");
+    o.enterFromTheLevelSelect();
+  };
   int checked = 0;
   for (const Steps* stretch : way.order()) {
     if (stretch == way.order().back()) break;  // the door: the level ends
@@ -198,7 +236,21 @@ TEST_P(EveryRestingState, OnTheWayToTheExitFitsItsLevel) {
       RoomLevel& level = r.room();
       if (level.stepRunning()) continue;
       ++checked;
-      EXPECT_EQ(level.faultOfSaved(level.savedState(), r.game->art()), "");
+      nlohmann::ordered_json saved = level.savedState();
+      ASSERT_EQ(level.faultOfSaved(saved, r.game->art()), "");
+      freshVisit();
+      ASSERT_FALSE(HasFatalFailure());
+      other->room().resumeFrom(saved);
+      other->cmd("wait 1");
+      ASSERT_EQ(other->room().savedState().dump(), saved.dump());
+      if (line.rfind("go ", 0) != 0) continue;
+      auto seen = sceneViewOf(level), shown = sceneViewOf(other->room());
+      for (const auto& [path, look] : seen) {
+        auto it = shown.find(path);
+        EXPECT_TRUE(it != shown.end() && it->second == look)
+            << path << " is " << look << " in the level, " << (it == shown.end() ? "missing" : it->second) << " resumed";
+      }
+      if (HasFailure()) return;
     }
   }
   EXPECT_GT(checked, 20);
@@ -208,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryRestingState, ::testing::Values(1, 2, 3, 4
 
 INSTANTIATE_TEST_SUITE_P(Level1, ResumeAt,
                          ::testing::Values(Moment{"AfterAPickup", 1, &level1Way::starters, 3, nullptr},
+                                           // the first scene, where the level starts, with the cushion just lifted
+                                           Moment{"OnItsFirstSceneJustOpened", 1, &level1Way::openers, 20, nullptr},
                                            Moment{"MidPuzzle", 1, &level1Way::numberLock, 0, touchCells("puzzle4", 2)},
                                            Moment{"WithAPanelOpen", 1, &level1Way::sack, 2, nullptr},
                                            Moment{"DuringATimedStep", 1, &level1Way::balloon, 1, waitFor(500), Kept::GoingToTheBack},
