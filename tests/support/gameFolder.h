@@ -18,8 +18,9 @@ struct GameFolder {
   std::filesystem::path dir;
   std::string store, record;
 
-  GameFolder() {
-    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "snowbound-game-XXXXXX").string();
+  // In the test's temporary area, or under another folder.
+  explicit GameFolder(const std::string& under = ::testing::TempDir()) {
+    std::string pattern = (std::filesystem::path(under) / "snowbound-game-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     dir = pattern;
     store = (dir / "Dediz.json").string();
