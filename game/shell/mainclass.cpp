@@ -40,7 +40,6 @@ Services& Mainclass::services() const {
 void Mainclass::construct() {
   Services& s = services();
   loadStore();
-  resume_.load();
   // The level in progress is kept after each touch that changed it, and at once when the game
   // goes to the back or closes.
   s.lifecycle.deactivated().subscribe("shellResumeNow", [this] { resume_.writeNow(); });
@@ -65,6 +64,7 @@ void Mainclass::construct() {
 
 void Mainclass::titleScreen() {
   stop();
+  resume_.load();
   child("stopPanel").hide();
   mainAdCallFun();
   child("play_btn").onPress(this, &Mainclass::playFun);

@@ -48,6 +48,8 @@ void ResumeKeeper::report(const std::string& message) const { shell_.stage().rep
 // ---------------------------------------------------------------- reading
 
 void ResumeKeeper::load() {
+  if (loaded_) return;
+  loaded_ = true;
   Document::Reading reading = document().read();
   if (!reading.fault.empty()) {
     refuse(reading.fault);

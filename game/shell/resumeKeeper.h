@@ -23,13 +23,13 @@
 // Removed: when a level ends, or is left through the options panel's menu or level-select
 // button, and when the player enters another level than the record's.
 //
-// Read once, at start: a record that cannot be read, is not JSON, is of another version, names
-// no level of the game, or does not fit its level (a flag it does not declare, a scene it does
-// not have, an item both in hand and lying in the room, ...) is refused with one line naming
-// the document and the fault, set aside (PATH.damaged-N, or the key's .damaged-N) and the game
-// starts as if there were none. A record that fits marks its level's tile on the level select;
-// entering that level puts the state back on the level once it has started, its clock going on
-// from the saved seconds.
+// Read once, as the title first shows: a record that cannot be read, is not JSON, is of another
+// version, names no level of the game, or does not fit its level (a flag it does not declare, a
+// scene it does not have, an item both in hand and lying in the room, ...) is refused with one
+// line naming the document and the fault, set aside (PATH.damaged-N, or the key's .damaged-N),
+// and the game starts as if there were none. A record that fits marks its level's tile on the
+// level select; entering that level puts the state back on the level once it has started, its
+// clock going on from the saved seconds.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,7 +53,8 @@ class ResumeKeeper {
 
   explicit ResumeKeeper(Mainclass& shell) : shell_(shell) {}
 
-  // Reads the record (at the shell's start).
+  // Reads the record, once: when the title first shows, by when every level's art is in (the
+  // page brings the levels' art in while its loading screen shows).
   void load();
   // The level whose record waits to be resumed, 0 for none.
   int waitingLevel() const { return waiting_ ? waiting_->level : 0; }
@@ -90,6 +91,7 @@ class ResumeKeeper {
   bool resuming_ = false;    // ... and has not yet
   bool hosted_ = false;      // a level of this visit is on the host
   bool checkDue_ = false;
+  bool loaded_ = false;
   bool disabled_ = false;    // a record that could not be set aside: nothing is written over it
   std::string lastState_;    // the state last written (or resumed), without its clock
   std::int64_t lastClock_ = -1;

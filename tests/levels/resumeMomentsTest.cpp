@@ -146,8 +146,8 @@ TEST_P(ResumeAt, TheSavedStateComesBackInANewGameAndTheWayGoesOnToTheExit) {
 
   std::unique_ptr<RoomDriver> next = way.game(files.store);
   RoomDriver& r = *next;
-  for (const auto& line : r.logged) EXPECT_EQ(line.find("resume record"), std::string::npos) << line;
   r.cmd("wait 4400");
+  for (const auto& line : r.logged) EXPECT_EQ(line.find("resume record"), std::string::npos) << line;
   if (r.main().selectCnt < m.level) r.main().selectCnt = m.level;
   r.tap("play_btn");
   r.toLevelPage(m.level);

@@ -167,6 +167,7 @@ TEST_P(RefusedRecord, IsReportedInOneLineSetAsideAndTheGameStartsWithout) {
   GameFolder files;
   files.writeRecord(c.record);
   Level1Run r(files.store);
+  r.cmd("wait 4400");  // read as the title shows
   std::vector<std::string> lines;
   for (const auto& l : r.logged)
     if (l.find("resume record") != std::string::npos) lines.push_back(l);
@@ -179,7 +180,6 @@ TEST_P(RefusedRecord, IsReportedInOneLineSetAsideAndTheGameStartsWithout) {
   EXPECT_FALSE(files.recordText());
 
   // As if there were none: no mark, and level 1 starts afresh.
-  r.cmd("wait 4400");
   r.tap("play_btn");
   r.toLevelPage(1);
   EXPECT_FALSE(r.clip("levl1.resume_mc")["visible"].get<bool>());
@@ -231,6 +231,7 @@ TEST(ResumeRecord, ARecordThatCannotBeSetAsideIsLeftAloneAndNothingIsWrittenOver
   GameFolder files;
   std::filesystem::create_directory(files.record);
   Level1Run r(files.store);
+  r.cmd("wait 4400");
   std::vector<std::string> lines;
   for (const auto& l : r.logged)
     if (l.find("resume record") != std::string::npos) lines.push_back(l);
@@ -238,7 +239,8 @@ TEST(ResumeRecord, ARecordThatCannotBeSetAsideIsLeftAloneAndNothingIsWrittenOver
   EXPECT_EQ(lines[0].rfind("resume record file '" + files.record + "' is a directory, not a file; it could not be moved aside (", 0), 0u)
       << lines[0];
   EXPECT_NE(lines[0].find("no level in progress is kept this time"), std::string::npos) << lines[0];
-  r.enterLevel();
+  r.tap("play_btn");
+  r.enterFromTheLevelSelect();
   r.fetch(16);
   r.cmd("app deactivate");
   r.game->headless().lifecycle().close();
