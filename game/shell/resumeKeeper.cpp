@@ -10,12 +10,13 @@ namespace sb {
 namespace {
 
 // A fault found in outside input, fit for one line of bounded length: control characters are
-// escaped, and a long one is cut.
+// escaped, and a long one is cut (between characters, not inside one).
 std::string oneLine(const std::string& text) {
   constexpr size_t limit = 240;
   std::string out;
   for (unsigned char c : text) {
-    if (out.size() >= limit) {
+    bool continues = (c & 0xc0) == 0x80;  // the rest of a character of several bytes
+    if (out.size() >= limit && !continues) {
       out += "...";
       break;
     }
@@ -31,7 +32,7 @@ std::string oneLine(const std::string& text) {
 // The state as compared between writes: all of it but the clock, which moves every second.
 std::string withoutClock(nlohmann::ordered_json state) {
   if (state.is_object()) state.erase("clockSeconds");
-  return state.dump();
+  return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::int64_t clockOf(const nlohmann::ordered_json& state) {
@@ -199,16 +200,21 @@ ResumableLevel* ResumeKeeper::running() const {
 void ResumeKeeper::touched() {
   if (checkDue_ || !running()) return;
   checkDue_ = true;
-  shell_.setTimeout(checkDelayMs, [this] { check(); });
+  shell_.setTimeout(checkDelayMs, [this] { check(0); });
 }
 
-void ResumeKeeper::check() {
+void ResumeKeeper::check(int waits) {
   checkDue_ = false;
   ResumableLevel* level = running();
   if (!level) return;
   if (level->stepRunning()) {
+    // A level whose steps never end keeps its last record; its author should hear of it.
+    if (waits * stepRetryMs == stepReportMs)
+      shell_.stage().reportOnce("resume:steps", "level " + std::to_string(shell_.lev) + ": its timed steps have run for " +
+                                                    std::to_string(stepReportMs / 1000) +
+                                                    " s without an end; its state is written once they end");
     checkDue_ = true;
-    shell_.setTimeout(stepRetryMs, [this] { check(); });
+    shell_.setTimeout(stepRetryMs, [this, waits] { check(waits + 1); });
     return;
   }
   write(*level, false);

@@ -48,6 +48,7 @@ class ResumeKeeper {
   static constexpr int formatVersion = 1;
   static constexpr int checkDelayMs = 200;    // from a touch to the look at the level's state
   static constexpr int stepRetryMs = 100;     // while a timed step runs
+  static constexpr int stepReportMs = 10000;  // steps running this long are reported
   static constexpr int startWaitMs = 10;      // while the level made for a resume starts
   static constexpr int startTries = 200;
 
@@ -78,7 +79,7 @@ class ResumeKeeper {
   };
   // The running level, when its state may be written.
   ResumableLevel* running() const;
-  void check();
+  void check(int waits);
   void write(ResumableLevel& level, bool clockToo);
   void resumeWhenStarted(int tries);
   void refuse(const std::string& fault);
