@@ -44,9 +44,15 @@ class Piece:
         x, y = t.p(*self.at)
         return sym, name, x, y, z / k
 
-    def place(self, t, z, f, view=None):
+    def place(self, t, z, f, view=None, light=None):
+        """The piece's clip on frame f; light: its placement's tint (colour, amount), or None."""
         sym, name, x, y, scale = self.placement(t, z, view)
-        return child(sym, x, y, name=name, frames=[f, f], scale=scale, rot=self.rot)
+        tint, amount = light if light else (None, 1.0)
+        return child(sym, x, y, name=name, frames=[f, f], scale=scale, rot=self.rot, tint=tint, amount=amount)
+
+    def middle(self):
+        x0, y0, x1, y1 = self.box
+        return (x0 + x1) / 2, (y0 + y1) / 2
 
 
 def _box_of(draw, at, states):
@@ -185,8 +191,11 @@ def twins_by_symbol(art):
 
 
 def main_places(wall, f):
-    """The clips of a main view's pieces on the level clip's frame f."""
-    return [p.place(T(), 1, f) for p in pieces(wall) if p.main]
+    """The clips of a main view's pieces on the level clip's frame f, each in the light where it
+    stands."""
+    from .lighting import tint_a, tint_b
+    light = tint_a if wall == 'A' else tint_b
+    return [p.place(T(), 1, f, light=light(*p.middle())) for p in pieces(wall) if p.main]
 
 
 def check_pictures(art, level_sheet):

@@ -7,9 +7,8 @@ from .dresser import (armchair_shapes, cushion_shapes, dresser_body_shapes, dres
                       dresser_lowdrawer_shapes, dresser_numdrawer_shapes, tbox_shapes, vase_shapes)
 from .lantern import candle_piece_shapes, lantern_keyplate_shapes, lantern_shapes
 from .layout import *
-from .lighting import lamp_shapes, light_a, paper_and_boards
+from .lighting import cast_shadows_a, lamp_shapes, light_a, room_shell, tint_a
 from .pieces import main_places
-from .room import rug
 from .wall_a_left import cap_shapes, door_shapes, flower_pot_shapes, notice_board_shapes, peg_shelf_shapes
 
 
@@ -28,7 +27,7 @@ def room1_shapes(t, skip=(), twins=False):
     """Everything static on wall A, in room units; with twins, also the resting look of the pieces
     that are clips of their own in the views (for the surroundings of a close-up). The wall goes
     on beyond the main view's edges, for the close-ups that see past them."""
-    out = bare_room(t, PAPER, PLANKS, w=3076, x0=-1980) + paper_and_boards(t, 11) + rug(t, 560, BERRY, BERRYD)
+    out = room_shell(t, 11, (BERRY, BERRYD), 560) + cast_shadows_a(t)
     out += garland(t, 20, 1076, 22)
     out += lamp_shapes(t)            # a floor lamp in the corner by the door
     if 'door' not in skip:
@@ -103,11 +102,13 @@ def build_s1(art):
 
 def children_s1(f):
     fs = [f, f]
-    kids = main_places('A', f) + [child('s_mc', *CUSHION, name='s_mc', frames=fs)]
+    lit = tint_a(*CUSHION)
+    kids = main_places('A', f) + [child('s_mc', *CUSHION, name='s_mc', frames=fs, tint=lit[0], amount=lit[1])]
     for n in range(2, 15):
         kids.append(hot(f'hit{n}', HITS_S1[n], fs))
     kids.append(hot('zhit', ZHIT, fs))
-    kids.append(child('balon_mc', *VASE, name='balon_mc', frames=fs, scale=1.0 / ZB))
+    bl = tint_a(VASE[0], VASE[1] - 20)
+    kids.append(child('balon_mc', *VASE, name='balon_mc', frames=fs, scale=1.0 / ZB, tint=bl[0], amount=bl[1]))
     kids.append(hot('hit1', HITS_S1[1], fs))
-    kids.append(child('s1_mc', *CUSHION, name='s1_mc', frames=fs))
+    kids.append(child('s1_mc', *CUSHION, name='s1_mc', frames=fs, tint=lit[0], amount=lit[1]))
     return kids
