@@ -20,7 +20,7 @@ COLD = '#bcd7ff'        # moonlight
 DUSK = '#0b1d3a'
 X0, X1 = -1980, 3076    # as far as the walls go
 FLOOR_VIEW = Floor(505, 658, 548, 250)
-SHADE_AT = (LAMP[0], 154)          # the middle of the lamp's shade
+SHADE_AT = LAMP                    # the middle of the lamp's shade
 
 
 def mix(a, b, u):
@@ -94,17 +94,20 @@ LAMP_DUSK = 0.5
 
 
 def lamp_shapes(t):
-    """The floor lamp: its stand, its shade lit from inside and the glow round it."""
-    lx, ly = LAMP
-    return soft_shadow(t, lx, 505, 26, 4) + [
-        rect(t, lx - 3, 170, 6, 330, fill=lin(t, lx - 3, 0, lx + 3, 0, [(0, '#546e7a'), (1, '#263238')]), stroke=OUT, width=1.5),
-        rrect(t, lx - 19, 492, 38, 10, 4, fill='#37474f', stroke=OUT, width=1.5),
-        glow(t, lx, 156, 90, GOLDL, 0.5),
-        path(t, f'M {P(lx - 25, 176)} L {P(lx + 25, 176)} L {P(lx + 15, 132)} L {P(lx - 15, 132)} Z',
-             fill=lin(t, lx, 132, lx, 176, [(0, '#fffbef'), (1, '#ffe6b0')]), stroke=OUT, width=2),
-        path(t, f'M {P(lx - 21, 170)} L {P(lx + 21, 170)}', stroke=GOLD, width=2),
-        ell(t, lx, 177, 22, 3, fill=WHITE, opacity=0.85),
-        ell(t, lx, 132, 14, 2.2, fill=WHITE, opacity=0.7)]
+    """The floor lamp, standing a little forward of the wall: its shadow on the floor, its stand,
+    its shade lit from inside and the glow round it (lamp units: its foot at 0, its shade's
+    middle 351 up)."""
+    lt = t.sub(LAMP_FOOT[0], LAMP_FOOT[1], LAMP_K)
+    return soft_shadow(lt, 0, 0, 28, 4.5) + [
+        rect(lt, -3, -335, 6, 330, fill=lin(lt, -3, 0, 3, 0, [(0, '#546e7a'), (1, '#263238')]), stroke=OUT, width=1.5),
+        rrect(lt, -19, -13, 38, 10, 4, fill='#37474f', stroke=OUT, width=1.5),
+        rrect(lt, -15, -14, 30, 3, 1.5, fill='#78909c', opacity=0.7),
+        glow(lt, 0, -349, 90, GOLDL, 0.5),
+        path(lt, 'M -25 -329 L 25 -329 L 15 -373 L -15 -373 Z',
+             fill=lin(lt, 0, -373, 0, -329, [(0, '#fffbef'), (1, '#ffe6b0')]), stroke=OUT, width=2),
+        path(lt, 'M -21 -335 L 21 -335', stroke=GOLD, width=2),
+        ell(lt, 0, -328, 22, 3, fill=WHITE, opacity=0.85),
+        ell(lt, 0, -373, 14, 2.2, fill=WHITE, opacity=0.7)]
 
 
 def lamp_light(t):
@@ -114,8 +117,9 @@ def lamp_light(t):
     lx, ly = SHADE_AT
     out = _lit(light_rect(t, X0, 16, 1000 - X0, 489, lx, ly, 520, WARM, 0.42),
                light_rect(t, X0, 489, 1000 - X0, 169, lx + 40, 540, 420, WARM, 0.3))
-    out += _cone(t, lx, 132, 15, 16, 125, WARM, 0.5)
-    out += _cone(t, lx, 176, 25, 505, 200, WARM, 0.36)
+    top, foot = ly - 22 * LAMP_K, ly + 22 * LAMP_K
+    out += _cone(t, lx, top, 15 * LAMP_K, 16, 125, WARM, 0.5)
+    out += _cone(t, lx, foot, 25 * LAMP_K, 505, 200, WARM, 0.36)
     out += soft_ellipse(t, lx + 30, 540, 250, 46, WARM, 0.45, rings=8)
     out += soft_ellipse(t, lx + 10, 512, 120, 16, '#fff3d6', 0.35, rings=5)
     return out
@@ -145,8 +149,9 @@ def cast_shadows_a(t):
     away from the lamp (to the right and a little down), drawn under the piece, so that a band
     of it shows beside the piece; and on the floor behind each foot, away from the lamp."""
     ax, ay = ARMCHAIR
-    chair = [ax - 76, ay - 20, ax - 76, ay - 128, ax - 55, ay - 136, ax - 55, ay - 185, ax - 40, ay - 212, ax, ay - 216,
-             ax + 40, ay - 212, ax + 55, ay - 185, ax + 55, ay - 136, ax + 76, ay - 128, ax + 76, ay - 20]
+    chair = [ax - 76, -20, ax - 76, -128, ax - 55, -136, ax - 55, -185, ax - 40, -212, ax, -216,
+             ax + 40, -212, ax + 55, -185, ax + 55, -136, ax + 76, -128, ax + 76, -20]
+    chair = [ax + (v - ax) * ARMCHAIR_K if i % 2 == 0 else ay + v * ARMCHAIR_K for i, v in enumerate(chair)]
     outlines = [([355, 505, 355, 169, 559, 169, 559, 505], 24, 12),        # the bookcase
                 ([559, 505, 559, 287, 835, 287, 835, 505], 20, 10),        # the dresser
                 (chair, 18, 8),                                             # the armchair
@@ -154,9 +159,9 @@ def cast_shadows_a(t):
                 ([690, 160, 734, 160, 734, 216, 690, 216], 5, 6),          # the picture
                 ([260, 104, 344, 104, 344, 112, 260, 112], 4, 8)]          # the peg shelf
     out = [poly(t, _offset(pts, dx, dy), fill=BLACK, opacity=SHADOW) for pts, dx, dy in outlines]
-    for (x0, x1, reach) in ((362, 552, 80), (566, 829, 70), (ax - 60, ax + 60, 60)):
-        out.append(path(t, f'M {P(x0 + 20, 505)} L {P(x1, 505)} L {P(x1 + reach * 1.5, 532)} L {P(x0 + 70, 532)} Z',
-                        fill=lin(t, 0, 505, 0, 532, [(0, BLACK, 0.28), (1, BLACK, 0)])))
+    for (x0, x1, foot, reach) in ((362, 552, 505, 80), (566, 829, 505, 70), (ax - 70, ax + 70, ay, 70)):
+        out.append(path(t, f'M {P(x0 + 20, foot)} L {P(x1, foot)} L {P(x1 + reach * 1.5, foot + 27)} L {P(x0 + 70, foot + 27)} Z',
+                        fill=lin(t, 0, foot, 0, foot + 27, [(0, BLACK, 0.28), (1, BLACK, 0)])))
     return out
 
 

@@ -2,6 +2,7 @@
 from kit import *
 
 from .items import draw_item, ghost_of
+from .rest import rest
 from .wall_b_left import PG_ORDER, PG_SLOTS, pgift_body_shapes, pgift_lid_shapes, pgift_slot_shapes
 
 
@@ -83,8 +84,8 @@ def build_panels(art):
     art.states('tbear_mc', 2, bear_shapes, ez,
                children=[child('l1_e1', 0, -10 * 4.4, name='e1'), child('l1_e2', 0, 2 * 4.4, name='e2'),
                          child('l1_e3', 4 * 4.4, -36 * 4.4, name='e3'),
-                         child('l1Item26', 0, 14 * 4.4, name='thinks26', frames=[2, 2], scale=1.2)],
-               note='The polar bear: 1 whole, 2 its belly pocket open with the candle in it.')
+                         child(rest(art, 26), 44 * 4.4, 22 * 4.4, name='thinks26', frames=[2, 2], scale=1.1)],
+               note='The polar bear: 1 whole, 2 its belly pocket open, the candle it held standing beside it.')
     art.sym('l1_e1', [hitbox(ez, -8, -7, 16, 14)] + fr([ell(ez, 0, 0, 5, 4, fill=WHITE, stroke='#b0bec5', width=2)], 1) +
             fr(draw_item(11, ez.sub(0, 0, 0.16)), 2), frames=2, stops='all', note='Where the nose goes: 1 bare, 2 the button nose on.')
     art.sym('l1_e2', [hitbox(ez, -18, -4, 36, 20)] + fr([path(ez, 'M -17 -2 Q 0 5 17 -2 L 17 4 Q 0 11 -17 4 Z', fill=WHITE, opacity=0.3),

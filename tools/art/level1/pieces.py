@@ -61,8 +61,8 @@ def _box_of(draw, at, states):
     t = T(at[0], at[1], 1)
     for s in range(1, states + 1):
         for sh in draw(t, s):
-            if sh.get('opacity', 1) == 0 or sh['kind'] == 'text' or sh.get('fill') == '#000000' or _is_light(sh):
-                continue                # a shadow, a glow or an invisible touch area is not what a view sees of a piece
+            if sh.get('opacity', 1) < 0.2 or sh['kind'] == 'text' or sh.get('fill') == '#000000' or _is_light(sh):
+                continue                # a shadow, a glow, a faint pool of light or an invisible touch area is not what a view sees of a piece
             a, b, c, d = shape_box(sh)
             x0, y0, x1, y1 = min(x0, a), min(y0, b), max(x1, c), max(y1, d)
     return x0, y0, x1, y1

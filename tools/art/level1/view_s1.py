@@ -5,7 +5,7 @@ from .balloon import limp_balloon
 from .bookcase import bookcase_shapes, cookie_jar_shapes, sugar_pot_shapes, toy_shop_shapes
 from .dresser import (armchair_shapes, cushion_shapes, dresser_body_shapes, dresser_door_shapes,
                       dresser_lowdrawer_shapes, dresser_numdrawer_shapes, tbox_shapes, vase_shapes)
-from .lantern import candle_piece_shapes, lantern_keyplate_shapes, lantern_shapes
+from .lantern import candle_piece_shapes, lantern_keyplate_shapes, lantern_shapes, pouch_in_lantern
 from .layout import *
 from .lighting import cast_shadows_a, lamp_shapes, light_a, room_shell, tint_a
 from .pieces import main_places
@@ -15,7 +15,7 @@ from .wall_a_left import cap_shapes, door_shapes, flower_pot_shapes, notice_boar
 HITS_S1 = {1: (738, 200, 74, 98), 2: (584, 228, 96, 68), 3: (100, 92, 150, 413), 4: (562, 300, 272, 120),
            5: (562, 422, 272, 80), 6: (366, 195, 114, 77), 7: (260, 388, 92, 117), 8: (256, 204, 96, 102),
            9: (366, 282, 100, 75), 10: (484, 195, 66, 77), 11: (470, 282, 80, 75), 12: (366, 362, 184, 138),
-           13: (410, 120, 70, 70), 14: (258, 94, 88, 96)}
+           13: (410, 104, 70, 66), 14: (258, 94, 88, 96)}
 
 
 def hot(name, box, frames):
@@ -44,7 +44,7 @@ def room1_shapes(t, skip=(), twins=False):
     if twins and 'tbox' not in skip:
         out += tbox_shapes(t.sub(*TBOX), 1)
     out += vase_shapes(t.sub(*VASE))
-    out += armchair_shapes(t.sub(*ARMCHAIR))
+    out += armchair_shapes(t.sub(*ARMCHAIR, ARMCHAIR_K))
     if twins:
         if 'cap' not in skip:
             out += cap_shapes(t.sub(*PEGS), 1)
@@ -63,7 +63,7 @@ def room1_shapes(t, skip=(), twins=False):
         if 'lowdrawer' not in skip:
             out += dresser_lowdrawer_shapes(t.sub(*DRESSER), 1)
         if 'cushion' not in skip:
-            out += cushion_shapes(t.sub(*CUSHION))
+            out += cushion_shapes(t.sub(*CUSHION, ARMCHAIR_K))
         if 'balloon' not in skip:
             out += limp_balloon(t.sub(*VASE))
     return out + light_a(t)
@@ -92,7 +92,8 @@ def build_s1(art):
         sh += fr(lantern_shapes(lt, s), s)
         sh += fr(lantern_keyplate_shapes(lt.sub(0, -203)), s)
     art.sym('lbox2_mc', sh, [child('cand_mc', 0, -421 * LANT_ROOM[2], name='cand2_mc', scale=LANT_ROOM[2] / 2.2),
-                             child('l1Item25', 0, -110 * LANT_ROOM[2], name='sobj25_mc', frames=[4, 4], scale=0.3)],
+                             child(pouch_in_lantern(art), 0, -64 * LANT_ROOM[2], name='sobj25_mc', frames=[4, 4],
+                                   scale=LANT_ROOM[2] / 2.2)],
             frames=4, stops='all', note='The lantern as the main view shows it: 1 shut, 2 key turned, 3 ajar, 4 open; '
                                         'its candle cand2_mc is the candle of the close-up, showing the same.')
     art.sym('btab2_mc', [], [child('dor_mc', 0, 0, name='dor_mc', scale=1 / Z_DRESSER), child('num_mc', 0, 0, name='num_mc', scale=1 / Z_DRESSER)],
@@ -103,12 +104,12 @@ def build_s1(art):
 def children_s1(f):
     fs = [f, f]
     lit = tint_a(*CUSHION)
-    kids = main_places('A', f) + [child('s_mc', *CUSHION, name='s_mc', frames=fs, tint=lit[0], amount=lit[1])]
+    kids = main_places('A', f) + [child('s_mc', *CUSHION, name='s_mc', frames=fs, scale=ARMCHAIR_K, tint=lit[0], amount=lit[1])]
     for n in range(2, 15):
         kids.append(hot(f'hit{n}', HITS_S1[n], fs))
     kids.append(hot('zhit', ZHIT, fs))
     bl = tint_a(VASE[0], VASE[1] - 20)
     kids.append(child('balon_mc', *VASE, name='balon_mc', frames=fs, scale=1.0 / ZB, tint=bl[0], amount=bl[1]))
     kids.append(hot('hit1', HITS_S1[1], fs))
-    kids.append(child('s1_mc', *CUSHION, name='s1_mc', frames=fs, tint=lit[0], amount=lit[1]))
+    kids.append(child('s1_mc', *CUSHION, name='s1_mc', frames=fs, scale=ARMCHAIR_K, tint=lit[0], amount=lit[1]))
     return kids

@@ -11,7 +11,7 @@ from .wall_b_middle import basket_shapes, fireplace_shapes, firebox_shapes, jack
 from .wall_b_right import bottle_shapes, cup_door_shapes, cupboard_shapes, star_box_shapes, wall_shelf_shapes
 
 
-HITS_S2 = {15: (325, 55, 180, 240), 16: (512, 420, 104, 85), 17: (320, 398, 94, 107), 18: (420, 380, 92, 125),
+HITS_S2 = {15: (325, 55, 180, 240), 16: (526, 420, 100, 85), 17: (308, 398, 94, 107), 18: (433, 380, 92, 125),
            19: (830, 238, 160, 267), 20: (210, 418, 95, 87), 21: (628, 322, 144, 183), 22: (872, 130, 80, 98),
            23: (688, 72, 114, 124), 24: (112, 48, 192, 368), 25: (116, 428, 90, 77)}
 
