@@ -2,18 +2,18 @@
 the close-up shows as clips of their own) and those clips."""
 from kit import *
 
-from kit.opened import resting, rest_symbol
+from kit.opened import lid_aside, resting, rest_symbol
 
 from .balloon import balloon_body, floating_balloon_shapes, limp_balloon
 from .book import build_book
-from .bookcase import cookie_jar_shapes, sugar_pot_shapes, toy_chest_shapes, toy_shop_shapes
+from .bookcase import SUGAR_W, cookie_jar_shapes, sugar_pot_lip, sugar_pot_shapes, toy_chest_shapes, toy_shop_shapes
 from .dresser import (DIG_C, GRID_C, SYM_C, TB, TB_SLOTS, armchair_shapes, dresser_door_shapes,
                       dresser_lowdrawer_shapes, dresser_numdrawer_shapes, tbox_shapes)
 from .items import draw_item, ghost_of
 from .lantern import candle_piece_shapes, lantern_keyplate_shapes, lantern_shapes, pouch_in_lantern
 from .layout import *
 from .pieces import closeup, pieces, scene
-from .rest import held_at_rest, placed_at_rest
+from .rest import held_at_rest, placed_at_rest, rest
 from .wall_a_left import cap_shapes, door_shapes, flower_pot_shapes
 
 
@@ -26,9 +26,9 @@ def build_closeups_a(art):
               place('puzzle1', *t.p(CHEST[0], CHEST[1] - 39)))
 
     # ---------------------------------------------------------------- s4: the story book; it shows the shapes
-    closeup(art, 's4', 'A', 415, 240, 6, own=('book',))
+    closeup(art, 's4', 'A', *S4_AT, S4_ZOOM, own=('book',))
     build_book(art)
-    scene(art, 's4', place('shape', 330, 300))
+    scene(art, 's4', place('shape', *S4_BOOK))
 
     # ---------------------------------------------------------------- s5: the flower pot
     t = closeup(art, 's5', 'A', 306, 420, Z_FPOT, own=('fpot',))
@@ -40,12 +40,15 @@ def build_closeups_a(art):
     # ---------------------------------------------------------------- s7: tea tray, the little pot and the envelope
     t = closeup(art, 's7', 'A', 515, 325, Z_POT, own=('sugar', 'sobj14'))
     sz = TZ(Z_POT)
-    art.sym('pot_mc', [hitbox(sz, -15, -30, 30, 32)] + frames_of(sugar_pot_shapes, 2, sz) +
-            fr([ell(sz, -16, 2, 9, 2.5, fill='#fff3e0', stroke=OUT, width=2), ell(sz, -16, -1, 3, fill=BERRY, stroke=OUT, width=1.2)], 2),
-            [child(art.item(11), 0, -33 * Z_POT, name='thinks11', frames=[2, 2], scale=1.2)], frames=2, stops='all',
-            note='The little pot: 1 lid on, 2 lid off with the wooden button sitting on top.')
+    art.sym('l1_pot_lip', sugar_pot_lip(sz), note='The front of the little pot\'s rim, over the button in it.')
+    art.sym('pot_mc', [hitbox(sz, -15, -33, 30, 35)] + frames_of(sugar_pot_shapes, 2, sz) +
+            fr(lid_aside(sz, -19, 4, 9.5, SUGAR_W, '#e8d5b9', knob=BERRY), 2),
+            [child(art.item(11), 0, -22.5 * Z_POT, name='thinks11', frames=[2, 2], sx=1.05, sy=0.72, rot=-8),
+             child('l1_pot_lip', 0, 0, frames=[2, 2])], frames=2, stops='all',
+            note='The little pot: 1 its lid on askew, something wooden showing under it; 2 the lid set down beside it, '
+                 'the wooden button sitting in its mouth.')
     scene(art, 's7', place('pot_mc', *t.p(*SUGAR)),
-          place(art.item(14), *t.p(*ENVELOPE_AT), name='thinks14', scale=0.24 * Z_POT, rot=78))
+          placed_at_rest(art, 14, *t.p(*ENVELOPE_AT), 0.24 * Z_POT, rot=78))
 
     # ---------------------------------------------------------------- s8: the dresser top, the three-slot box
     t = closeup(art, 's8', 'A', 700, 250, 4, own=('tbox', 'balloon'))
@@ -65,10 +68,10 @@ def build_closeups_a(art):
     t = closeup(art, 's11', 'A', 697, 358, 3.8, own=('doors',))
     dz = TZ(Z_DRESSER)
     art.states('dor_mc', 2, dresser_door_shapes, dz,
-               children=[child(art.item(29), 2 * 3.8, -153 * 3.8, name='thinks29', frames=[2, 2], scale=1.3)],
+               children=[child(rest(art, 29), 2 * Z_DRESSER, -128 * Z_DRESSER, name='thinks29', frames=[2, 2], scale=1.1)],
                note='The little door: 1 shut, 2 open with the pine cone inside.')
     art.states('num_mc', 2, dresser_numdrawer_shapes, dz,
-               children=[child(art.item(30), 75 * 3.8, -146 * 3.8, name='thinks30', frames=[2, 2], scale=1.3)],
+               children=[child(rest(art, 30, foot=12), 75 * Z_DRESSER, -146 * Z_DRESSER, name='thinks30', frames=[2, 2], scale=1.3)],
                note='The number drawer: 1 shut, 2 pulled out with the big key inside.')
     art.sym('btab_mc', [], [child('dor_mc', 0, 0, name='dor_mc'), child('num_mc', 0, 0, name='num_mc')],
             note='The dresser: its little door and its number drawer.')
@@ -98,7 +101,7 @@ def build_closeups_a(art):
     # ---------------------------------------------------------------- s13: the dresser's lower drawer and its picture lock
     t = closeup(art, 's13', 'A', 697, 460, 3.8, cy=290, own=('lowdrawer',))
     art.states('l_mc', 2, dresser_lowdrawer_shapes, dz,
-               children=[child(art.item(9), 40 * 3.8, -55 * 3.8, name='thinks9', frames=[2, 2], scale=1.35)],
+               children=[child(rest(art, 9, foot=10), 40 * Z_DRESSER, -55 * Z_DRESSER, name='thinks9', frames=[2, 2], scale=1.35)],
                note='The lower drawer: 1 shut, 2 pulled out with the small gold key inside.')
     latch = rrect(dz, 118, -50, 8, 14, 2, fill=GOLD, stroke=OUT, width=1.5)
     art.sym('draw_mc', fr([latch], 1) + fr([latch, path(dz, 'M 122 -50 Q 132 -62 126 -70', stroke=GOLD, width=2.5)], 2),
@@ -111,7 +114,7 @@ def build_closeups_a(art):
     t = closeup(art, 's18', 'A', 418, 322, Z_SHOP, own=('shop',))
     hz = T(0, 0, Z_SHOP)
     art.states('shopa_mc', 2, toy_shop_shapes, hz, before=[hitbox(hz, -44, -60, 88, 60)],
-               children=[child(art.item(10), 0, -20 * 6, name='thinks10', frames=[2, 2], scale=1.4)],
+               children=[child(rest(art, 10), 0, -14 * Z_SHOP, name='thinks10', frames=[2, 2], scale=1.4)],
                note='The toy shop: 1 shutter down, 2 shutter up; the toy car waits on its counter.')
     scene(art, 's18', place('shopa_mc', *t.p(*SHOP)))
 

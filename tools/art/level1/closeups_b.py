@@ -6,9 +6,9 @@ from .items import draw_item
 from .layout import *
 from .pieces import closeup, scene
 from .rest import held_at_rest, placed_at_rest, rest
-from .wall_b_left import (PG_ORDER, PG_SLOTS, gif_box_shapes, gif_ribbon_shapes, pgift_body_shapes, pgift_lid_shapes,
+from .wall_b_left import (PG_ORDER, PG_SLOTS, gif_box_shapes, gif_lip_shapes, gif_ribbon_shapes, pgift_body_shapes, pgift_lid_shapes,
                           pgift_lip_shapes, pgift_slot_shapes, tree_foot_shapes, tree_shapes)
-from .wall_b_middle import basket_shapes, jack_shapes
+from .wall_b_middle import basket_lip_shapes, basket_shapes, jack_shapes
 from .wall_b_right import bottle_shapes, cup_door_shapes, star_box_shapes
 
 SLOT_NOTES = {'g1': 'The ribbon place: 1 empty outline, 2 the green ribbon on.',
@@ -33,12 +33,14 @@ def build_closeups_b(art):
     # s9: the green present
     t = closeup(art, 's9', 'B', 161, 470, Z_GIF, own=('gif', 'sobj19'))
     gz = TZ(Z_GIF)
+    art.sym('l1_gif_lip', gif_lip_shapes(gz), note='The top of the green present\'s front, over the nutcracker in it.')
     art.states('gif_mc', 2, gif_box_shapes, gz, before=[hitbox(gz, -42, -66, 84, 66)],
-               children=[child(art.item(13), 0, -76 * 4.6, name='thinks13', frames=[2, 2], scale=1.35)],
-               note='The green present: 1 shut, 2 open with the nutcracker standing in it.')
+               children=[child(art.item(13), 0, -62 * Z_GIF, name='thinks13', frames=[2, 2], scale=1.35),
+                         child('l1_gif_lip', 0, 0, frames=[2, 2])],
+               note='The green present: 1 shut, 2 its lid standing open, the nutcracker standing in it.')
     art.sym('gg_mc', [hitbox(gz, -44, -90, 88, 92)] + gif_ribbon_shapes(gz), note='The gold ribbon round the green present.')
     X, Y = t.p(*GIF)
-    scene(art, 's9', place('gif_mc', X, Y), place('gg_mc', X, Y), held(19, *t.p(*FALLEN_STAR_AT), 0.28 * Z_GIF, -20))
+    scene(art, 's9', place('gif_mc', X, Y), place('gg_mc', X, Y), held_at_rest(art, 19, *t.p(*FALLEN_STAR_AT), FALLEN_STAR_K * Z_GIF, -20))
 
     # s10: the tree
     t = closeup(art, 's10', 'B', 207, 165, Z_TREE, own=('tree',))
@@ -52,7 +54,7 @@ def build_closeups_b(art):
 
     # s14: the window, its frost pictures; the scissors on the sill
     t = closeup(art, 's14', 'B', 415, 215, 2.6, own=('sobj7',))
-    scene(art, 's14', held(7, *t.p(*SCISSORS_AT), 0.42 * 2.6, 80))
+    scene(art, 's14', held_at_rest(art, 7, *t.p(*SCISSORS_AT), 0.42 * 2.6, 80))
 
     # s15: the corner by the fireplace, the pump
     z = 3.4
@@ -72,8 +74,10 @@ def build_closeups_b(art):
     # s17: the knitting basket
     t = closeup(art, 's17', 'B', 355, 452, Z_BAS, own=('basket',))
     kz = TZ(Z_BAS)
+    art.sym('l1_basket_lip', basket_lip_shapes(kz), note='The front of the basket\'s rim, over the yarn in it.')
     art.states('bas_mc', 2, basket_shapes, kz, before=[hitbox(kz, -48, -66, 96, 66)],
-               children=[child(art.item(15), -4 * 4, -54 * 4, name='thinks15', frames=[2, 2], scale=1.35)],
+               children=[child(art.item(15), -6 * Z_BAS, -50 * Z_BAS, name='thinks15', frames=[2, 2], scale=1.35),
+                         child('l1_basket_lip', 0, 0, frames=[2, 2])],
                note='The knitting basket: 1 its cloth over it, 2 the cloth folded back, the yarn inside.')
     scene(art, 's17', place('bas_mc', *t.p(*BASKET)))
 

@@ -13,7 +13,7 @@ def write_level_clues(fname):
         {'puzzle': 'puzzle1', 'solution': [2, 3, 4], 'shownIn': 's4', 'where': 'bok_mc: its cover (frame 1) and the head of every spread (frames 2-8)',
          'lockIn': 's3',
          'note': 'Seen whenever s4 is entered (p4): the story book shows, left to right, a triangle, a square and a diamond: '
-                 'cell frames 2, 3, 4. Every other view shows the book lying on its shelf, too small to read.'},
+                 'cell frames 2, 3, 4. Every other view shows the book standing on its shelf without them.'},
         {'puzzle': 'puzzle2', 'solution': [1, 2, 3], 'shownIn': 's14', 'where': 'the frost pictures on the bottom row of window panes (background of s14)',
          'lockIn': 's19',
          'note': 'Seen whenever s14 is entered (p2): left to right a moon, a mitten and a fir tree: cell frames 1, 2, 3. '

@@ -37,8 +37,9 @@ KNOB_AT = (303, 96.8)                      # on the little shelf over the pegs (
 CRYSTAL_AT = (284, 95.2)
 MEDAL_AT = (295, 264)                      # pinned on the notice board ("s23")
 SCROLL_AT = (BOARD[0] + 16, BOARD[1] + 24)
-ENVELOPE_AT = (TRAY[0] + 31, TRAY[1] - 17)  # on the tea tray ("s7")
-BOOK = (BOOKCASE[0] - 55, BOOKCASE[1] - 235)
+ENVELOPE_AT = (TRAY[0] + 27, TRAY[1] - 13.5)  # standing on the tea tray, leaning on the pot ("s7")
+S4_AT, S4_ZOOM, S4_BOOK = (415, 240), 6, (590, 336)   # the story book's close-up: its middle and zoom, the book's place on the stage
+BOOK = (S4_AT[0] + (S4_BOOK[0] - 548) / S4_ZOOM, S4_AT[1] + (S4_BOOK[1] + 126 - 270) / S4_ZOOM)   # the foot of the book standing on its shelf
 
 # wall B ("s2")
 TREE = (207, 505)                          # the foot of the tree's stand, on the floor
@@ -52,7 +53,7 @@ PUMP_SCALE, CAN_SCALE = 0.6, 0.52         # the pump and the watering can stand 
 PUMP_AT = (552, 505 - 33 * PUMP_SCALE)
 CAN_AT = (596, 505 - 28 * CAN_SCALE)
 SCISSORS_AT = (468, 280)                   # on the window sill ("s14")
-FALLEN_STAR_AT = (93, 497)                 # fallen beside the green present ("s9")
+FALLEN_STAR_AT, FALLEN_STAR_K = (86, 491), 0.5   # fallen beside the green present ("s9"), and its size
 FIRE = (700, 505)
 SHELF = (745, 150)
 STARBOX = (770, 117)

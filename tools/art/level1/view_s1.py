@@ -79,7 +79,7 @@ def build_s1(art):
     art.states('tab_mc', 2, cookie_jar_shapes, I,
                note='The cookie jar as the main view shows it: 1 lid on, 2 lid off.')
     art.states('ss', 2, toy_shop_shapes, I,
-               children=[child('l1Item10', 0, -28, name='sobj10_mc', frames=[2, 2], scale=0.22)],
+               children=[child('l1_rest10', 0, -14, name='sobj10_mc', frames=[2, 2], scale=1.4 / Z_SHOP)],
                note='The toy shop as the main view shows it: 1 shutter down, 2 shutter up.')
     art.sym('s_mc', fr([ell(I, 0, 20, 30, 8, fill=BLACK, opacity=0.12)], 1) + fr([ell(I, 0, 26, 34, 9, fill=BLACK, opacity=0.15)], 2),
             [child('l1Item12', 0, 4, name='thinks12', frames=[2, 2], scale=0.9)], frames=2, stops='all',

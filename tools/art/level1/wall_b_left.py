@@ -66,7 +66,7 @@ def tree_shapes(t, state):
     if state == 1:
         out += [rect(t, -4, tip + 4, 8, 18, fill=HOLLYD, stroke=OUT, width=1.5)]
     else:
-        out += [glow(t, 0, tip + 2, 44, GOLDL, 0.5)] + draw_item(19, t.sub(0, tip, 0.8))
+        out += [glow(t, 0, tip + 2, 44, GOLDL, 0.5)] + draw_item(19, t.sub(0, tip, 0.6))
     return out
 
 
@@ -78,22 +78,30 @@ def tree_foot_shapes(t, state):
 
 
 # ---------------------------------------------------------------- the green gift (room anchor 161, 505)
+GIF_G, GIF_GD = '#43a047', '#2e7d32'
+
+
 def gif_box_shapes(t, state):
-    G, GD = '#43a047', '#2e7d32'
+    """The green present: 1 shut under its lid (the gold ribbon is its own piece); 2 its lid
+    standing open on its back edge, the box's inside dark (what stands in it is its own clip)."""
+    G, GD = GIF_G, GIF_GD
     out = soft_shadow(t, 0, 0, 44, 4)
+    body = [rect(t, -38, -56, 76, 56, fill=hshade(t, -38, 38, '#5cb860', GD, G), stroke=OUT, width=2.5),
+            rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5)]
+    stars = [poly(t, star_pts(x, y, 5, 2.2), fill=SNOW, opacity=0.8) for (x, y) in ((-24, -40), (0, -30), (22, -44), (-14, -12), (20, -12))]
     if state == 1:
-        out += [rect(t, -38, -56, 76, 56, fill=hshade(t, -38, 38, '#5cb860', GD, G), stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
-                rect(t, -42, -66, 84, 14, fill=vshade(t, -66, -52, '#66bb6a', G), stroke=OUT, width=2.5)]
-        for (x, y) in ((-24, -40), (0, -30), (22, -44), (-14, -12), (20, -12)):
-            out.append(poly(t, star_pts(x, y, 5, 2.2), fill=SNOW, opacity=0.8))
+        out += body + stars + [rect(t, -42, -66, 84, 14, fill=vshade(t, -66, -52, '#66bb6a', G), stroke=OUT, width=2.5)]
         out += gif_ribbon_shapes(t)
     else:
-        out += [rect(t, -38, -56, 76, 56, fill=hshade(t, -38, 38, '#5cb860', GD, G), stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
-                poly(t, [-38, -56, 38, -56, 30, -62, -30, -62], fill='#1b3d1c', stroke=OUT, width=2),
-                poly(t, [-42, -52, -58, -76, -50, -84, -30, -62], fill=G, stroke=OUT, width=2.5)]
-        for (x, y) in ((-24, -40), (22, -44), (-14, -12), (20, -12)):
-            out.append(poly(t, star_pts(x, y, 5, 2.2), fill=SNOW, opacity=0.8))
+        out += lid_open(t, -42, 42, -56, 8, 104, G, '#1f5e22', thick=12)
+        out += mouth(t, -38, 38, -56, 8, '#10270f')
+        out += body + stars
     return out
+
+
+def gif_lip_shapes(t):
+    """The top of the green present's front, drawn over what stands in it."""
+    return [rect(t, -38, -56, 76, 6, fill=vshade(t, -56, -50, '#66bb6a', GIF_G), stroke=OUT, width=2.5)]
 
 
 def gif_ribbon_shapes(t):

@@ -24,11 +24,21 @@ def basket_shapes(t, state):
         for (x, y) in ((-30, -48), (-10, -50), (10, -50), (30, -48), (-20, -36), (0, -38), (20, -36)):
             out.append(rect(t, x - 5, y - 5, 10, 10, fill=BERRY, opacity=0.85))
     else:
-        out.append(ell(t, 0, -46, 40, 6, fill='#3e2723'))
-        cl = 'M 30 -46 Q 44 -62 58 -50 L 60 -20 Q 52 -30 44 -22 Z'
-        out.append(path(t, cl, fill=SNOW, stroke=OUT, width=2))
-        out.append(rect(t, 42, -44, 8, 8, fill=BERRY, opacity=0.85))
+        # the cloth folded back over the rim at the right, the basket's inside dark (the yarn in it is
+        # its own clip, under the rim's front, basket_lip_shapes)
+        out.append(ell(t, 0, -46, 42, 7, fill='#3e2723', stroke=OUT, width=1.5))
+        out.append(ell(t, -4, -47, 34, 4.5, fill='#24150f'))
+        cl = 'M 24 -50 Q 40 -64 56 -52 L 60 -20 Q 52 -30 44 -22 L 38 -40 Z'
+        out.append(path(t, cl, fill=fold_fill(t, 24, 60, -50, 2, SNOW, SNOWSH, WHITE), stroke=OUT, width=2))
+        out += [rect(t, 42, -44, 8, 8, fill=BERRY, opacity=0.85), rect(t, 48, -32, 7, 7, fill=BERRY, opacity=0.85)]
     return out
+
+
+def basket_lip_shapes(t):
+    """The front of the basket's rim, drawn over what lies in it."""
+    Wk, WkD = '#c8913f', '#9c6b2a'
+    return [path(t, 'M -46 -48 Q 0 -36 46 -48 L 46 -42 Q 0 -30 -46 -42 Z', fill=Wk, stroke=OUT, width=2),
+            path(t, 'M -40 -44 Q 0 -33 40 -44', stroke=WkD, width=1.2)]
 
 
 # ---------------------------------------------------------------- jack-in-the-box (room anchor 465, 505)
@@ -187,6 +197,14 @@ def firebox_shapes(t, state):
         out += fire(t, 0, -22, 70, 52, seed=8, tongues=4)
     if state == 9:
         out += fire(t, 0, -22, 104, 100, seed=9, tongues=6)
+    # what the grate still waits for shows faintly where it goes: the logs on the bare grate, the
+    # pine cone tucked in front of the logs, a lit match at the cone once the logs stand as a tent
+    if state == 1:
+        out += ghost(draw_item(28, t.sub(0, -36, 0.95)), opacity=0.3)
+    elif state == 2:
+        out += ghost(draw_item(29, t.sub(0, -22, 0.42)), opacity=0.34)
+    elif state == 6:
+        out += ghost([path(t, 'M 30 -80 L 6 -44', stroke=OUT, width=4)] + flame(t, 5, -46, 6.7, 16), opacity=0.3, strokes=True)
     return out
 
 
