@@ -67,7 +67,7 @@ def dresser_door_shapes(t, state):
                 ell(t, 19, -153, 3, fill=GOLD, stroke=OUT, width=1.2)]
     # open: the little cupboard's inside, its floor where the pine cone rests, and its door swung
     # open on its hinges at the left, folded back against the lattice's frame
-    return cavity(t, -21, -194, 25, -112, '#1a1226', depth=8) + door_open(t, -21, -194, -112, 46, 97, W, WD, side=-1)
+    return cavity(t, -21, -194, 25, -112, '#1a1226', depth=8) + door_open(t, -21, -194, -112, 46, 70, W, WD, side=-1)
 
 
 def dresser_numdrawer_shapes(t, state):
