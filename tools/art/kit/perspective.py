@@ -75,3 +75,46 @@ def floor_boards(t, floor, x0, x1, base, seam, light, board=40, length=260, seed
     out.append(rect(t, min(x0, far0), y0, max(x1, far1) - min(x0, far0), 26,
                     fill=lin(t, 0, y0, 0, y0 + 26, [(0, BLACK, 0.3), (1, BLACK, 0)]), frames=frames))
     return out
+
+
+def cut_lines(shapes, box=(-8, -8, 1104, 666)):
+    """Stroked paths made only of straight moves and lines (a floor's seams and grain) cut to the
+    box, each segment at the box's edge: a seam that runs far past the stage would otherwise
+    make its picture's layer many times the stage's size. Other shapes pass as they are."""
+    import re
+    x0, y0, x1, y1 = box
+    out = []
+    for s in shapes:
+        d = s.get('d') if s.get('kind') == 'path' and 'fill' not in s else None
+        if not d or not re.fullmatch(r'[ML0-9eE.\- ]+', d):
+            out.append(s)
+            continue
+        toks = d.split()
+        pts, segs, i = None, [], 0
+        while i < len(toks):
+            c = toks[i]
+            x, y = float(toks[i + 1]), float(toks[i + 2])
+            if c == 'L' and pts is not None:
+                segs.append((pts, (x, y)))
+            pts = (x, y)
+            i += 3
+        kept = ''
+        for (ax, ay), (bx, by) in segs:
+            t0, t1, dx, dy = 0.0, 1.0, bx - ax, by - ay
+            ok = True
+            for p_, q_ in ((-dx, ax - x0), (dx, x1 - ax), (-dy, ay - y0), (dy, y1 - ay)):
+                if p_ == 0:
+                    if q_ < 0:
+                        ok = False
+                        break
+                    continue
+                r = q_ / p_
+                if p_ < 0:
+                    t0 = max(t0, r)
+                else:
+                    t1 = min(t1, r)
+            if ok and t0 < t1:
+                kept += f'M {P(ax + dx * t0, ay + dy * t0)} L {P(ax + dx * t1, ay + dy * t1)} '
+        if kept:
+            out.append(dict(s, d=kept.strip()))
+    return out

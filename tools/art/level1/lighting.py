@@ -165,9 +165,29 @@ def cast_shadows_a(t):
     return out
 
 
+def _bands(t, boxes, lit, lit_color):
+    """Shading bands down tall furniture: each box (x0, y0, x1, y1) darker along the side away
+    from the light and lit along the side towards it (lit: -1 the light is on the left, 1 on
+    the right)."""
+    out = []
+    for (x0, y0, x1, y1) in boxes:
+        w = x1 - x0
+        far, near = (x1, x0) if lit < 0 else (x0, x1)
+        out.append(rect(t, x0, y0, w, y1 - y0, fill=lin(t, far, 0, far + lit * w * 0.28, 0, [(0, BLACK, 0.26), (1, BLACK, 0)])))
+        out.append(rect(t, x0, y0, w, y1 - y0, fill=lin(t, near, 0, near - lit * w * 0.18, 0, [(0, lit_color, 0.2), (1, lit_color, 0)])))
+    return out
+
+
+def _corners(t):
+    """The main view's corners a little darker, for depth; a close-up darkens its own edges."""
+    return vignette_edges(alpha=0.3) if t.k < 1.5 and (t.ox, t.oy) == (0, 0) else []
+
+
 def light_a(t):
-    """Wall A's light, over everything of the wall's own drawing."""
-    return _room_shade(t, SHADE_AT[0], LAMP_REACH, LAMP_DUSK) + _ceiling(t) + lamp_light(t)
+    """Wall A's light, over everything of the wall's own drawing: the dusk away from the lamp,
+    the lamp's light, shading bands down the bookcase and the dresser."""
+    bands = _bands(t, [(355, 169, 559, 505), (559, 287, 835, 505)], -1, WARM)
+    return bands + _room_shade(t, SHADE_AT[0], LAMP_REACH, LAMP_DUSK) + _ceiling(t) + lamp_light(t) + _corners(t)
 
 
 def tint_a(x, y):
@@ -216,10 +236,28 @@ def cast_shadows_b(t):
     return [poly(t, _offset(pts, dx, dy), fill=BLACK, opacity=SHADOW) for pts, dx, dy in outlines]
 
 
-def light_b(t):
-    """Wall B's light, over everything of the wall's own drawing."""
+def moonbeams(t):
+    """The moonlight's shafts falling from the window down to the floor before it: faint, soft
+    edged, widening as they come towards the eye."""
     x0, y0, x1, y1 = WINDOW
-    return _room_shade(t, (x0 + x1) / 2, WINDOW_REACH, WINDOW_DUSK) + _ceiling(t) + window_light(t) + candle_light(t)
+    out = []
+    for (a, b, spread, strength) in ((0.12, 0.42, 70, 0.09), (0.5, 0.86, 90, 0.08), (0.28, 0.7, 150, 0.05)):
+        xa, xb = x0 + (x1 - x0) * a, x0 + (x1 - x0) * b
+        for k in range(3):
+            grow = spread * (0.6 + 0.2 * k)
+            out.append(cast_light(t, [xa, y1 - 20, xb, y1 - 20, xb + grow, 600, xa - grow, 600], COLD, strength * 0.55,
+                                  (xa + xb) / 2, y1 - 20, (xa + xb) / 2, 620))
+    return out
+
+
+def light_b(t):
+    """Wall B's light, over everything of the wall's own drawing: the dusk away from the
+    window, the moonlight and its shafts, the mantel's candles, shading bands down the
+    fireplace and the cupboard."""
+    x0, y0, x1, y1 = WINDOW
+    bands = _bands(t, [(FIRE[0] - 108, FIRE[1] - 284, FIRE[0] + 108, FIRE[1]), (CUPBOARD[0] - 84, 229, CUPBOARD[0] + 84, 505)], -1, COLD)
+    return (bands + _room_shade(t, (x0 + x1) / 2, WINDOW_REACH, WINDOW_DUSK) + _ceiling(t) + window_light(t) + moonbeams(t) +
+            candle_light(t) + _corners(t))
 
 
 def tint_b(x, y):

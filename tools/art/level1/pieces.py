@@ -10,6 +10,7 @@ weight they were drawn with."""
 import math
 
 from kit import T, child, clip_to_stage, closeup_bg, shape_box
+from kit.perspective import cut_lines
 
 from .layout import *
 
@@ -168,7 +169,7 @@ def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=()):
     from .lighting import view_shade
 
     def drawn(t, skip, twins):
-        return clip_to_stage(room_fn(t, skip=skip, twins=twins))
+        return cut_lines(clip_to_stage(room_fn(t, skip=skip, twins=twins)))
     t = closeup_bg(art, label, drawn, fx, fy, z, cy=cy, extra=list(extra) + view_shade(), skip=tuple(own) + tuple(p.key for p in seen))
     art.twins[label] = [(p, t, z, view) for p in seen]
     return t

@@ -1,5 +1,6 @@
 """The main view "s1", wall A: the room with its pieces and hot spots."""
 from kit import *
+from kit.perspective import cut_lines
 
 from .balloon import limp_balloon
 from .bookcase import bookcase_shapes, cookie_jar_shapes, sugar_pot_shapes, toy_shop_shapes
@@ -72,8 +73,8 @@ def room1_shapes(t, skip=(), twins=False):
 def build_s1(art):
     art.sym('l1HotSpot', [rect(I, 0, 0, 100, 100, fill=BLACK, opacity=0)],
             note='An invisible touch area, 100 by 100 from its origin; placements scale it over the object.')
-    art.sym('l1BgS1', clip_to_stage(cull(room1_shapes(I))))
-    art.sym('l1BgS1Rest', rest_layer(clip_to_stage(cull(room1_shapes(I, (), True))), art['l1BgS1']['shapes']),
+    art.sym('l1BgS1', cut_lines(clip_to_stage(cull(room1_shapes(I)))))
+    art.sym('l1BgS1Rest', rest_layer(cut_lines(clip_to_stage(cull(room1_shapes(I, (), True)))), art['l1BgS1']['shapes']),
             note='What frame 1 shows besides the bare room: the resting look of the main view\'s own pieces.')
     # twins of the close-up props: the same drawings at room size, showing the same states
     art.states('tab_mc', 2, cookie_jar_shapes, I,

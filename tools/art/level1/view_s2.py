@@ -1,5 +1,6 @@
 """The main view "s2", wall B: the room with its pieces and hot spots."""
 from kit import *
+from kit.perspective import cut_lines
 
 from .layout import *
 from .lighting import cast_shadows_b, light_b, room_shell, tint_b
@@ -56,7 +57,7 @@ def room2_shapes(t, skip=(), twins=False):
 
 
 def build_s2(art):
-    art.sym('l1BgS2', clip_to_stage(cull(room2_shapes(I))))
+    art.sym('l1BgS2', cut_lines(clip_to_stage(cull(room2_shapes(I)))))
     gd = []
     for nm in PG_ORDER:
         if nm == 'lid':
