@@ -13,7 +13,7 @@ from .items import draw_item, ghost_of
 from .lantern import candle_piece_shapes, lantern_keyplate_shapes, lantern_shapes, pouch_in_lantern
 from .layout import *
 from .pieces import closeup, pieces, scene
-from .rest import held_at_rest, placed_at_rest, rest
+from .rest import held_at_rest, pinned, placed_at_rest, rest
 from .wall_a_left import cap_shapes, door_shapes, flower_pot_shapes
 
 
@@ -139,8 +139,8 @@ def build_closeups_a(art):
              child(art.item(12), 1.5 * 4.4, 3.5 * 4.4, name='sobj12_mc', frames=[2, 2], scale=0.5)], frames=2, stops='all',
             note='A photo pinned on the board: pressed, it turns over to a sketch of the armchair with the heart under its cushion.')
     scene(art, 's23', place('mhit', *t.p(BOARD[0] + 17, BOARD[1] - 23), name='photo_mc'),
-          held(5, *t.p(*MEDAL_AT), 0.27 * 4.4),
-          place(art.item(21), *t.p(*SCROLL_AT), name='thinks21', scale=0.3 * 4.4, rot=-8))
+          _held_pinned(art, 5, *t.p(*MEDAL_AT), 0.27 * 4.4),
+          place(pinned(art, 21, -8), *t.p(*SCROLL_AT), name='thinks21', scale=0.3 * 4.4))
 
     # ---------------------------------------------------------------- s24: the front door
     t = closeup(art, 's24', 'A', 175, 300, 1.45, own=('door',))
@@ -211,3 +211,11 @@ def _bookcase_top(zt):
                     fill=BLACK, opacity=0.25))
     out.append(path(I, d, fill=lin(I, x0, 0, x1, 0, [(0, '#ffcc80', 0.22), (0.6, BLACK, 0), (1, BLACK, 0.2)])))
     return out
+
+
+def _held_pinned(art, n, x, y, scale):
+    """The holder of item n pinned on the notice board (its pickup thinks{n}, pin and shadow with it)."""
+    nm = f'hold{n}_mc'
+    if nm not in art:
+        art.sym(nm, [], [child(pinned(art, n), 0, 0, name=f'thinks{n}', scale=scale)], note=f'Holds the pickup of item {n}, pinned.')
+    return lambda a, f: child(nm, x, y, name=nm, frames=[f, f])

@@ -80,7 +80,8 @@ def picture(n, at, scale, rot=None, main=True, rests=False):
     close-up that holds the item makes)."""
     r = 36 * scale
     x, y = at
-    sym = (f'l1_rest{n}' + (f'_r{int(rot)}' if rot else '')) if rests else f'l1Item{n}'
+    base = 'l1_pinned' if rests == 'pinned' else 'l1_rest'
+    sym = (base + f'{n}' + (f'_r{int(rot)}' if rot else '')) if rests else f'l1Item{n}'
     return Piece(f'sobj{n}', f'sobj{n}_mc', at, [(sym, 1 / scale)], box=(x - r, y - r, x + r, y + r),
                  rot=None if rests else rot, picture=True, main=main)
 
@@ -108,8 +109,8 @@ def _wall_a():
         Piece('cap', 'cap_mc', PEGS, [('cap_mc', Z_CAP)], cap_shapes, 2),
         picture(3, KNOB_AT, 0.21, rests=True),
         picture(18, CRYSTAL_AT, 0.24, rests=True),
-        picture(5, MEDAL_AT, 0.27),
-        picture(21, SCROLL_AT, 0.3, rot=-8),
+        picture(5, MEDAL_AT, 0.27, rests='pinned'),
+        picture(21, SCROLL_AT, 0.3, rot=-8, rests='pinned'),
         Piece('book', 'book_mc', BOOK, [('book_mc', Z_BOOK)], book_shapes, 2),
         Piece('jar', 'tab_mc', JAR, [('tab_mc', 1), ('panch_mc', Z_JAR)], cookie_jar_shapes, 2),
         Piece('shop', 'ss', SHOP, [('ss', 1), ('shopa_mc', Z_SHOP)], toy_shop_shapes, 2),

@@ -46,3 +46,25 @@ def placed_at_rest(art, n, x, y, scale, rot=None, name=None, **kw):
     or `name` (a picture, sobj{n}_mc)."""
     sym = rest(art, n, rot, **kw)
     return lambda a, f: child(sym, x, y, name=name or f'thinks{n}', frames=[f, f], scale=scale)
+
+
+def pinned(art, n, rot=None):
+    """Item n pinned flat on the notice board: a red pin through its top and, to its lower right,
+    the shadow it throws on the cork in the lamp's light; one symbol with the item, so that
+    taking it leaves nothing behind. Its name is returned (made once)."""
+    name = f'l1_pinned{n}' + (f'_r{int(rot)}' if rot else '')
+    if name not in art:
+        from .items import draw_item
+        t = T(0, 0, 1)
+        first = [d for d in draw_item(n, t.sub(5, 6)) if d.get('frames') in (None, 1, [1, 1], [1, 2])]
+        shade = [{k: v for k, v in dict(g, fill=BLACK, opacity=0.22).items() if k != 'frames'} for g in ghost(first)]
+        art.sym(name, shade, [child(art.item(n), 0, 0, rot=rot), child(_pin(art), 0, -26)],
+                note=f'Item {n} pinned on the notice board with its shadow and its pin: all of it goes when it is taken.')
+    return name
+
+
+def _pin(art):
+    if 'l1_pin' not in art:
+        art.sym('l1_pin', [ell(I, 2, 3, 6, 4, fill=BLACK, opacity=0.25), ell(I, 0, 0, 7, fill=BERRY, stroke=OUT, width=2),
+                           ell(I, -2.5, -2.5, 2.4, fill=WHITE, opacity=0.7)], note='A drawing pin.')
+    return 'l1_pin'
