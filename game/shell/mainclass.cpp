@@ -25,8 +25,8 @@ Mainclass::~Mainclass() {
   s.lifecycle.activated().unsubscribe("shellActivate");
   s.lifecycle.activated().unsubscribe("shellRateLaunch");
   s.lifecycle.deactivated().unsubscribe("shellDeactivate");
-  s.adverts2.shown().unsubscribe("shellAdShown");
-  s.adverts2.hidden().unsubscribe("shellAdHidden");
+  s.interstitials.shown().unsubscribe("shellAdShown");
+  s.interstitials.hidden().unsubscribe("shellAdHidden");
 }
 
 Services& Mainclass::services() const {

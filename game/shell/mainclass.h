@@ -75,7 +75,6 @@ class Mainclass : public Clip, public LevelHost {
   void mainAdCallFun();
   void interAdFun() override;
   void videoAdFun() override;
-  Clip* runningLevel() override { return bgClip.get(); }
 
   // What a running level asks of its host besides the clock and the adverts.
   void finishLevel(int n, bool save) override;

@@ -447,9 +447,9 @@ TEST(DesktopServices, StartsWithNoAdvertLoadedAndTheGameUnrated) {
   EXPECT_FALSE(s.adverts.interstitialReady());
   EXPECT_FALSE(s.rating.rated());
   int shown = 0;
-  s.adverts2.shown().subscribe("t", [&] { ++shown; });
-  s.adverts2.hidden().subscribe("t", [&] { ++shown; });
-  s.adverts2.show();
+  s.interstitials.shown().subscribe("t", [&] { ++shown; });
+  s.interstitials.hidden().subscribe("t", [&] { ++shown; });
+  s.interstitials.show();
   EXPECT_EQ(shown, 0);
   EXPECT_FALSE(desktop.lifecycle().exitRequested());
   s.lifecycle.exit();
