@@ -78,9 +78,9 @@ def room_light(t, x0, x1):
     """The lamp's light over the wall and the wainscot, the dark it leaves in the corners, and
     the moonlight about the window."""
     lx, ly = LAMP_AT
-    return [glow_disc(t, lx, ly + 40, 640, LAMP, 0.5),
-            glow_disc(t, lx, ly + 90, 320, '#fff2c8', 0.34),
-            shade_rect(t, x0, 0, x1 - x0, FLOOR_Y, lx, ly + 140, 680, strength=0.68),
+    return [glow_disc(t, lx, ly + 40, 640, LAMP, 0.55),
+            glow_disc(t, lx, ly + 90, 320, '#fff2c8', 0.38),
+            shade_rect(t, x0, 0, x1 - x0, FLOOR_Y, lx, ly + 140, 640, strength=0.8),
             glow_disc(t, 385, 170, 230, MOON, 0.2)]
 
 
@@ -92,4 +92,4 @@ def floor_light(t, x0, x1, y1):
     return (soft_ellipse(t, lx, FLOOR_Y + 40, 330, 70, LAMP, 0.34, rings=6) +
             soft_ellipse(t, lx, FLOOR_Y + 26, 180, 34, '#fff2c8', 0.2, rings=4) +
             [cast_light(t, beam, MOON, 0.16, 385, FLOOR_Y, 385, y1 - 40),
-             shade_rect(t, x0, FLOOR_Y, x1 - x0, y1 - FLOOR_Y, lx, FLOOR_Y + 10, 700, strength=0.7)])
+             shade_rect(t, x0, FLOOR_Y, x1 - x0, y1 - FLOOR_Y, lx, FLOOR_Y + 10, 660, strength=0.8)])

@@ -96,7 +96,7 @@ def door_leaf(t, state):
     a = SWING[state - 1]
     if state == 1:
         out += [rect(t, -68, -402, 136, 402, fill=hlin(t, -68, 68, (0, GD_DOOR), (0.5, G_DOOR), (0.88, G_DOOR), (1, GL_DOOR)), stroke=OUT, width=2.5),
-                rect(t, -68, -402, 136, 402, fill=hlin(t, -68, 68, (0, BLACK, 0.3), (1, BLACK, 0)))]
+                rect(t, -68, -402, 136, 402, fill=hlin(t, -68, 68, (0, BLACK, 0.42), (1, BLACK, 0.12)))]
         for (y0, h) in ((-374, 130), (-220, 90), (-112, 96)):
             out += [rrect(t, -50, y0, 100, h, 4, fill=vlin(t, y0, y0 + h, (0, '#0f2a1a'), (0.3, GD_DOOR), (1, G_DOOR)), stroke=OUT, width=1.5),
                     rrect(t, -46, y0 + 4, 92, h - 8, 3, stroke=GL_DOOR, width=1, opacity=0.5),
@@ -197,8 +197,7 @@ def toy_box(t, state):
         out += [poly(t, star_pts(sx * 36, -20, 5, 2.2), fill=GOLDL, stroke=OUT, width=0.8)]
     out += [rrect(t, -29, -32, 58, 18, 3, fill=lin(t, -29, -32, 29, -14, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2)]
     if state == 1:
-        out += [top_plane(t, -47, 47, -66, 5, vlin(t, -71, -66, (0, TB), (1, TBL)), width=2, room_x=BOX[0]),
-                rrect(t, -47, -66, 94, 20, 4, fill=hlin(t, -47, 47, (0, TBD), (0.2, TB), (0.7, TB), (0.9, TBL), (1, TBL)), stroke=OUT, width=2.5),
+        out += [rrect(t, -47, -66, 94, 20, 4, fill=hlin(t, -47, 47, (0, TBD), (0.2, TB), (0.7, TB), (0.9, TBL), (1, TBL)), stroke=OUT, width=2.5),
                 rect(t, -47, -52, 94, 4, fill=GOLD, stroke=OUT, width=1.2),
                 rect(t, -44, -46, 88, 5, fill=BLACK, opacity=0.3)]
     else:

@@ -98,6 +98,50 @@ def wall_picture(t):
     return out
 
 
+def coat_pegs(t):
+    """A rail of pegs on the wall left of the door, a striped scarf and a knitted hat hanging from
+    it (the close-ups of the door see it)."""
+    x0, x1, y = -250, -40, 150
+    out = wall_shadow(t, f'M {P(x0, y)} L {P(x1, y)} L {P(x1, y + 16)} L {P(x0, y + 16)} Z', (x0 + x1) / 2)
+    out += [rect(t, x0, y, x1 - x0, 16, fill=vlin(t, y, y + 16, (0, OAKL), (1, OAKD)), stroke=OUT, width=2)]
+    pegs = (-220, -150, -80)
+    for px in pegs:
+        out += [rect(t, px - 4, y + 4, 8, 14, fill=hlin(t, px - 4, px + 4, (0, OAKL), (1, OAKDD)), stroke=OUT, width=1.5),
+                ell(t, px, y + 18, 6, 4, fill=OAK, stroke=OUT, width=1.5)]
+    # the scarf over the first peg, its ends hanging
+    sx = pegs[0]
+    d = f'M {P(sx - 14, y + 16)} Q {P(sx, y + 8)} {P(sx + 14, y + 16)} L {P(sx + 22, y + 150)} L {P(sx + 4, y + 154)} L {P(sx, y + 40)} L {P(sx - 6, y + 130)} L {P(sx - 24, y + 128)} Z'
+    out += [path(t, d, fill=hlin(t, sx - 24, sx + 22, (0, '#1b5e20'), (0.5, '#2e7d32'), (1, '#1b5e20')), stroke=OUT, width=2)]
+    for k in range(3):
+        yy = y + 60 + k * 24
+        out.append(path(t, f'M {P(sx - 18 + k, yy)} L {P(sx - 4, yy + 1)} M {P(sx + 6, yy + 14)} L {P(sx + 19, yy + 15)}', stroke=BERRY, width=5))
+    for fx in (sx - 24, sx - 6, sx + 4, sx + 22):
+        out.append(path(t, f'M {P(fx, y + 130 + (20 if fx > sx else 0))} L {P(fx, y + 140 + (20 if fx > sx else 0))}', stroke='#2e7d32', width=2))
+    # the hat on the last peg
+    hx = pegs[2]
+    out += [path(t, f'M {P(hx - 26, y + 64)} Q {P(hx - 28, y + 14)} {P(hx, y + 12)} Q {P(hx + 28, y + 14)} {P(hx + 26, y + 64)} Z',
+                 fill=hlin(t, hx - 28, hx + 28, (0, BERRYD), (0.6, BERRY), (1, BERRYD)), stroke=OUT, width=2),
+            rrect(t, hx - 30, y + 56, 60, 16, 6, fill=vlin(t, y + 56, y + 72, (0, WHITE), (1, SNOWSH)), stroke=OUT, width=2),
+            ball(t, hx, y + 10, 10, WHITE, SNOW, SNOWSH, width=2)]
+    # a pair of boots below on the floor
+    for bx in (-190, -140):
+        d = f'M {P(bx - 14, 452)} L {P(bx + 8, 452)} L {P(bx + 10, 488)} C {P(bx + 24, 488)} {P(bx + 28, 496)} {P(bx + 26, 500)} L {P(bx - 16, 500)} Z'
+        out += floor_shadow(t, bx + 4, 500, 22, strength=0.4) + [path(t, d, fill=hlin(t, bx - 16, bx + 28, (0, '#3a2414'), (0.5, '#5b3a22'), (1, '#2a180c')),
+                                                                       stroke=OUT, width=2),
+                                                                  rect(t, bx - 15, 452, 24, 7, fill='#e9d9b4', stroke=OUT, width=1.2)]
+    return out
+
+
+def paper_flakes(t):
+    """Paper snowflakes hanging on threads from the ceiling by the wall shelf."""
+    out = []
+    for (x, y, r) in ((984, 96, 13), (1112, 70, 15), (1150, 128, 11)):
+        out += [path(t, f'M {P(x, 18)} L {P(x, y - r)}', stroke=CREAMD, width=1, opacity=0.8),
+                path(t.sub(x + 1.5, y + 2.5), flake_d(r), stroke=BLACK, width=3.2, opacity=0.25),
+                path(t.sub(x, y), flake_d(r), stroke=WHITE, width=3.2)]
+    return out
+
+
 def door_frame(t):
     x, y = DOOR
     side = lit_side(x)
@@ -195,7 +239,6 @@ def window_seat(t):
     out += banded(t, x - 88, y - 62, 176, 62, OAKL, OAK, OAKDD, r=4)
     out += [rrect(t, x - 80, y - 52, 72, 40, 3, fill=vlin(t, y - 52, y - 12, (0, OAKDD), (1, OAKD)), opacity=0.55),
             rrect(t, x + 8, y - 52, 72, 40, 3, fill=vlin(t, y - 52, y - 12, (0, OAKDD), (1, OAKD)), opacity=0.55),
-            top_plane(t, x - 92, x + 92, y - 70, 8, vlin(t, y - 78, y - 70, (0, '#9a3d6a'), (1, '#c95a8a'))),
             rrect(t, x - 92, y - 80, 184, 20, 10, fill=vlin(t, y - 80, y - 60, (0, '#d86a98'), (0.5, '#b34c7c'), (1, '#6a2249')), stroke=OUT, width=2.5),
             path(t, f'M {P(x - 80, y - 72)} Q {P(x, y - 66)} {P(x + 80, y - 72)}', stroke='#f0a0c0', width=1.5, opacity=0.6),
             rect(t, x - 86, y - 60, 172, 7, fill=vlin(t, y - 60, y - 53, (0, BLACK, 0.4), (1, BLACK, 0)))]
@@ -324,8 +367,8 @@ def lamp(t):
 
 def room_shapes(t, skip=(), twins=False):
     """Everything static in the workshop, back to front."""
-    out = wall(t) + wainscot(t) + room_light(t, X0, X1) + ceiling(t) + floor(t)
-    out += wall_picture(t) + far_shadows(t)
+    out = wall(t) + wainscot(t) + ceiling(t) + room_light(t, X0, X1) + floor(t)
+    out += wall_picture(t) + coat_pegs(t) + paper_flakes(t) + far_shadows(t)
     out += door_frame(t) + window(t) + window_seat(t) + jar_back(t)
     out += pegboard(t) + workbench(t) + bowl(t) + wall_shelf(t)
     out += side_table(t) + boot(t)
