@@ -53,8 +53,8 @@ def floor_shadow(t, x, y, half, strength=0.45, reach=1.0, room_x=None, frames=No
     the lamp: dark at its foot, stretched and fading to the far side. room_x: where the piece
     stands in the room, when (x, y) are its own units about its foot."""
     dx = ((x if room_x is None else room_x) - LAMP_AT[0]) * 0.16 * reach
-    out = soft_ellipse(t, x + dx * 0.5, y + 3, half + abs(dx) * 0.6, 7 + abs(dx) * 0.04, BLACK, strength * 0.55, frames=frames)
-    out += soft_ellipse(t, x, y + 1, half * 0.9, 4, BLACK, strength * 0.6, rings=3, frames=frames)
+    out = soft_ellipse(t, x + dx * 0.5, y + 3, half + abs(dx) * 0.6, 7 + abs(dx) * 0.04, BLACK, strength * 0.5, rings=3, frames=frames)
+    out += soft_ellipse(t, x, y + 1, half * 0.9, 4, BLACK, strength * 0.55, rings=2, frames=frames)
     return out
 
 
@@ -75,12 +75,13 @@ def glint(t, x, y, r, strength=0.5, frames=None):
 
 
 def room_light(t, x0, x1):
-    """The lamp's light over the wall and the wainscot, the dark it leaves in the corners, and
-    the moonlight about the window."""
+    """The lamp's light over the wall and the wainscot and the dark it leaves in the corners, as
+    one fill (warm about the lamp, nothing halfway out, shade beyond), and the moonlight about the
+    window."""
     lx, ly = LAMP_AT
-    return [glow_disc(t, lx, ly + 40, 640, LAMP, 0.55),
-            glow_disc(t, lx, ly + 90, 320, '#fff2c8', 0.38),
-            shade_rect(t, x0, 0, x1 - x0, FLOOR_Y, lx, ly + 140, 640, strength=0.8),
+    stops = [(0, '#fff2c8', 0.62), (0.16, LAMP, 0.46), (0.3, LAMP, 0.24), (0.46, LAMP, 0.04), (0.5, BLACK, 0), (0.72, BLACK, 0.38),
+             (0.88, BLACK, 0.62), (1, BLACK, 0.8)]
+    return [rect(t, x0, 0, x1 - x0, FLOOR_Y, fill=rad(t, lx, ly + 70, 720, stops)),
             glow_disc(t, 385, 170, 230, MOON, 0.2)]
 
 
@@ -89,7 +90,7 @@ def floor_light(t, x0, x1, y1):
     the dark towards the corners and the front."""
     lx = LAMP_AT[0]
     beam = [300, FLOOR_Y, 470, FLOOR_Y, 560, y1, 250, y1]
-    return (soft_ellipse(t, lx, FLOOR_Y + 40, 330, 70, LAMP, 0.34, rings=6) +
-            soft_ellipse(t, lx, FLOOR_Y + 26, 180, 34, '#fff2c8', 0.2, rings=4) +
-            [cast_light(t, beam, MOON, 0.16, 385, FLOOR_Y, 385, y1 - 40),
-             shade_rect(t, x0, FLOOR_Y, x1 - x0, y1 - FLOOR_Y, lx, FLOOR_Y + 10, 660, strength=0.8)])
+    pool = rad(t, lx, FLOOR_Y + 34, 330, (0, '#fff2c8', 0.42), (0.45, LAMP, 0.26), (1, LAMP, 0))
+    return [ell(t, lx, FLOOR_Y + 34, 330, 70, fill=pool),
+            cast_light(t, beam, MOON, 0.16, 385, FLOOR_Y, 385, y1 - 40),
+            shade_rect(t, x0, FLOOR_Y, x1 - x0, y1 - FLOOR_Y, lx, FLOOR_Y + 10, 660, strength=0.8)]
