@@ -1,6 +1,7 @@
 """Level 2's items 1-13, each about 70 units across about its origin, drawn in a transform t.
 Items with more than one look put each look on its own frame."""
 from kit import *
+from kit.opened import lid_open, mouth
 
 SILVERL = '#eef3f6'
 
@@ -184,12 +185,9 @@ def present_step(t, f, coin=True, frames=None):
     frames = f if frames is None else frames
     S = []
     if f >= 4:  # the lid swings up on its back edge: we see more of its inside as it comes up
-        top = [-22, -34, -50][min(f, 6) - 4]
-        S += [path(t, f'M -30 -12 L {P(-28, top)} L {P(28, top)} L 30 -12 Z', fill=vlin(t, top, -12, (0, '#5a2a7a'), (1, '#2e1242')),
-                   stroke=OUT, width=2.5, frames=frames),
-              path(t, f'M {P(-28, top)} L {P(28, top)} L {P(29, top + 4)} L {P(-29, top + 4)} Z', fill=PRL, stroke=OUT, width=1.5, frames=frames)]
-        S.append(path(t, 'M -28 -10 L -26 -14 L 26 -14 L 28 -10 Z', fill=vlin(t, -14, -10, (0, '#3a1a50'), (1, '#12051c')), stroke=OUT,
-                      width=2, frames=frames))
+        S += lid_open(t, -28, 28, -10, 7, [40, 75, 104][f - 4], hlin(t, -28, 28, (0, PRD), (0.6, PR), (1, PRL)), '#4a2466', thick=4,
+                      frames=frames)
+        S += mouth(t, -28, 28, -10, 7, '#1e0a2c', lip=PRL, frames=frames)
         if coin and f == 6:
             S += [ell(t, 0, -14, 10, fill=rad(t, 0, -14, 10, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2, frames=frames),
                   poly(t, star_pts(0, -14, 5, 2.2), fill=GOLDD, frames=frames)]

@@ -10,6 +10,7 @@ from .items import draw_item, frame_of, item_name
 from .items_a import present_front, present_step
 from .items_b import GEMS, capsule_front, capsule_open, gem_symbol
 from .rest import resting
+from kit.opened import lid_aside
 from .layout import JOY2_CODE, JOY3_CODE
 from .props_tall import SYMBOLS, symbol_shapes
 
@@ -43,17 +44,6 @@ def item_frames(n, frames, scale, y=-70):
     return out
 
 
-def tilted_ellipse(cx, cy, a, b, deg, n=36):
-    """The points of an ellipse with half-axes a and b turned by deg degrees."""
-    c, s = math.cos(math.radians(deg)), math.sin(math.radians(deg))
-    pts = []
-    for k in range(n):
-        u = 2 * math.pi * k / n
-        x, y = a * math.cos(u), b * math.sin(u)
-        pts += [cx + x * c - y * s, cy + x * s + y * c]
-    return pts
-
-
 def lying_hook(x, y, k=3.6):
     """A gold tree hook lying on its side on the cloth, with its shadow."""
     t = T(x, y, k)
@@ -69,12 +59,8 @@ def tin_clip():
     sh += soft_contact(tt, 0, 28, 34, 6, strength=0.5)
     for f in range(1, 5):
         sh += fr(frame_of(draw_item(2, tt), f), f)
-    lid = tilted_ellipse(86, -28, 108, 32, 66)
     for f, hooks in ((5, 4), (6, 3)):
-        sh += fr(soft_contact(I, 128, 76, 36, 6, strength=0.5) +
-                 [poly(I, lid, fill=lin(I, 90, -140, 160, 70, (0, GOLDL), (0.5, GOLD), (1, GOLDD)), stroke=OUT, width=3),
-                  poly(I, tilted_ellipse(84, -28, 80, 20, 66), fill=GOLD, opacity=0.9)] +
-                 tin_open_shapes(tt, hooks), f)
+        sh += fr(lid_aside(I, 196, 96, 100, lin(I, 96, 40, 296, 100, (0, GOLDL), (1, GOLD)), GOLDD) + tin_open_shapes(tt, hooks), f)
     sh += fr(lying_hook(-230, 72), 6)
     return sh
 

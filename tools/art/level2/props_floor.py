@@ -7,6 +7,7 @@ from .items import draw_item, item_name
 from .layout import *
 from .light import banded, floor_shadow, lit_side
 from .rest import resting
+from kit.opened import cavity, door_open, lid_open, mouth
 
 # the zoom each prop is drawn at: the zoom of its own close-up
 ZS = {'drum': 2.8, 'tree': 1.25, 'treeclose': 2.1, 'green': 2.6}
@@ -67,7 +68,7 @@ def build_drum(art):
     z = ZS['drum']
     t = TZ(z)
     art.sym('l2DrumRim', drum_front(t), note="The open drum's near rim, over the tin inside it.")
-    tin = resting(art, 'l2TinInDrum', 2, 1.5)
+    tin = resting(art, 'l2TinInDrum', 2, 1.5, shadow=(20 * z, 26 * z))
     kids = [child(tin, 0, -80 * z, name='thing2', frames=[6, 6]), child('l2DrumRim', 0, 0, frames=[6, 6])]
     art.states('drum', 6, drum_shapes, t, children=kids,
                note='The drum: 1 still; 2-5 the drumstick beats it; 6 its skin sprung open on the tin of hooks, which sits in it.')
@@ -129,14 +130,9 @@ def present_shapes(t, state, frames=None):
         for sx in (-1, 1):
             out.append(path(t, f'M 0 -52 C {sx * 16} -70 {sx * 24} -56 {sx * 6} -52 Z', fill='#e53935', stroke=OUT, width=2, frames=frames))
         return out
-    # the lid, swung up on its back edge: its plain inside faces us, in shade
-    out += [path(t, 'M -31 -46 L -28 -82 L 28 -82 L 31 -46 Z', fill=vlin(t, -82, -46, (0, '#1d6b3a'), (1, '#0d3a1e')), stroke=OUT, width=2.5,
-                 frames=frames),
-            path(t, 'M -28 -82 L 28 -82 L 29 -78 L -29 -78 Z', fill=PGL, stroke=OUT, width=1.5, frames=frames),
-            path(t, 'M -5 -82 L 5 -82 L 5 -78 L -5 -78 Z', fill=BERRY, frames=frames),
-            # the opening, seen from a little above: the far inside wall lit, the near one dark
-            path(t, 'M -30 -40 L -28 -47 L 28 -47 L 30 -40 Z', fill=vlin(t, -47, -40, (0, '#3f8f5a'), (1, '#061a0d')), stroke=OUT, width=2,
-                 frames=frames)]
+    # the lid, swung up on its back edge: its plain inside faces us, in shade; the open top
+    out += lid_open(t, -30, 30, -40, 10, 104, hlin(t, -30, 30, (0, PGD), (0.6, PG), (1, PGL)), '#1d6b3a', thick=5, frames=frames)
+    out += mouth(t, -30, 30, -40, 10, '#0b2a16', lip=PGL, frames=frames)
     out += banded(t, -30, -40, 60, 40, PGL, PG, PGD, r=3, side=-1, frames=frames)
     out += [rect(t, -5, -40, 10, 40, fill=hlin(t, -5, 5, (0, '#ef5350'), (1, BERRYD)), stroke=OUT, width=1.5, frames=frames)]
     # the bow, untied, lies against the box
@@ -160,8 +156,8 @@ HAND_IN = (15, -52, 0.42, 22)
 def present_contents(art, t, z):
     """The clips of the open present: items 8 and 9 in it and its near wall over them, placed in
     the units of t (a drawing at zoom z)."""
-    box = resting(art, 'l2CardBoxIn', 8, CARDBOX_IN[2] * z, CARDBOX_IN[3])
-    hand = resting(art, 'l2HandIn', 9, HAND_IN[2] * z, HAND_IN[3])
+    box = resting(art, 'l2CardBoxIn', 8, CARDBOX_IN[2] * z, CARDBOX_IN[3], shadow=(10 * z, 14 * z))
+    hand = resting(art, 'l2HandIn', 9, HAND_IN[2] * z, HAND_IN[3], shadow=(14 * z, 7 * z))
     return [(box, t.p(CARDBOX_IN[0], CARDBOX_IN[1]), 'thing8'), (hand, t.p(HAND_IN[0], HAND_IN[1]), 'thing9')]
 
 
@@ -233,16 +229,13 @@ def robot_shapes(t, state):
                 ell(t, 20, -76, 3, fill=GOLD, stroke=OUT, width=1),
                 path(t, 'M -26 -96 L -30 -96 M -26 -58 L -30 -58', stroke=SILVERD, width=3)]
     else:
-        out += [rrect(t, -26, -104, 52, 56, 4, fill=vlin(t, -104, -48, (0, '#061a0f'), (1, '#12331f')), stroke=OUT, width=2),
-                rect(t, -26, -104, 52, 6, fill=BLACK, opacity=0.4),
-                # two shelves, their edges lit
+        out += cavity(t, -26, -104, 26, -48, '#12331f', depth=6)
+        out += [# two shelves, their edges lit
                 rect(t, -24, -80, 48, 3, fill=hlin(t, -24, 24, (0, GOLDD), (0.7, GOLDL), (1, GOLD)), stroke=OUT, width=0.8),
                 rect(t, -24, -77, 48, 3, fill=BLACK, opacity=0.35),
-                rect(t, -24, -51, 48, 3, fill=hlin(t, -24, 24, (0, GOLDD), (0.7, GOLDL), (1, GOLD)), stroke=OUT, width=0.8),
-                # the door, swung out on its left hinge, its inside towards us
-                path(t, 'M -26 -104 L -50 -97 L -50 -55 L -26 -48 Z', fill=lin(t, -50, -104, -26, -48, (0, '#1c5c38'), (1, '#2e8a55')),
-                     stroke=OUT, width=2),
-                ell(t, -46, -76, 2.2, fill=GOLD, stroke=OUT, width=0.8)]
+                rect(t, -24, -51, 48, 3, fill=hlin(t, -24, 24, (0, GOLDD), (0.7, GOLDL), (1, GOLD)), stroke=OUT, width=0.8)]
+        # the door, swung out on its left hinge, its inside towards us
+        out += door_open(t, -26, -104, -48, 52, 118, '#55c07f', '#1c5c38', side=-1, thick=3)
     out += [rrect(t, -10, -122, 20, 12, 3, fill=hlin(t, -10, 10, (0, SILVERD), (1, '#eef3f6')), stroke=OUT, width=2)]
     out += banded(t, -26, -160, 52, 40, RGL, RG, RGD, r=8, side=1)
     out += [rrect(t, -18, -150, 36, 16, 6, fill='#10261a', stroke=OUT, width=2),

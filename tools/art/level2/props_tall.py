@@ -10,6 +10,7 @@ from .items import draw_item, item_name
 from .layout import *
 from .light import banded, floor_shadow, lit_side, top_plane
 from .rest import resting
+from kit.opened import cavity, door_open, door_points, lid_open, mouth
 
 ZS = {'ripp': 2.1, 'clock': 5.0, 'door1': 1.34, 'door': 5.0, 'box': 4.0, 'gbox': 3.2, 'ggg': 1.8, 'pink': 3.0}
 MAHOG, MAHOGL, MAHOGD = '#6b2c1c', '#9a4a30', '#3e160c'
@@ -36,16 +37,12 @@ def clock_case(t, state):
                 rrect(t, -16, -226, 32, 100, 12, fill=lin(t, -16, -226, 16, -126, (0, WHITE, 0.2), (1, WHITE, 0))),
                 ell(t, 18, -164, 3, fill=GOLD, stroke=OUT, width=1)]
     else:
-        out += [rrect(t, -24, -240, 48, 150, 6, fill=vlin(t, -240, -90, (0, '#0e0502'), (1, '#2a120a')), stroke=OUT, width=2.5),
-                rect(t, -24, -240, 48, 10, fill=BLACK, opacity=0.35),
-                path(t, 'M 0 -226 L 0 -150', stroke=GOLD, width=2), ball(t, 0, -146, 12, GOLDL, GOLD, GOLDD, width=2),
-                # the door, swung out on its left hinge, its inside towards us
-                path(t, 'M -24 -240 L -46 -232 L -46 -98 L -24 -90 Z', fill=lin(t, -46, -240, -24, -90, (0, MAHOGD), (1, MAHOG)),
-                     stroke=OUT, width=2.5),
-                path(t, 'M -42 -222 L -28 -228 L -28 -102 L -42 -108 Z', fill=BLACK, opacity=0.25),
-                ell(t, -27, -232, 1.8, fill=GOLD), ell(t, -27, -98, 1.8, fill=GOLD),
+        out += cavity(t, -24, -240, 24, -90, '#2a120a')
+        out += [path(t, 'M 0 -226 L 0 -150', stroke=GOLD, width=2), ball(t, 0, -146, 12, GOLDL, GOLD, GOLDD, width=2),
                 # the hook the key hangs on
                 path(t, 'M 12 -230 L 12 -220 Q 12 -214 8 -214', stroke=GOLD, width=2.5), ell(t, 12, -231, 2.2, fill=GOLDD, stroke=OUT, width=0.8)]
+        # the door, swung out on its left hinge, its inside towards us
+        out += door_open(t, -24, -240, -90, 48, 118, MAHOG, '#4a1c10', side=-1)
     return out
 
 
@@ -67,26 +64,7 @@ def build_clock(art):
 
 # ---------------------------------------------------------------- the front door
 G_DOOR, GL_DOOR, GD_DOOR = '#2f6b45', '#4f9a6a', '#173a25'
-SWING = [0, 12, 24, 36, 46, 55, 62]       # how far the leaf has swung in, by frame, in degrees
-EYE = -250                               # the eye's height above the door's foot
-
-
-def leaf_point(u, v, a):
-    """A point of the swinging leaf: u across it from the hinge (0) to its free edge (1), v down
-    it from the top (0) to the foot (1), swung in by a degrees. The nearer its free edge comes,
-    the taller it looks."""
-    c, sn = math.cos(math.radians(a)), math.sin(math.radians(a))
-    x = -68 + 136 * u * c
-    s = 1 + 0.13 * u * sn
-    y = EYE + (-402 + 402 * v - EYE) * s
-    return x, y
-
-
-def leaf_quad(u0, v0, u1, v1, a):
-    pts = [leaf_point(u0, v0, a), leaf_point(u1, v0, a), leaf_point(u1, v1, a), leaf_point(u0, v1, a)]
-    return 'M ' + ' L '.join(P(*p) for p in pts) + ' Z'
-
-
+SWING = [0, 18, 38, 58, 78, 100, 118]     # how far the leaf has swung in, by frame, in degrees
 def door_leaf(t, state):
     """The front door's leaf, its foot's middle at the origin, 136 wide and 402 tall: 1 shut, lit
     from the lamp on its right edge; 2-6 swinging in on its left hinge; 7 swung wide open against
@@ -117,18 +95,16 @@ def door_leaf(t, state):
     open_ = min(1.0, a / 90)
     out += [path(t, f'M -68 0 L 68 0 L {P(96 + 40 * open_, 60)} L {P(-60 - 20 * open_, 60)} Z', fill=MOON, opacity=0.12 + 0.14 * open_),
             path(t, 'M -68 0 L 68 0 L 60 -8 L -60 -8 Z', fill=SNOW, opacity=0.6 * open_)]
-    # the leaf, in perspective: its face, its panels, its edge
-    face = fill = lin(t, *leaf_point(0, 0.5, a), *leaf_point(1, 0.5, a), (0, GD_DOOR), (0.6, G_DOOR), (1, GL_DOOR if a < 90 else GD_DOOR))
-    out.append(path(t, leaf_quad(0, 0, 1, 1, a), fill=face, stroke=OUT, width=2.5))
-    if a < 96:
-        for (v0, v1) in ((28 / 402, 158 / 402), (182 / 402, 272 / 402), (290 / 402, 386 / 402)):
-            out.append(path(t, leaf_quad(18 / 136, v0, 118 / 136, v1, a), fill=GD_DOOR, stroke=OUT, width=1.5, opacity=0.9))
-        kx, ky = leaf_point((LOCK[0] - DOOR[0] + 68) / 136, (LOCK[1] - DOOR[1] + 402) / 402, a)
-        out += [ell(t, kx, ky, 4 * max(0.3, math.cos(math.radians(a))) + 2, 9, fill=GOLD, stroke=OUT, width=1.5)]
-    # the leaf's thickness along its free edge
-    (x0, y0), (x1, y1) = leaf_point(1, 0, a), leaf_point(1, 1, a)
-    out.append(path(t, f'M {P(x0, y0)} L {P(x0 - 7, y0 + 2)} L {P(x1 - 7, y1 - 2)} L {P(x1, y1)} Z', fill=GD_DOOR, stroke=OUT, width=2))
-    out.append(path(t, leaf_quad(0, 0, 1, 1, a), fill=lin(t, -68, 0, 68, 0, (0, BLACK, 0.25), (1, BLACK, 0))))
+    # the leaf, swung in on its left hinge: past square to the wall it folds back beside the
+    # doorway, its inside face towards us
+    out += door_open(t, -68, -402, 0, 136, a, hlin(t, -68, 68, (0, GD_DOOR), (0.6, G_DOOR), (1, GL_DOOR)),
+                     hlin(t, -140, -68, (0, GL_DOOR), (1, G_DOOR)), side=-1, thick=7)
+    if a > 90:  # its knob on the free edge, the brass of its lock plate beside it
+        (fx, ft), (_, fb) = door_points(-68, -402, 0, 136, a, side=-1)[1:3]
+        ky = ft + (fb - ft) * ((LOCK[1] - DOOR[1] + 402) / 402)
+        kx = fx + 10
+        out += [rrect(t, kx - 4, ky - 20, 8, 40, 3, fill=lin(t, kx - 4, ky - 20, kx + 4, ky + 20, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=1.5),
+                ell(t, kx, ky + 32, 5, 7, fill=GOLD, stroke=OUT, width=1.5)]
     return out
 
 
@@ -187,10 +163,8 @@ def toy_box(t, state):
     back edge, its inside in shade, the purple present standing in it, the windows on the code."""
     out = soft_contact(t, 3, 0, 52, 6, strength=0.55)
     if state == 2:
-        out += [path(t, 'M -46 -50 L -42 -96 L 42 -96 L 46 -50 Z', fill=vlin(t, -96, -50, (0, '#8a1a20'), (1, '#4a0a0e')), stroke=OUT, width=2.5),
-                path(t, 'M -42 -96 L 42 -96 L 43 -91 L -43 -91 Z', fill=TBL, stroke=OUT, width=1.5),
-                rect(t, -38, -92, 76, 3, fill=GOLD, opacity=0.8),
-                path(t, 'M -44 -48 L -42 -54 L 42 -54 L 44 -48 Z', fill=vlin(t, -54, -48, (0, '#7a2a2a'), (1, '#1a0304')), stroke=OUT, width=2)]
+        out += lid_open(t, -44, 44, -48, 12, 104, hlin(t, -44, 44, (0, TBD), (0.6, TB), (1, TBL)), '#7a141a', thick=5)
+        out += mouth(t, -44, 44, -48, 12, '#4a0c10', lip=TBL)
     out += banded(t, -44, -48, 88, 48, TBL, TB, TBD, r=4)
     out += [rect(t, -44, -10, 88, 5, fill=hlin(t, -44, 44, (0, GOLDD), (0.7, GOLDL), (1, GOLD)), stroke=OUT, width=1.5)]
     for sx in (-1, 1):
@@ -227,9 +201,8 @@ def green_box(t, state):
     standing inside, the tiles on the code."""
     out = soft_contact(t, 0, 0, 34, 4, strength=0.55)
     if state == 2:
-        out += [path(t, 'M -33 -42 L -30 -76 L 30 -76 L 33 -42 Z', fill=vlin(t, -76, -42, (0, '#1f6b3f'), (1, '#0b3a20')), stroke=OUT, width=2.2),
-                path(t, 'M -30 -76 L 30 -76 L 31 -72 L -31 -72 Z', fill=GBL, stroke=OUT, width=1.2),
-                path(t, 'M -32 -40 L -30 -45 L 30 -45 L 32 -40 Z', fill=vlin(t, -45, -40, (0, '#2a6a44'), (1, '#04140a')), stroke=OUT, width=1.8)]
+        out += lid_open(t, -32, 32, -40, 10, 104, hlin(t, -32, 32, (0, GBD), (0.6, GB), (1, GBL)), '#1c6b40', thick=4)
+        out += mouth(t, -32, 32, -40, 10, '#0b3a20', lip=GBL)
     out += banded(t, -32, -40, 64, 40, GBL, GB, GBD, r=4)
     out += [rrect(t, -22, -30, 44, 16, 3, fill=lin(t, -22, -30, 22, -14, (0, SILVER), (1, SILVERD)), stroke=OUT, width=1.8)]
     if state == 1:
@@ -253,7 +226,7 @@ def build_boxes(art):
     art.sym('l2BoxWheel', [s for f in range(1, 27) for s in fr(box_wheel(t, f), f)], frames=26, stops='all',
             note="A number window of the toy box, as the room sees its lock's wheel: frame n shows n.")
     art.sym('l2ToyBoxRim', toy_box_rim(t), note="The open toy box's near wall, over the present in it.")
-    present = resting(art, 'l2PresentInBox', 12, 0.5 * z)
+    present = resting(art, 'l2PresentInBox', 12, 0.5 * z, shadow=(10 * z, 15 * z))
     kids = [child('l2BoxWheel', x * z, y * z, name=f's{k}', frames=[1, 1]) for k, (x, y) in enumerate(WHEELS, 1)]
     kids += [child(present, 0, -56 * z, name='thing12', frames=[2, 2]), child('l2ToyBoxRim', 0, 0, frames=[2, 2])]
     art.states('box', 2, toy_box, t, children=kids,
@@ -264,9 +237,9 @@ def build_boxes(art):
     art.sym('l2BoxTile', [s for f in range(1, 5) for s in fr(box_tile(tg, f), f)], frames=4, stops='all',
             note="A tile of the green box, as the room sees its lock: 1 berries, 2 snowflake, 3 holly, 4 star.")
     art.sym('l2GreenBoxRim', green_box_rim(tg), note="The open green box's near wall, over the battery in it.")
-    battery = resting(art, 'l2BatteryInBox', 16, 0.36 * zg, rot=10)
+    battery = resting(art, 'l2BatteryInBox', 16, 0.36 * zg, rot=10, shadow=(9 * zg, 9 * zg))
     kids = [child('l2BoxTile', x * zg, y * zg, name=f's{k}', frames=[1, 1]) for k, (x, y) in enumerate(TILES, 1)]
-    kids += [child(battery, 0, -50 * zg, name='thingss17', frames=[2, 2]), child('l2GreenBoxRim', 0, 0, frames=[2, 2])]
+    kids += [child(battery, 0, -47 * zg, name='thingss17', frames=[2, 2]), child('l2GreenBoxRim', 0, 0, frames=[2, 2])]
     art.states('gbox', 2, green_box, tg, children=kids,
                note='The green box: 1 shut by its four-cell lock, s1..s4 its tiles (frame n shows symbol n); 2 open, a battery '
                     'standing in it.')
