@@ -25,10 +25,10 @@
 
 #include "app/classes.h"
 #include "app/headlessGame.h"
-#include "platform/desktop/desktopLoop.h"
-#include "platform/render/standins/standInOverlay.h"
-#include "platform/desktop/desktopServices.h"
-#include "platform/desktop/desktopWindow.h"
+#include "backends/desktop/desktopLoop.h"
+#include "game/standins/standInOverlay.h"
+#include "app/desktopGameServices.h"
+#include "backends/desktop/desktopWindow.h"
 #include "tests/app/runProgram.h"
 #include "tests/app/desktop/windowFixture.h"
 // Last: it brings in Xlib, whose macros (None, Bool, Status...) would clash with names above.
