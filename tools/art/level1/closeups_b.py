@@ -31,7 +31,7 @@ def build_closeups_b(art):
     scene(art, 's6', place('pclose_mc', *t.p(*CUPBOARD)), place('gbot_mc', *t.p(*BOTTLE)))
 
     # s9: the green present
-    t = closeup(art, 's9', 'B', 161, 470, Z_GIF, own=('gif', 'sobj19'))
+    t = closeup(art, 's9', 'B', 161, 460, Z_GIF, own=('gif', 'sobj19'))
     gz = TZ(Z_GIF)
     art.sym('l1_gif_lip', gif_lip_shapes(gz), note='The top of the green present\'s front, over the nutcracker in it.')
     art.states('gif_mc', 2, gif_box_shapes, gz, before=[hitbox(gz, -42, -66, 84, 66)],

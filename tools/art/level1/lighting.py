@@ -140,8 +140,9 @@ def _cone(t, cx, y0, half0, y1, half1, color, strength, layers=5):
 SHADOW = 0.2           # a shadow thrown on the wall: black at this opacity
 
 
-def _offset(pts, dx, dy):
-    return [v + (dx if i % 2 == 0 else dy) for i, v in enumerate(pts)]
+def _offset(pts, dx, dy, floor=505):
+    """An outline moved by (dx, dy), kept on the wall: no lower than the foot of the wall."""
+    return [v + dx if i % 2 == 0 else min(floor, v + dy) for i, v in enumerate(pts)]
 
 
 def cast_shadows_a(t):
