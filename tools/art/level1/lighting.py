@@ -202,8 +202,8 @@ def tint_a(x, y):
 
 # ---------------------------------------------------------------- wall B: the window
 
-WINDOW_REACH = 900
-WINDOW_DUSK = 0.34
+WINDOW_REACH = 860
+WINDOW_DUSK = 0.46
 
 
 def window_light(t):
@@ -211,14 +211,14 @@ def window_light(t):
     thrown down across the floor under it."""
     x0, y0, x1, y1 = WINDOW
     cx = (x0 + x1) / 2
-    return _lit(light_rect(t, X0, 16, X1 - X0, 473, cx, (y0 + y1) / 2, 380, COLD, 0.3)) + [
+    return _lit(light_rect(t, X0, 16, X1 - X0, 473, cx, (y0 + y1) / 2, 420, COLD, 0.4)) + [
         cast_light(t, [x0 + 10, 505, x1 - 10, 505, x1 + 150, 658, x0 - 150, 658], COLD, 0.26, cx, 505, cx, 658),
         cast_light(t, [x0 + 40, 505, x1 - 40, 505, x1 + 60, 600, x0 - 60, 600], WHITE, 0.1, cx, 505, cx, 600)]
 
 
 def candle_light(t):
     """The two candles on the mantel, each a small warm halo on the wall behind it."""
-    return [glow(t, FIRE[0] + dx, FIRE[1] - 312, 70, CANDLE, 0.34) for dx in (-20, 20)]
+    return [glow(t, FIRE[0], FIRE[1] - 300, 150, CANDLE, 0.26)] + [glow(t, FIRE[0] + dx, FIRE[1] - 312, 70, CANDLE, 0.36) for dx in (-20, 20)]
 
 
 def cast_shadows_b(t):
@@ -267,7 +267,7 @@ def tint_b(x, y):
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     dusk = _dusk_at(x, cx, WINDOW_REACH, WINDOW_DUSK) + 0.14 * max(0.0, 1 - (y - 16) / 300) ** 2
     d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-    cold = 0.3 * max(0.0, 1 - d / 380) ** 1.4
+    cold = 0.4 * max(0.0, 1 - d / 420) ** 1.4
     return _tint(min(0.6, dusk), cold, COLD)
 
 
