@@ -9,7 +9,7 @@ from .glyphs import digit
 from .layout import *
 
 DOOR_CODE = (6, 9, 8, 7)          # etched in the stove's four windows, seen once it burns
-STOVE_WINDOWS = [(-21, -58), (-7, -58), (7, -58), (21, -58)]
+STOVE_WINDOWS = [(-21, -67), (-7, -67), (7, -67), (21, -67)]
 
 
 # ---------------------------------------------------------------- the door (escapeway)
@@ -55,7 +55,7 @@ def door_shapes(t, state):
 
 
 # ---------------------------------------------------------------- the wood stove (wood)
-FIRE = {3: (0.5, 0.22), 4: (0.8, 0.32), 5: (1.0, 0.42)}   # state -> (the fire's size, its light)
+FIRE = {3: (0.5, 0.28), 4: (0.8, 0.4), 5: (1.0, 0.52)}   # state -> (the fire's size, its light)
 
 
 def stove_shapes(t, state):
@@ -66,8 +66,9 @@ def stove_shapes(t, state):
     out = []
     if state >= 3:
         size, light = FIRE[state]
-        out += [glow(t, 0, -64, 70 + 90 * size, FLAME, light),
-                glow_pool(t, 0, 4, 60 + 60 * size, '#ffb74d', 0.18 + 0.2 * size, ry=10 + 10 * size)]
+        out += [glow(t, 0, -64, 70 + 100 * size, FLAME, light),
+                glow(t, 0, -58, 40 + 30 * size, '#ffd54f', light * 0.6),
+                glow_pool(t, 0, 4, 60 + 70 * size, '#ffb74d', 0.22 + 0.25 * size, ry=10 + 12 * size)]
     out += [contact(t, 0, -2, 58, 10),
             rect(t, -10, -424, 20, 316, fill=lin(t, -10, 0, 10, 0, (0, IRONL), (0.4, IRONC), (1, IROND)), stroke=OUT, width=2),
             rect(t, -13, -176, 26, 10, fill=IROND, stroke=OUT, width=1.5),
@@ -87,32 +88,40 @@ def stove_shapes(t, state):
             rrect(t, -30, -112, 60, 12, 4, fill=lin(t, 0, -112, 0, -100, (0, IRONL), (1, IROND)), stroke=OUT, width=2),
             rrect(t, -20, -120, 40, 10, 3, fill=IRONC, stroke=OUT, width=2)]
     # the door with its four windows
-    out += [rrect(t, -32, -80, 64, 44, 8, fill=lin(t, 0, -80, 0, -36, (0, '#4a4f5c'), (1, '#2a2d35')), stroke=OUT, width=2.5),
-            rrect(t, -29, -77, 58, 38, 6, stroke=IRONL, width=1, opacity=0.5),
-            rrect(t, 26, -64, 10, 14, 3, fill=lin(t, 26, 0, 36, 0, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=1.5)]
+    out += [rrect(t, -32, -82, 64, 32, 7, fill=lin(t, 0, -82, 0, -50, (0, '#4a4f5c'), (1, '#2a2d35')), stroke=OUT, width=2.5),
+            rrect(t, -29, -79, 58, 26, 5, stroke=IRONL, width=1, opacity=0.5),
+            rrect(t, 26, -72, 10, 12, 3, fill=lin(t, 26, 0, 36, 0, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=1.5)]
     for k, (x, y) in enumerate(STOVE_WINDOWS):
         if state <= 2:
             out += [ell(t, x, y, 6, fill='#15161b', stroke=OUT, width=1.5), ell(t, x - 2, y - 2, 2, fill=WHITE, opacity=0.25)]
             continue
         size, light = FIRE[state]
-        out += [glow(t, x, y, 11, FLAME, 0.35 + 0.3 * size),
-                ell(t, x, y, 6, fill=rad(t, x, y + 3, 7, (0, '#ffb300'), (0.6, '#e65100'), (1, '#3e1200')), stroke=OUT, width=1.5)]
-        # flames behind the mica, licking up from the logs at the window's foot
-        for (dx, w, h, lean) in ((-2.2, 4.2, 5.5 + 3.5 * size, -0.15), (2.0, 4.0, 4.5 + 3 * size, 0.2), (0, 5, 7 + 3 * size, 0.05)):
-            out += flame(t, x + dx, y + 5, w, min(h, 10.5), lean)
-        out.append(ell(t, x, y, 6, stroke=OUT, width=1.5))
+        out += [glow(t, x, y, 12, '#ffb74d', 0.35 + 0.35 * size),
+                ell(t, x, y, 6, fill=lin(t, x, y + 6, x, y - 6, (0, '#fff3c4'), (0.35, '#ffc107'), (0.75, '#f57c00'), (1, '#bf360c')), stroke=OUT, width=1.5)]
+        for (dx, w, h, lean) in ((-2.6, 4.4, 5 + 4 * size, -0.2), (2.4, 4.2, 4.5 + 3.5 * size, 0.22), (0, 5.2, 6.5 + 4 * size, 0.04)):
+            out += flame(t, x + dx, y + 5.2, w, min(h, 11), lean)
+        out += [ell(t, x, y, 6, stroke=OUT, width=1.5)]
         if state == 5:
-            out += digit(t.sub(x, y, 0.12), DOOR_CODE[k], 80, '#3e0d00')
-    # the ash door under it: dark, or a row of embers once the fire burns
-    out += [rrect(t, -18, -33, 36, 6, 2, fill='#15161b', stroke=OUT, width=1.5)]
+            out += digit(t.sub(x, y, 0.12), DOOR_CODE[k], 80, '#2a0800')
+    # the fire window under it: the logs in the dark, then the fire on them
+    fx0, fx1, fy0, fy1 = -24, 24, -47, -27
+    out += [path(t, f'M {P(fx0, fy1)} L {P(fx0, fy0 + 6)} Q {P(0, fy0 - 4)} {P(fx1, fy0 + 6)} L {P(fx1, fy1)} Z',
+                 fill=lin(t, 0, fy0, 0, fy1, (0, '#0d0d10'), (1, '#24160d')), stroke=OUT, width=2)]
     if state >= 3:
-        size = FIRE[state][0]
-        out.append(glow(t, 0, -30, 24, FLAME, 0.3 + 0.3 * size))
-        for k, ex in enumerate((-13, -8, -3, 2, 7, 12)):
-            out.append(ell(t, ex, -30 + (k % 2) * 0.6, 2.2, 1.4, fill='#ffcc80' if k % 3 == 0 else FLAME, opacity=0.6 + 0.4 * size))
-    for gx in (-12, -6, 0, 6, 12):
-        out.append(path(t, f'M {P(gx, -33)} L {P(gx, -27)}', stroke=IROND, width=1.2))
-    out += [path(t, 'M -26 -34 Q 0 -28 26 -34', stroke=IRONL, width=1.5, opacity=0.6)]
+        size, light = FIRE[state]
+        out += [path(t, f'M {P(fx0 + 1, fy1 - 1)} L {P(fx0 + 1, fy0 + 7)} Q {P(0, fy0 - 3)} {P(fx1 - 1, fy0 + 7)} L {P(fx1 - 1, fy1 - 1)} Z',
+                     fill=rad(t, 0, fy1 - 2, 30, (0, '#ff6f00', 0.9), (0.6, '#bf360c', 0.6 * size + 0.2), (1, '#3e1200', 0.3)))]
+    out += [path(t, f'M {P(-18, fy1 - 2)} L {P(14, fy1 - 7)} L {P(16, fy1 - 3)} L {P(-16, fy1 + 1)} Z', fill=WOODD, stroke=OUT, width=1.2),
+            path(t, f'M {P(18, fy1 - 2)} L {P(-12, fy1 - 8)} L {P(-15, fy1 - 4)} L {P(16, fy1 + 1)} Z', fill=WOOD, stroke=OUT, width=1.2)]
+    if state >= 3:
+        size, light = FIRE[state]
+        out += fire(t, 0, fy1 - 3, 30 * (0.55 + 0.45 * size), 17 * size, seed=31, tongues=5)[2:]
+        out += [ell(t, x_, fy1 - 2, 1.6, 1, fill='#ffcc80') for x_ in (-10, -4, 3, 9)]
+    out += [path(t, f'M {P(fx0, fy1)} L {P(fx0, fy0 + 6)} Q {P(0, fy0 - 4)} {P(fx1, fy0 + 6)} L {P(fx1, fy1)} Z', stroke=OUT, width=2),
+            path(t, f'M {P(fx0 + 3, fy0 + 7)} Q {P(-8, fy0 + 1)} {P(2, fy0 + 0.5)}', stroke=WHITE, width=1.2, opacity=0.3)]
+    for gx in (-12, 0, 12):
+        out.append(path(t, f'M {P(gx, fy0 + (1 if gx else -1.5))} L {P(gx, fy1)}', stroke=IRONC, width=1.8))
+    out += [path(t, 'M -26 -24 Q 0 -20 26 -24', stroke=IRONL, width=1.5, opacity=0.6)]
     if state == 2:
         out += [path(t, 'M 10 -48 L 46 -86', stroke=OUT, width=5), path(t, 'M 10 -48 L 46 -86', stroke='#f3d9a4', width=3),
                 glow(t, 48, -92, 18, FLAME, 0.6)] + flame(t, 48, -86, 7, 14, 0.1)

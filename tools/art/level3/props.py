@@ -107,7 +107,7 @@ def build_props(art):
     art.sym('l3HeliLanded', [contact(t, 0, -1, 30, 4)] + heli_body(t), note='The helicopter where it landed, by the stove.')
 
     z = Z['soffa']
-    art.states('soffa', 4, sofa_shapes, TZ(z), children=[item_at(art, 11, 40, 8 - 24 * 1.25 / z, z, 1.25, [4, 4])],
+    art.states('soffa', 4, sofa_shapes, TZ(z), children=[item_at(art, 11, 36, 18 - 24 * 1.25 / z, z, 1.25, [4, 4])],
                note='The sofa: 1 dark underneath; 2 the torch shining under it; 3 the tin in its light; 4 the tin pulled out, on '
                     'the floor in front of it.')
 
