@@ -1,6 +1,6 @@
 #include "app/artCache.h"
 
-#include "platform/art/outline.h"
+#include "runtime/art/outline.h"
 
 #include <algorithm>
 #include <cstdint>

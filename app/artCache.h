@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/art/artLibrary.h"
+#include "runtime/art/artLibrary.h"
 
 namespace sb {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/headlessGame.h"
-#include "platform/services/quote.h"
+#include "runtime/services/quote.h"
 
 namespace sb {
 

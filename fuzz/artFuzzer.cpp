@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/art/artLibrary.h"
+#include "runtime/art/artLibrary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   sb::ArtLibrary art;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/dataFolder.h"
-#include "platform/desktop/desktopServices.h"
+#include "backends/desktop/desktopServices.h"
 #include "tests/app/runProgram.h"
 #include "tests/app/desktop/windowFixture.h"
 
