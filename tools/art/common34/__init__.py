@@ -5,5 +5,4 @@ meet in its state) and the level clip put together from its scenes. A level modu
 from .cut import cut_tiles, draw_polys, draw_scrambled, poly_circle, poly_ellipse, poly_rrect  # noqa: F401
 from .hud import CLOSE_AT, build_banner, build_hud, close_button, disc, panel_frame  # noqa: F401
 from .level import build_level_clip, level_wide, scene_frames  # noqa: F401
-from .rims import rimmed  # noqa: F401
 from .views import Piece, RoomViews  # noqa: F401

@@ -4,8 +4,6 @@ than one frame: the look their icon takes after work in their panel. Item 10, th
 prop of its own (it shows the sticks still in it), so its symbol carries the prop's name."""
 from kit import *
 
-from common34 import rimmed
-
 from .layout import CANOPY, GINGER
 
 CHOC, CHOCD, CHOCL = '#e91e63', '#ad1457', '#f48fb1'   # the box of chocolates
@@ -232,6 +230,12 @@ def sack(t):
             path(t, 'M -11 -15 Q 0 -10 11 -15', stroke=GOLD, width=3.5),
             path(t, 'M 6 -13 Q 16 -4 12 6', stroke=GOLD, width=2.5),
             path(t, 'M -18 6 Q -8 14 4 10', stroke=BERRYD, width=1.5, opacity=0.8)]
+
+
+def rimmed(shapes):
+    """An item's picture with a light rim under its outlines (light_rim), so that a dark one reads
+    on the tray's dark slots; its shadow takes none."""
+    return light_rim([s for s in shapes if 'stroke' in s], width=1.6, color='#fff4dc', opacity=0.8) + list(shapes)
 
 
 def item_frames():

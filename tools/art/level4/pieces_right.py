@@ -124,9 +124,6 @@ def bluebox_shapes(t, state):
         out += [rect(t, -1, -47, 12, 3, fill=SILVER, stroke=OUT, width=0.8), ell(t, 15, -45.5, 5, fill='#1e6fd9', stroke=OUT, width=1.2)]
     elif state >= 3:
         out += [ell(t, 1, -45.5, 2.6, 6, fill='#1e6fd9', stroke=OUT, width=1.2)]
-    if state == 7:
-        for x in (-30, 0, 30):
-            out.append(contact(t, x, -63.5, 11, 2.2))
     return out
 
 

@@ -2,6 +2,7 @@
 close-up (other views show it smaller), with the children the code names: pickups object<N>,
 the carousel's places and the snowman's arms, the drawing on the rose board."""
 from kit import *
+from kit.opened import rest_symbol
 
 from .figure import figure_children, stems, traced_line
 from .layout import *
@@ -43,7 +44,9 @@ def build_props(art, home):
 
     z = Z['bluebox']
     art.states('bluebox', 7, bluebox_shapes, TZ(z),
-               children=[item_at(art, RIDERS[p], PLACES[p] * 0.94, -63.5 - 22 / z, z, 1.0, [7, 7]) for p in ('h', 'i', 'aa')],
+               children=[child(rest_symbol(art, f'l4RiderInChest{RIDERS[p]}', art.item(RIDERS[p]), [contact(I, 0, 22, 24, 4)]),
+                               PLACES[p] * 0.94 * z, -63.5 * z - 22, name=f'object{RIDERS[p]}', frames=[7, 7])
+                         for p in ('h', 'i', 'aa')],
                note='The blue chest: 1 shut; 2 the little key in; 3 turned; 4, 5 its lid swinging up on its hinge; 6 open; 7 open, '
                     'the three riders standing inside it.')
 
