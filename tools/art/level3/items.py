@@ -75,11 +75,12 @@ def pump(t):
 
 
 def star(t):
-    return [ell(t, 0, 0, 34, fill=rad(t, 0, 0, 34, (0, GOLDL, 0.5), (1, GOLDL, 0))),
-            poly(t, star_pts(0, 3, 31, 13), fill=BLACK, opacity=0.2),
-            poly(t, star_pts(0, 0, 31, 13), fill=lin(t, -10, -30, 10, 30, (0, '#fff176'), (1, GOLD)), stroke=OUT, width=2.5),
-            poly(t, star_pts(0, -1, 19, 8), fill=GOLDL, opacity=0.7),
-            path(t, 'M 0 29 L 0 38', stroke=OUT, width=5), path(t, 'M 0 29 L 0 38', stroke=GOLDD, width=2.5)]
+    """Item 4: the gold star for the tree's top, its little spike under it."""
+    return [ell(t, 0, -2, 33, fill=rad(t, 0, -2, 33, (0, GOLDL, 0.5), (1, GOLDL, 0))),
+            path(t, 'M 0 24 L 0 32', stroke=OUT, width=5), path(t, 'M 0 24 L 0 32', stroke=GOLDD, width=2.5),
+            poly(t, star_pts(0, 1, 29, 12), fill=BLACK, opacity=0.2),
+            poly(t, star_pts(0, -2, 29, 12), fill=lin(t, -10, -30, 10, 28, (0, '#fff176'), (1, GOLD)), stroke=OUT, width=2.5),
+            poly(t, star_pts(0, -3, 18, 7.5), fill=GOLDL, opacity=0.7)]
 
 
 def scissors(t):
@@ -239,5 +240,7 @@ def build_items(art, picture):
         count = item_frames().get(n, 1)
         sh = [hitbox(I, -36, -36, 72, 72)]
         for s in range(1, count + 1):
-            sh += draw_item(n, I, s, picture, frames=s if count > 1 else None)
+            pic = draw_item(n, I, s, picture, frames=s if count > 1 else None)
+            # a light rim under its outlines, so that a dark item reads on the tray's dark slots
+            sh += light_rim([p for p in pic if 'stroke' in p], width=1.6, color='#fff4dc', opacity=0.8) + pic
         art.sym(art.item(n), sh, frames=count, stops='all' if count > 1 else None, note=f'Item {n}.')

@@ -33,7 +33,7 @@ CLUE33 = (208, 90)                # the mitten line (mitten lock), over the stov
 CLUE35 = (684, 112)               # the sampler (reels), between the tree's top and the cupboard
 CUPBOARD = (806, 440)
 HELI = (806, 190)                 # on the cupboard
-LANDING = (250, 498)              # where the helicopter sets down, by the stove
+LANDING = (345, 494)              # where the helicopter sets down, by the stove
 SOFA_AT = (968, 440)
 SHELF2 = (872, 1048, 240)
 TEDDY = (928, 240)
@@ -47,8 +47,8 @@ Z = {'pillow': 3.6, 'wood': 3.0, 'ripbox': 4.2, 'balloon': 2.8, 'cupboard': 2.6,
 # the close-ups: room point on the stage's (548, 270) and zoom
 VIEWS = {
     's1': (692, 412, 3.6), 's3': (250, 372, 3.0), 's4': (396, 206, 4.2), 's8': (1004, 196, 2.8),
-    's15': (806, 262, 2.6), 's19': (360, 392, 3.4), 's20': (950, 160, 3.0), 's21': (462, 360, 2.6),
+    's15': (806, 262, 2.6), 's19': (360, 392, 3.4), 's20': (1016, 178, 3.0), 's21': (462, 360, 2.6),
     's25': (588, 206, 2.2), 's26': (872, 165, 3.2), 's27': (966, 380, 2.4), 's30': (240, 285, 1.75),
-    's31': (105, 262, 2.0), 's32': (1000, 212, 4.0), 's33': (210, 97, 6.8), 's34': (262, 430, 2.6),
+    's31': (105, 262, 2.0), 's32': (1000, 212, 4.0), 's33': (210, 97, 6.8), 's34': (340, 436, 2.6),
     's35': (684, 112, 11.0),
 }

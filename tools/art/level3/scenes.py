@@ -26,7 +26,7 @@ PIECES = [
     Piece('clrcups', 'clrcups', CLRCUPS, Z['clrcups'], [(412, 284, 512, 455)]),
     Piece('giftbox', 'giftbox', GIFTBOX, Z['giftbox'], [(262, 320, 462, 441)]),
     Piece('pillow', 'pillow', PILLOW, Z['pillow'], [(636, 414, 760, 461)]),
-    Piece('helicoptor', 'helicoptorRoom', HELI, Z['heliRoom'], [(760, 100, 852, 192), (196, 440, 330, 502)]),
+    Piece('helicoptor', 'helicoptorRoom', HELI, Z['heliRoom'], [(760, 100, 852, 192), (290, 440, 425, 502)]),
 ]
 # each close-up's own piece, and its symbol there when it is not the piece's usual one
 HOME = {'s1': 'pillow', 's3': 'wood', 's4': 'ripbox', 's8': 'balloon', 's15': 'cupboard', 's19': 'giftbox', 's20': 'teddy',
