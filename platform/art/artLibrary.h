@@ -192,6 +192,11 @@ class ArtLibrary {
   std::map<std::string, std::shared_ptr<Symbol>> symbols_;
 };
 
+// Groups a symbol's frames into runs that show the same shapes, and the runs into groups of
+// equal shape sets (shapeRuns and shapeGroups, from the shapes' frame spans). Throws ArtError
+// when the runs show more than artLimits::shownShapes shapes in all.
+void groupShapes(Symbol& symbol);
+
 // SVG path data ("M 0 0 L 10 0 C ... Z") into outline steps. Throws std::invalid_argument.
 std::vector<PathOp> parseSvgPath(const std::string& d);
 // "#rrggbb" or "#rrggbbaa". Throws std::invalid_argument.
