@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "app/artCacheCodec.h"
-#include "platform/services/regularFile.h"
+#include "runtime/services/regularFile.h"
 
 namespace sb {
 

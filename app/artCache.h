@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/art/artLibrary.h"
+#include "runtime/art/artLibrary.h"
 
 namespace sb {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "platform/art/artRanges.h"
-#include "platform/services/utf8.h"
+#include "runtime/art/artRanges.h"
+#include "runtime/services/utf8.h"
 
 namespace sb {
 

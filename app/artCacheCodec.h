@@ -2,7 +2,7 @@
 // The symbols of one art file in the binary form of its cache (app/artCache.h), and back.
 //
 // Reading checks every value as the JSON reader checks the file's fields, against the same
-// limits and ranges (platform/art/artRanges.h): counts, frame numbers and spans, enumerations,
+// limits and ranges (runtime/art/artRanges.h): counts, frame numbers and spans, enumerations,
 // coordinates, sizes, scales, colours and opacities, gradients, text. It takes only what
 // writing could have written (flags 0 or 1, names in order, no step of an outline with points
 // it does not use), so that what it reads, written again, gives the same bytes. Each symbol's
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/art/artLibrary.h"
+#include "runtime/art/artLibrary.h"
 
 namespace sb {
 

@@ -1,7 +1,7 @@
 #include "app/classes.h"
 
-#include "levels/gameLevels.h"
-#include "shell/registerShell.h"
+#include "game/levels/gameLevels.h"
+#include "game/shell/registerShell.h"
 
 namespace sb {
 

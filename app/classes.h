@@ -1,7 +1,7 @@
 #pragma once
 // Every code class of the game, registered under the name of its art symbol.
-#include "platform/display/registry.h"
-#include "shell/settings.h"
+#include "runtime/display/registry.h"
+#include "game/shell/settings.h"
 
 namespace sb {
 void registerGameClasses(ClassRegistry& registry, const ShellSettings& settings);

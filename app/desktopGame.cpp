@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/gameAssembly.h"
-#include "platform/desktop/freeMemory.h"
+#include "backends/desktop/freeMemory.h"
 
 namespace sb {
 
@@ -37,8 +37,8 @@ DesktopGame::DesktopGame(const GameOptions& options, bool windowed, const ClassR
   returnFreedMemory();
   if (registerClasses) registerClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
-  prepareStage(*stage_, serviceSet_, options);
-  stage_->createRoot(options.rootSymbol);
+  prepareStage(*stage_, options);
+  createGameRoot(*stage_, serviceSet_, options);
   LoopOptions loop;
   loop.overlay = &services_.overlay();
   // The shell's frames are the screens: a screen left behind gives its pictures' memory up.

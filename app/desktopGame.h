@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/headlessGame.h"
-#include "platform/desktop/desktopLoop.h"
-#include "platform/desktop/desktopServices.h"
-#include "platform/desktop/desktopWindow.h"
+#include "backends/desktop/desktopLoop.h"
+#include "app/desktopGameServices.h"
+#include "backends/desktop/desktopWindow.h"
 
 namespace sb {
 

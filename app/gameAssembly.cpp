@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "levels/gameLevels.h"
+#include "game/levels/gameLevels.h"
 
 namespace sb {
 
@@ -24,11 +24,14 @@ MessageSink gameMessages(const GameOptions& o) {
   return [](const std::string& m) { std::cerr << m << '\n'; };
 }
 
-void prepareStage(Stage& stage, Services& services, const GameOptions& o) {
+void prepareStage(Stage& stage, const GameOptions& o) {
   stage.strict = o.strict;
   stage.log = gameMessages(o);
   stage.random.reseed(o.seed);
-  stage.services = &services;
+}
+
+Clip& createGameRoot(Stage& stage, Services services, const GameOptions& o) {
+  return stage.createRoot(o.rootSymbol, std::make_shared<ServicesContext>(services));
 }
 
 std::vector<PromotedGame> promotedGames(const ShellSettings& settings, const ArtLibrary& art) {

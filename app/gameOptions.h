@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/registry.h"
-#include "shell/settings.h"
+#include "runtime/display/registry.h"
+#include "game/shell/settings.h"
 
 namespace sb {
 

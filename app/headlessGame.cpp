@@ -2,8 +2,8 @@
 
 #include "app/gameAssembly.h"
 
-#include "engine/roomLevel.h"
-#include "shell/mainclass.h"
+#include "game/room/roomLevel.h"
+#include "game/shell/mainclass.h"
 
 namespace sb {
 
@@ -25,8 +25,8 @@ HeadlessGame::HeadlessGame(const GameOptions& options, const ClassRegistration& 
   if (registerClasses) registerClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   stagePtr_ = stage_.get();
-  prepareStage(*stage_, serviceSet_, options);
-  Clip& root = stage_->createRoot(options.rootSymbol);
+  prepareStage(*stage_, options);
+  Clip& root = createGameRoot(*stage_, serviceSet_, options);
   if (auto* shell = dynamic_cast<Mainclass*>(&root)) {
     stateSections["shell"] = [shell] { return shell->stateJson(); };
     stateSections["level"] = [shell] { return RoomLevel::stateOf(shell->bgClip.get()); };

@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/gameOptions.h"
-#include "platform/art/artLibrary.h"
-#include "platform/display/registry.h"
-#include "platform/display/stage.h"
-#include "platform/render/cairo/renderer.h"
-#include "platform/services/headless.h"
-#include "shell/settings.h"
+#include "runtime/art/artLibrary.h"
+#include "runtime/display/registry.h"
+#include "runtime/display/stage.h"
+#include "runtime/render/cairo/renderer.h"
+#include "app/headlessGameServices.h"
+#include "game/shell/settings.h"
 
 namespace sb {
 

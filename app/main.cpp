@@ -8,8 +8,8 @@
 #include "app/runner.h"
 #include "app/classes.h"
 #include "app/dataFolder.h"
-#include "levels/gameLevels.h"
-#include "platform/desktop/freeMemory.h"
+#include "game/levels/gameLevels.h"
+#include "backends/desktop/freeMemory.h"
 
 int main(int argc, char** argv) {
   sb::keepLargeBlocksApart();

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/headlessGame.h"
-#include "platform/services/quote.h"
+#include "runtime/services/quote.h"
 
 namespace sb {
 

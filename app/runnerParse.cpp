@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/runner.h"
-#include "platform/services/quote.h"
+#include "runtime/services/quote.h"
 
 namespace sb {
 

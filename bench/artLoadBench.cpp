@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/art/artLibrary.h"
+#include "runtime/art/artLibrary.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/art/artLibrary.h"
-#include "platform/display/clip.h"
-#include "platform/display/registry.h"
-#include "platform/display/stage.h"
-#include "platform/render/cairo/renderer.h"
+#include "runtime/art/artLibrary.h"
+#include "runtime/display/clip.h"
+#include "runtime/display/registry.h"
+#include "runtime/display/stage.h"
+#include "runtime/render/cairo/renderer.h"
 
 namespace {
 

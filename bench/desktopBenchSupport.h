@@ -14,7 +14,7 @@
 
 #include "app/classes.h"
 #include "app/headlessGame.h"
-#include "platform/render/cairo/renderer.h"
+#include "runtime/render/cairo/renderer.h"
 // Last: it brings in Xlib.
 #include "tests/app/desktop/desktopHarness.h"
 

@@ -32,9 +32,9 @@
 #include "app/dataFolder.h"
 #include "app/gameAssembly.h"
 #include "app/headlessGame.h"
-#include "engine/roomLevel.h"
-#include "levels/gameLevels.h"
-#include "shell/mainclass.h"
+#include "game/room/roomLevel.h"
+#include "game/levels/gameLevels.h"
+#include "game/shell/mainclass.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "app/artCache.h"
 #include "app/artCacheCodec.h"
 #include "fuzz/fuzzCheck.h"
-#include "platform/render/cairo/cairoPainter.h"
-#include "platform/render/shapePainting.h"
+#include "runtime/render/cairo/cairoPainter.h"
+#include "runtime/render/shapePainting.h"
 
 namespace {
 

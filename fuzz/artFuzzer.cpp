@@ -8,7 +8,7 @@
 #include "app/artCache.h"
 #include "app/artCacheCodec.h"
 #include "fuzz/fuzzCheck.h"
-#include "platform/art/artLibrary.h"
+#include "runtime/art/artLibrary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/fuzzCheck.h"
-#include "shell/settings.h"
+#include "game/shell/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -18,8 +18,9 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/fuzzCheck.h"
-#include "platform/services/store.h"
-#include "platform/services/storeReader.h"
+#include "game/services/storeKeys.h"
+#include "runtime/services/store.h"
+#include "runtime/services/storeReader.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void checkStoreFile(const std::string& text, const sb::StoreReading& reading) {
   auto sink = [&](const std::string& m) { messages.push_back(m); };
   nlohmann::json loaded;
   {
-    sb::FileStore store(path.string(), sink);
+    sb::FileStore store(path.string(), sb::knownStoreKeys(), sink);
     loaded = store.contents();
     for (const auto& m : messages) sb::fuzz::checkMessage(m, 500);
     if (reading.damage.empty()) {
@@ -73,7 +74,7 @@ void checkStoreFile(const std::string& text, const sb::StoreReading& reading) {
     check(store.lastFlushOk(), "the save failed", messages.empty() ? "" : messages.back());
   }
   messages.clear();
-  sb::FileStore again(path.string(), sink);
+  sb::FileStore again(path.string(), sb::knownStoreKeys(), sink);
   check(messages.empty(), "a file the store wrote was refused", messages.empty() ? "" : messages.front());
   check(again.contents() == loaded, "the values changed on the way through the file", text);
 }

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/render/cairo/cairoPainter.h"
+#include "runtime/render/cairo/cairoPainter.h"
 
 namespace {
 

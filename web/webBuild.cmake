@@ -1,7 +1,7 @@
 # The web page, built by the preset "web" with Debian's emscripten. Included by the top-level
 # CMakeLists.txt in place of the native build: the game layers are the same sources, the
-# runtime is the core, the scene renderer, the stand-ins and the browser backend
-# (platform/web), and the program is web/program. The page lands in build/web/page.
+# runtime is its core and scene libraries, the backend is the browser's (backends/web), and the
+# program is web/program. The page lands in build/web/page.
 #
 # em++ needs exceptions turned on (the game relies on them) and must never see /usr/include,
 # which would shadow emscripten's own C library: nlohmann-json is copied to a folder of its own.
@@ -19,13 +19,9 @@ add_library(nlohmann_json INTERFACE)
 target_include_directories(nlohmann_json SYSTEM INTERFACE ${SNOWBOUND_THIRD_PARTY})
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
-add_subdirectory(platform/web)
-add_subdirectory(nature)
-add_subdirectory(host)
-add_subdirectory(puzzles)
-add_subdirectory(shell)
-add_subdirectory(engine)
-add_subdirectory(levels)
+add_subdirectory(runtime)
+add_subdirectory(backends/web)
+add_subdirectory(game)
 add_subdirectory(web)
 
 if(SNOWBOUND_TESTS)

@@ -41,31 +41,47 @@ const std::string fixtures = std::string(SNOWBOUND_SOURCE_DIR) + "/tools/layers/
 TEST(LayerCheck, AcceptsATreeWhoseIncludesKeepToTheOrder) {
   Check c = runChecker(fixtures + "clean");
   EXPECT_EQ(c.status, 0);
-  EXPECT_EQ(c.lines, std::vector<std::string>{"checkLayers: 14 files keep to the layer order"});
+  EXPECT_EQ(c.lines, std::vector<std::string>{"checkLayers: 22 files keep to the layer order"});
 }
 
+// Every kind of break once: an include up the order (by a root path and by a relative one, with
+// odd spacing), SDL or cairo outside the layers that may have them, the game reaching a backend,
+// a backend reaching the game, and the runtime speaking of the game's business.
 TEST(LayerCheck, NamesEveryBrokenIncludeWithItsFileLineAndRule) {
   Check c = runChecker(fixtures + "violating");
   EXPECT_EQ(c.status, 1);
   std::vector<std::string> want = {
-      "engine/room.cpp:2: engine includes <cairo/cairo.h>: only platform render and platform desktop may include cairo",
-      "engine/room.cpp:3: engine includes \"../shell/mainclass.h\" from shell: engine may include only platform core, "
-      "nature, host, puzzles and engine",
-      "host/levelHost.h:2: host includes \"puzzles/lock.h\" from puzzles: host may include only platform core, nature "
-      "and host",
-      "levels/level1/level1.cpp:2: levels includes \"app/classes.h\" from app: levels may include only platform core, "
-      "nature, host, puzzles, engine and levels",
-      "nature/randomNumber.h:2: nature includes \"platform/render/painter.h\" from platform render: nature may include "
-      "only platform core and nature",
-      "platform/display/clip.h:3: platform core includes \"platform/desktop/window.h\" from platform desktop: platform "
-      "core may include only platform core",
-      "platform/render/painter.h:3: platform render includes <SDL2/SDL_video.h>: only platform desktop may include SDL",
-      "puzzles/lock.h:2: puzzles includes <SDL.h>: only platform desktop may include SDL",
-      "shell/mainclass.cpp:3: shell includes \"levels/level1/level1.h\" from levels: shell may include only platform "
-      "core, nature, host and shell",
-      "shell/mainclass.cpp:4: shell includes \"engine/room.h\" from engine: shell may include only platform core, "
-      "nature, host and shell",
-      "checkLayers: 10 includes break the layer order (14 files checked)",
+      "backends/web/webLoop.cpp:2: web backend includes \"game/standins/overlay.cpp\" from game stand-ins: web backend "
+      "may include only runtime core, runtime scene and web backend",
+      "game/host/levelHost.h:2: host includes \"game/puzzles/lock.h\" from puzzles: host may include only runtime "
+      "core, nature and host",
+      "game/levels/level1/level1.cpp:2: levels includes \"app/classes.h\" from app: levels may include only runtime "
+      "core, nature, host, puzzles, room and levels",
+      "game/nature/randomNumber.h:2: nature includes \"runtime/render/painter.h\" from runtime scene: nature may "
+      "include only runtime core and nature",
+      "game/puzzles/lock.h:2: puzzles includes <SDL.h>: only the desktop backend and app may include SDL",
+      "game/room/room.cpp:2: room includes <cairo/cairo.h>: only runtime cairo, the desktop and headless backends and "
+      "app may include cairo",
+      "game/room/room.cpp:3: room includes \"../shell/mainclass.h\" from shell: room may include only runtime core, "
+      "nature, host, puzzles and room",
+      "game/shell/mainclass.cpp:3: shell includes \"game/levels/level1/level1.h\" from levels: shell may include only "
+      "runtime core, nature, host, game services and shell",
+      "game/shell/mainclass.cpp:4: shell includes \"game/room/room.h\" from room: shell may include only runtime core, "
+      "nature, host, game services and shell",
+      "game/shell/mainclass.cpp:5: shell includes \"backends/desktop/window.h\" from desktop backend: shell may "
+      "include only runtime core, nature, host, game services and shell",
+      "runtime/display/clip.h:3: runtime core includes \"backends/desktop/window.h\" from desktop backend: runtime "
+      "core may include only runtime core",
+      "runtime/render/painter.h:2: runtime scene names \"advert\": the runtime and the backends know nothing of the "
+      "game's business",
+      "runtime/render/painter.h:4: runtime scene includes <SDL2/SDL_video.h>: only the desktop backend and app may "
+      "include SDL",
+      "runtime/render/painter.h:5: runtime scene includes <cairo.h>: only runtime cairo, the desktop and headless "
+      "backends and app may include cairo",
+      "web/program/main.cpp:2: web program includes \"backends/desktop/window.h\" from desktop backend: web program "
+      "may include only runtime core, runtime scene, web backend, game services, game stand-ins, nature, host, "
+      "puzzles, room, levels, shell, app and web program",
+      "checkLayers: 15 lines break the layer rules (22 files checked)",
   };
   EXPECT_EQ(c.lines, want);
 }

@@ -2,7 +2,7 @@
 // touch at their middles, and every view of a piece of the room shows it as it is now.
 #include <map>
 
-#include "engine/levelRegistry.h"
+#include "game/room/levelRegistry.h"
 #include "tests/levels/level1Walk.h"
 
 namespace sb {

@@ -4,7 +4,7 @@
 // on each other the way the room's chain of items does, so they run in the order of
 // untilItem27 and the playthrough. Where each pickup, target and lock is drawn comes from the
 // art, so the steps name only items, targets and puzzles.
-#include "levels/level1/level1.h"
+#include "game/levels/level1/level1.h"
 #include "tests/support/roomDriver.h"
 
 namespace sb::testing {

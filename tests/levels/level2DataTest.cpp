@@ -1,8 +1,8 @@
 // Level 2's data against damaged copies of its art: each fault of the kinds level 2 brings (a
 // board's card, the dial's needle and zones, a panel's control, the count on the battery pack) is
 // named in one line.
-#include "engine/levelCheck.h"
-#include "levels/gameLevels.h"
+#include "game/room/levelCheck.h"
+#include "game/levels/gameLevels.h"
 #include "tests/levels/level2Walk.h"
 #include "tests/support/damagedArt.h"
 

@@ -4,7 +4,7 @@
 // on each other the way the workshop's chain of items does, so they run in the order of
 // level2Way::all. Where each pickup, target and puzzle is drawn comes from the art, so the
 // steps name only items, pieces, controls, targets and puzzles.
-#include "levels/level2/level2.h"
+#include "game/levels/level2/level2.h"
 #include "tests/support/roomDriver.h"
 
 namespace sb::testing {

@@ -62,7 +62,7 @@ TEST_F(Level3Rules, ThePuzzlesIgnoreTheirAnswerUntilArmed) {
   r.run(level3Way::helicopter);
   r.run(level3Way::sofa);
   r.run({"open 11", "press draabox", "wait 300"});
-  const ReelSettings& reels = level3Data().reels.front().settings;
+  const ReelSettings& reels = puzzleSettings<ReelSettings>(level3Data(), "puzzlemov");
   const std::string reel = r.lockPath("puzzlemov") + ".z1";
   for (int guard = 0; guard < 30 && r.frameOf(reel) != reels.target[0]; ++guard) r.wait(300);
   r.press(reel);

@@ -4,7 +4,7 @@
 // room's one chain of items and run in the order of `all`. Where each pickup, target and
 // puzzle is drawn comes from the art, so the steps name only items, targets, controls and
 // puzzles; the board is read as it is dealt.
-#include "levels/level3/level3.h"
+#include "game/levels/level3/level3.h"
 #include "tests/support/roomDriver.h"
 
 namespace sb::testing {

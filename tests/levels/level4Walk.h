@@ -4,7 +4,7 @@
 // room's one chain of items and run in the order of `level4Order`. Where each pickup, target,
 // the lock and the drawing are drawn comes from the art, so the steps name only items,
 // targets, controls and puzzles; the drawing is traced from its checkpoints as drawn.
-#include "levels/level4/level4.h"
+#include "game/levels/level4/level4.h"
 #include "tests/support/roomDriver.h"
 
 namespace sb::testing {

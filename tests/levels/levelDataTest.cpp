@@ -3,8 +3,8 @@
 // strict child lookups.
 #include <fstream>
 
-#include "engine/levelCheck.h"
-#include "levels/gameLevels.h"
+#include "game/room/levelCheck.h"
+#include "game/levels/gameLevels.h"
 #include "tests/support/damagedArt.h"
 #include "tests/support/roomDriver.h"
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <optional>
 
-#include "levels/gameLevels.h"
+#include "game/levels/gameLevels.h"
 #include "tests/levels/level1Walk.h"
 #include "tests/levels/level2Walk.h"
 #include "tests/levels/level3Walk.h"

@@ -1,7 +1,7 @@
 // The cycling-cell locks, each member solved by pointer as a player would.
 #include <gtest/gtest.h>
 
-#include "puzzles/cyclingLock.h"
+#include "game/puzzles/cyclingLock.h"
 #include "tests/puzzles/puzzleFixture.h"
 
 namespace sb {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "puzzles/cyclingLock.h"
-#include "puzzles/toggleGrid.h"
+#include "game/puzzles/cyclingLock.h"
+#include "game/puzzles/toggleGrid.h"
 
 namespace sb::testing {
 

@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "puzzles/cyclingLock.h"
+#include "game/puzzles/cyclingLock.h"
 #include "tests/puzzles/puzzleFixture.h"
 
 namespace sb::testing {

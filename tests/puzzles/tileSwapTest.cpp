@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "nature/randomNumber.h"
+#include "game/nature/randomNumber.h"
 #include "tests/puzzles/reelSwapFixture.h"
 
 namespace sb {

@@ -1,7 +1,7 @@
 // The 25-cell toggle grid.
 #include <gtest/gtest.h>
 
-#include "puzzles/toggleGrid.h"
+#include "game/puzzles/toggleGrid.h"
 #include "tests/puzzles/puzzleFixture.h"
 
 namespace sb {

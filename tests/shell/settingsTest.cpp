@@ -6,7 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "shell/settings.h"
+#include "game/shell/settings.h"
 #include "tests/app/runProgram.h"
 #include "tests/support/oddFiles.h"
 

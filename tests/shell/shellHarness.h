@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/mainclass.h"
+#include "game/shell/mainclass.h"
 #include "tests/support/gameRun.h"
 
 namespace sb::testing {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/art/artLibrary.h"
+#include "runtime/art/artLibrary.h"
 
 namespace sb::testing {
 

@@ -10,7 +10,7 @@
 #include "app/classes.h"
 #include "app/headlessGame.h"
 #include "app/runner.h"
-#include "shell/mainclass.h"
+#include "game/shell/mainclass.h"
 
 namespace sb::testing {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/store.h"
+#include "runtime/services/store.h"
 
 namespace sb {
 

@@ -1,19 +1,31 @@
-// checkLayers ROOT: checks that every include in the runtime core and the game layers keeps to
-// the layer order, and prints each one that does not as "file:line: rule broken".
+// checkLayers ROOT: checks that every include of the runtime, the backends, the game and the
+// programs keeps to the layer order, and that the runtime and the backends name nothing of the
+// game, and prints each break as "file:line: rule broken".
 //
 // Layers, lowest first (dependencies point downwards only):
 //
-//   platform core   platform/display, platform/art, platform/services
-//   nature < host < puzzles < engine < levels
-//   shell           above host: may use host, nature and the core, never puzzles, engine or levels
+//   runtime core      runtime/display, runtime/art, runtime/services
+//   runtime scene     runtime/render: the painter and the scene renderer, on the core
+//   runtime cairo     runtime/render/cairo: the cairo painter, on the scene
+//   backends          backends/headless (core, scene, cairo), backends/desktop (core, scene,
+//                     cairo, SDL), backends/web (core, scene)
+//   game services     game/services, on the core; game stand-ins game/standins, on services
+//                     and the scene
+//   nature < host < puzzles < room < levels, all on the core
+//   shell             game/shell: on host, nature, game services and the core, never on
+//                     puzzles, room or levels
+//   app               app/: the desktop and headless program, above everything but the web's
+//   web program       web/: the page's program, above the game, the web backend and app/
 //
-// platform/render and platform/desktop (and app/, tests/, ...) count as above every game layer;
-// the render library may use the core, the desktop library the core and render. No game layer
-// and no core file includes an SDL or a cairo header; render may include cairo, not SDL.
+// No game folder includes a backend; only runtime cairo, the desktop and headless backends and
+// app/ include cairo; only the desktop backend and app/ include SDL. The runtime and the
+// backends never speak of the game's business: the words listed in gameWords below may not
+// appear in their files at all, in code or comments.
 //
-// Exit status: 0 when every include keeps to the rules, 1 when some do not, 2 when ROOT holds
-// no layer sources or cannot be read.
+// Exit status: 0 when every file keeps to the rules, 1 when some do not, 2 when ROOT holds no
+// layer sources or cannot be read.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -36,22 +48,42 @@ struct Layer {
 };
 
 const std::vector<Layer>& layers() {
+  const std::string core = "runtime core", scene = "runtime scene", cairo = "runtime cairo";
+  const std::string headless = "headless backend", desktop = "desktop backend", web = "web backend";
+  const std::string services = "game services", standIns = "game stand-ins";
   static const std::vector<Layer> all = {
-      {"platform core", {"platform/display", "platform/art", "platform/services"}, {"platform core"}},
-      {"platform render", {"platform/render"}, {"platform core", "platform render"}, true},
-      {"platform desktop", {"platform/desktop"}, {"platform core", "platform render", "platform desktop"}, true, true},
-      {"nature", {"nature"}, {"platform core", "nature"}},
-      {"host", {"host"}, {"platform core", "nature", "host"}},
-      {"puzzles", {"puzzles"}, {"platform core", "nature", "host", "puzzles"}},
-      {"engine", {"engine"}, {"platform core", "nature", "host", "puzzles", "engine"}},
-      {"levels", {"levels"}, {"platform core", "nature", "host", "puzzles", "engine", "levels"}},
-      {"shell", {"shell"}, {"platform core", "nature", "host", "shell"}},
+      {core, {"runtime/display", "runtime/art", "runtime/services"}, {core}},
+      {scene, {"runtime/render"}, {core, scene}},
+      {cairo, {"runtime/render/cairo"}, {core, scene, cairo}, true},
+      {headless, {"backends/headless"}, {core, scene, cairo, headless}, true},
+      {desktop, {"backends/desktop"}, {core, scene, cairo, desktop}, true, true},
+      {web, {"backends/web"}, {core, scene, web}},
+      {services, {"game/services"}, {core, services}},
+      {standIns, {"game/standins"}, {core, scene, services, standIns}},
+      {"nature", {"game/nature"}, {core, "nature"}},
+      {"host", {"game/host"}, {core, "nature", "host"}},
+      {"puzzles", {"game/puzzles"}, {core, "nature", "host", "puzzles"}},
+      {"room", {"game/room"}, {core, "nature", "host", "puzzles", "room"}},
+      {"levels", {"game/levels"}, {core, "nature", "host", "puzzles", "room", "levels"}},
+      {"shell", {"game/shell"}, {core, "nature", "host", services, "shell"}},
+      {"app", {"app"}, {core, scene, cairo, headless, desktop, services, standIns, "nature", "host", "puzzles", "room",
+                        "levels", "shell", "app"}, true, true},
+      {"web program", {"web"}, {core, scene, web, services, standIns, "nature", "host", "puzzles", "room", "levels",
+                                "shell", "app", "web program"}},
       // Not checked, only named when a checked file reaches up into them.
-      {"app", {"app"}, {}, true, true, false},
-      {"tests", {"tests", "bench", "fuzz", "tools"}, {}, true, true, false},
+      {"tests", {"tests", "bench", "fuzz", "tools", "packaging"}, {}, true, true, false},
   };
   return all;
 }
+
+// Words of the game's business that the runtime and the backends never use: they show and
+// route whatever a program gives them and know nothing of what it is.
+const std::vector<std::string>& gameWords() {
+  static const std::vector<std::string> words = {"advert", "rating", "puzzle", "mainclass", "inventory", "dediz"};
+  return words;
+}
+
+bool speaksOfTheGame(const std::string& layer) { return layer.rfind("runtime", 0) == 0 || layer.find("backend") != std::string::npos; }
 
 bool under(const std::string& path, const std::string& folder) {
   return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
@@ -154,6 +186,26 @@ std::optional<std::string> resolve(const fs::path& root, const std::string& from
   return std::nullopt;
 }
 
+// Prints each line of a runtime or backend file that uses one of the game's words (the first
+// it finds on the line); returns how many lines do.
+int gameWordsIn(const fs::path& path, const std::string& file, const std::string& layer) {
+  std::ifstream in(path);
+  std::string line;
+  int found = 0;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::string lower = line;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& word : gameWords()) {
+      if (lower.find(word) == std::string::npos) continue;
+      std::cout << file << ":" << number << ": " << layer << " names \"" << word
+                << "\": the runtime and the backends know nothing of the game's business\n";
+      ++found;
+      break;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,17 +238,18 @@ int main(int argc, char** argv) {
   int broken = 0;
   for (const auto& file : files) {
     const Layer& own = *layerOf(file);
+    if (speaksOfTheGame(own.name)) broken += gameWordsIn(root / file, file, own.name);
     for (const Include& inc : includesOf(root / file)) {
       std::string where = file + ":" + std::to_string(inc.line) + ": ";
       std::string shown = inc.angled ? "<" + inc.path + ">" : "\"" + inc.path + "\"";
       if (isSdlHeader(inc.path) && !own.mayIncludeSdl) {
-        std::cout << where << own.name << " includes " << shown << ": only platform desktop may include SDL\n";
+        std::cout << where << own.name << " includes " << shown << ": only the desktop backend and app may include SDL\n";
         ++broken;
         continue;
       }
       if (isCairoHeader(inc.path) && !own.mayIncludeCairo) {
         std::cout << where << own.name << " includes " << shown
-                  << ": only platform render and platform desktop may include cairo\n";
+                  << ": only runtime cairo, the desktop and headless backends and app may include cairo\n";
         ++broken;
         continue;
       }
@@ -211,8 +264,8 @@ int main(int argc, char** argv) {
     }
   }
   if (broken) {
-    std::cout << "checkLayers: " << broken << (broken == 1 ? " include breaks" : " includes break")
-              << " the layer order (" << files.size() << " files checked)\n";
+    std::cout << "checkLayers: " << broken << (broken == 1 ? " line breaks" : " lines break")
+              << " the layer rules (" << files.size() << " files checked)\n";
     return 1;
   }
   std::cout << "checkLayers: " << files.size() << " files keep to the layer order\n";

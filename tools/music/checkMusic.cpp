@@ -1,4 +1,4 @@
-// checkMusic FILE: whether FILE is a music track the game plays (platform/services/musicFile.h),
+// checkMusic FILE: whether FILE is a music track the game plays (runtime/services/musicFile.h),
 // for the build of the web page, which chooses its track before any decoder sees it. Exit
 // status 0 when it is; otherwise 1, with one line on standard output saying what is wrong.
 #include <unistd.h>
@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string>
 
-#include "platform/services/musicFile.h"
-#include "platform/services/regularFile.h"
+#include "runtime/services/musicFile.h"
+#include "runtime/services/regularFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

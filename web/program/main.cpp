@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/art/artLibrary.h"
-#include "platform/web/canvasPainter.h"
-#include "platform/web/webServices.h"
-#include "shell/settings.h"
+#include "runtime/art/artLibrary.h"
+#include "backends/web/canvasPainter.h"
+#include "web/program/webGameServices.h"
+#include "game/shell/settings.h"
 #include "web/program/webGame.h"
 
 namespace {

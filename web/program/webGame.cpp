@@ -4,10 +4,10 @@
 
 #include "app/classes.h"
 #include "app/gameAssembly.h"
-#include "engine/roomLevel.h"
-#include "levels/gameLevels.h"
-#include "shell/mainclass.h"
-#include "shell/preloader.h"
+#include "game/room/roomLevel.h"
+#include "game/levels/gameLevels.h"
+#include "game/shell/mainclass.h"
+#include "game/shell/preloader.h"
 
 namespace sb {
 
@@ -49,8 +49,8 @@ WebGame::WebGame(const GameOptions& options, int gameCanvas, int overlayCanvas, 
   // page's layers are half floats, so they take twice the bytes it counts.
   registerGameClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
-  prepareStage(*stage_, serviceSet_, options);
-  stage_->createRoot(options.rootSymbol);
+  prepareStage(*stage_, options);
+  createGameRoot(*stage_, serviceSet_, options);
   loop_ = std::make_unique<WebLoop>(*stage_, renderer_, gamePainter_, overlayPainter_, services_.lifecycle(),
                                     &services_.overlay(), std::move(hooks));
 }

@@ -8,14 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/gameOptions.h"
-#include "platform/art/artLibrary.h"
-#include "platform/display/registry.h"
-#include "platform/display/stage.h"
-#include "platform/render/sceneRenderer.h"
-#include "platform/web/canvasPainter.h"
-#include "platform/web/webLoop.h"
-#include "platform/web/webServices.h"
-#include "shell/settings.h"
+#include "runtime/art/artLibrary.h"
+#include "runtime/display/registry.h"
+#include "runtime/display/stage.h"
+#include "runtime/render/sceneRenderer.h"
+#include "backends/web/canvasPainter.h"
+#include "backends/web/webLoop.h"
+#include "web/program/webGameServices.h"
+#include "game/shell/settings.h"
 
 namespace sb {
 

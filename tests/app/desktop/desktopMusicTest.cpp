@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "app/dataFolder.h"
-#include "platform/desktop/desktopServices.h"
+#include "backends/desktop/desktopServices.h"
 #include "tests/app/runProgram.h"
 #include "tests/app/desktop/windowFixture.h"
 #include "tests/support/musicFiles.h"
 #include "tests/support/oddFiles.h"
-#include "platform/services/musicFile.h"
+#include "runtime/services/musicFile.h"
 
 namespace sb {
 namespace {

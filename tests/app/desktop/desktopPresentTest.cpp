@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/pixelCopy.h"
-#include "platform/desktop/presentation.h"
-#include "platform/render/standins/standInOverlay.h"
+#include "backends/desktop/pixelCopy.h"
+#include "backends/desktop/presentation.h"
+#include "game/standins/standInOverlay.h"
 #include "tests/app/desktop/windowFixture.h"
 
 namespace sb {

@@ -25,10 +25,10 @@
 
 #include "app/classes.h"
 #include "app/headlessGame.h"
-#include "platform/desktop/desktopLoop.h"
-#include "platform/render/standins/standInOverlay.h"
-#include "platform/desktop/desktopServices.h"
-#include "platform/desktop/desktopWindow.h"
+#include "backends/desktop/desktopLoop.h"
+#include "game/standins/standInOverlay.h"
+#include "app/desktopGameServices.h"
+#include "backends/desktop/desktopWindow.h"
 #include "tests/app/runProgram.h"
 #include "tests/app/desktop/windowFixture.h"
 // Last: it brings in Xlib, whose macros (None, Bool, Status...) would clash with names above.
@@ -452,9 +452,9 @@ TEST(DesktopServices, StartsWithNoAdvertLoadedAndTheGameUnrated) {
   EXPECT_FALSE(s.adverts.interstitialReady());
   EXPECT_FALSE(s.rating.rated());
   int shown = 0;
-  s.adverts2.shown().subscribe("t", [&] { ++shown; });
-  s.adverts2.hidden().subscribe("t", [&] { ++shown; });
-  s.adverts2.show();
+  s.interstitials.shown().subscribe("t", [&] { ++shown; });
+  s.interstitials.hidden().subscribe("t", [&] { ++shown; });
+  s.interstitials.show();
   EXPECT_EQ(shown, 0);
   EXPECT_FALSE(desktop.lifecycle().exitRequested());
   s.lifecycle.exit();

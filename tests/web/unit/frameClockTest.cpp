@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/display/stage.h"
-#include "platform/web/frameClock.h"
+#include "runtime/display/stage.h"
+#include "backends/web/frameClock.h"
 
 namespace sb {
 namespace {

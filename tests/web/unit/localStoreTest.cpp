@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/localStore.h"
+#include "backends/web/localStore.h"
 
 namespace sb {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/stage.h"
-#include "platform/render/painter.h"
-#include "platform/render/sceneRenderer.h"
-#include "platform/render/standins/standInOverlay.h"
-#include "platform/web/webLoop.h"
-#include "platform/web/webServices.h"
-#include "tests/platform/stageFixture.h"
+#include "runtime/display/stage.h"
+#include "runtime/render/painter.h"
+#include "runtime/render/sceneRenderer.h"
+#include "game/standins/standInOverlay.h"
+#include "backends/web/webLoop.h"
+#include "backends/web/webServices.h"
+#include "tests/runtime/stageFixture.h"
 
 namespace sb {
 namespace {

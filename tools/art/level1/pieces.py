@@ -208,4 +208,4 @@ def check_pictures(art, level_sheet):
                 visit(p.symbol_for(z, view)[0], label)
     if missing:
         raise SystemExit('art: level1: pictures of pieces the level data does not make pictures there '
-                         '(levels/level1/level1Props.cpp, pictureIn): ' + ', '.join(sorted(set(missing))))
+                         '(game/levels/level1/level1Props.cpp, pictureIn): ' + ', '.join(sorted(set(missing))))

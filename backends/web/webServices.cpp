@@ -1,0 +1,278 @@
+#include "backends/web/webServices.h"
+
+#include <emscripten.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+namespace sb {
+
+// ---- the page's side
+// clang-format off
+
+
+EM_JS(void, sbConsole, (int level, const char* text), {
+  const line = UTF8ToString(text);
+  if (level >= 2) console.error(line);
+  else if (level === 1) console.warn(line);
+  else console.log(line);
+});
+
+EM_JS(int, sbStorageAvailable, (), {
+  try {
+    const s = globalThis.localStorage;
+    if (!s) return 0;
+    s.getItem('probe');
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(char*, sbStorageKeys, (), {
+  let keys = [];
+  try {
+    const s = globalThis.localStorage;
+    for (let i = 0; i < s.length; ++i) keys.push(s.key(i));
+  } catch (e) {
+    keys = [];
+  }
+  const text = JSON.stringify(keys);
+  const n = lengthBytesUTF8(text) + 1;
+  const p = _malloc(n);
+  stringToUTF8(text, p, n);
+  return p;
+});
+
+EM_JS(char*, sbStorageRead, (const char* key), {
+  let v = null;
+  try {
+    v = globalThis.localStorage.getItem(UTF8ToString(key));
+  } catch (e) {
+    v = null;
+  }
+  if (v === null) return 0;
+  const n = lengthBytesUTF8(v) + 1;
+  const p = _malloc(n);
+  stringToUTF8(v, p, n);
+  return p;
+});
+
+// 0 when written, else the reason (freed by the caller).
+EM_JS(char*, sbStorageWrite, (const char* key, const char* value), {
+  try {
+    globalThis.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    return 0;
+  } catch (e) {
+    const why = String((e && e.name) || e);
+    const n = lengthBytesUTF8(why) + 1;
+    const p = _malloc(n);
+    stringToUTF8(why, p, n);
+    return p;
+  }
+});
+
+EM_JS(void, sbStorageRemove, (const char* key), {
+  try {
+    globalThis.localStorage.removeItem(UTF8ToString(key));
+  } catch (e) {
+  }
+});
+
+// Music: one audio element. Until the player first touches the page the browser refuses to
+// play; the track wanted then starts at the first tap or key.
+EM_JS(void, sbMusicInstall, (), {
+  if (Module.sbMusic) return;
+  const m = {audio: null, want: null, warned: false};
+  m.start = () => {
+    const a = m.audio;
+    if (!a || !m.want || !a.paused) return;
+    const p = a.play();
+    if (p && p.catch) p.catch((e) => {
+      if (e && e.name === 'NotAllowedError') return;  // waits for the first tap
+      if (!m.warned) console.warn('sound: cannot play ' + a.src + ' (' + ((e && e.name) || e) + ')');
+      m.warned = true;
+    });
+  };
+  const retry = () => { if (m.want) m.start(); };
+  for (const type of ['pointerdown', 'pointerup', 'touchend', 'keydown'])
+    globalThis.addEventListener(type, retry, {capture: true, passive: true});
+  Module.sbMusic = m;
+});
+
+EM_JS(void, sbMusicPlay, (const char* url, double startSeconds, int loop), {
+  const m = Module.sbMusic;
+  const src = new URL(UTF8ToString(url), document.baseURI).href;
+  if (!m.audio) {
+    m.audio = new Audio();
+    m.audio.preload = 'auto';
+  }
+  const a = m.audio;
+  if (a.src !== src) a.src = src;
+  else a.pause();
+  a.loop = !!loop;
+  try {
+    a.currentTime = startSeconds;
+  } catch (e) {
+  }
+  m.want = src;
+  m.start();
+});
+
+EM_JS(void, sbMusicStop, (), {
+  const m = Module.sbMusic;
+  m.want = null;
+  if (m.audio) m.audio.pause();
+});
+
+EM_JS(void, sbOpenLink, (const char* url, const char* target), {
+  globalThis.open(UTF8ToString(url), UTF8ToString(target), 'noopener');
+});
+
+// The screen wake lock, taken while the page is shown and given back when it is hidden (the
+// browser then drops it), taken again when it is shown.
+EM_JS(void, sbWakeLock, (int on), {
+  if (!Module.sbWake) {
+    const w = {want: false, lock: null, asking: false};
+    w.take = () => {
+      if (!w.want || w.lock || w.asking || document.visibilityState !== 'visible') return;
+      if (!navigator.wakeLock || !navigator.wakeLock.request) return;
+      w.asking = true;
+      navigator.wakeLock.request('screen').then((lock) => {
+        w.asking = false;
+        w.lock = lock;
+        lock.addEventListener('release', () => { w.lock = null; });
+        if (!w.want) lock.release();
+      }, () => { w.asking = false; });
+    };
+    document.addEventListener('visibilitychange', () => w.take());
+    Module.sbWake = w;
+  }
+  const w = Module.sbWake;
+  w.want = !!on;
+  if (w.want) w.take();
+  else if (w.lock) w.lock.release();
+});
+
+EM_JS(int, sbArmDevice, (), {
+  const ua = navigator.userAgent || "";
+  const platform = (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || "";
+  if (/arm|aarch64|android|iphone|ipad|ipod/i.test(ua + ' ' + platform)) return 1;
+  // iPads present themselves as Macs, but with a touch screen.
+  if (/Mac/.test(platform) && navigator.maxTouchPoints > 1) return 1;
+  return 0;
+});
+// clang-format on
+
+namespace {
+std::string takeString(char* p) {
+  if (!p) return {};
+  std::string s(p);
+  std::free(p);
+  return s;
+}
+}  // namespace
+
+// ---- console
+
+void consoleLine(int level, const std::string& text) { sbConsole(level, text.c_str()); }
+
+MessageSink consoleWarnings() {
+  return [](const std::string& m) { consoleLine(1, m); };
+}
+
+// ---- BrowserStorage
+
+bool BrowserStorage::available() { return sbStorageAvailable() != 0; }
+
+std::vector<std::string> BrowserStorage::keys() const {
+  std::vector<std::string> out;
+  nlohmann::json list = nlohmann::json::parse(takeString(sbStorageKeys()), nullptr, false);
+  if (!list.is_array()) return out;
+  for (const auto& k : list)
+    if (k.is_string()) out.push_back(k.get<std::string>());
+  return out;
+}
+
+std::optional<std::string> BrowserStorage::read(const std::string& key) const {
+  char* p = sbStorageRead(key.c_str());
+  if (!p) return std::nullopt;
+  return takeString(p);
+}
+
+bool BrowserStorage::write(const std::string& key, const std::string& value, std::string& why) {
+  char* p = sbStorageWrite(key.c_str(), value.c_str());
+  if (!p) return true;
+  why = "the browser refused: " + takeString(p);
+  return false;
+}
+
+void BrowserStorage::remove(const std::string& key) { sbStorageRemove(key.c_str()); }
+
+// ---- WebSound
+
+WebSound::WebSound(std::string folder, MessageSink messages)
+    : folder_(std::move(folder)), messages_(std::move(messages)) {}
+
+std::optional<std::string> WebSound::trackUrl(const std::string& track) const {
+  // A track is a plain name inside the music folder, never a path that leads out of it.
+  if (track.empty() || track == "." || track == "..") return std::nullopt;
+  for (char c : track)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return std::nullopt;
+  std::string file = track;
+  auto dot = file.rfind('.');
+  if (dot == std::string::npos || file.substr(dot) != ".ogg") file += ".ogg";
+  return folder_.empty() ? file : folder_ + "/" + file;
+}
+
+void WebSound::play(const std::string& track, double startMs, int loops) {
+  sbMusicInstall();
+  auto url = trackUrl(track);
+  if (!url) {
+    sbMusicStop();
+    if (messages_) messages_("sound: '" + track + "' is not a track name");
+    return;
+  }
+  double start = std::isfinite(startMs) && startMs > 0 ? startMs / 1000.0 : 0.0;
+  // The element repeats for ever or not at all: any repeat count asks for the loop.
+  sbMusicPlay(url->c_str(), start, loops > 0 ? 1 : 0);
+}
+
+void WebSound::stopAll() {
+  sbMusicInstall();
+  sbMusicStop();
+}
+
+// ---- WebLinks
+
+void WebLinks::open(const std::string& url, const std::string& window) {
+  // Only web addresses open: a javascript:, data: or file: address could run or show anything.
+  if (!isWebAddress(url)) {
+    if (messages_) messages_("links: refused to open '" + url + "': only http:// and https:// addresses are opened");
+    return;
+  }
+  std::string target = window.empty() ? "_blank" : window;
+  sbOpenLink(url.c_str(), target.c_str());
+}
+
+// ---- WebLifecycle
+
+void WebLifecycle::keepAwake() { sbWakeLock(1); }
+
+void WebLifecycle::exit() {
+  HostLifecycle::exit();
+  sbWakeLock(0);
+  sbMusicInstall();
+  sbMusicStop();
+}
+
+std::string WebLifecycle::architecture() { return sbArmDevice() ? "ARM" : "x86"; }
+
+// ---- the clock
+
+std::uint64_t pageMilliseconds() { return static_cast<std::uint64_t>(emscripten_get_now()); }
+
+}  // namespace sb

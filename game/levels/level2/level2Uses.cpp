@@ -1,0 +1,68 @@
+// Level 2's uses of items on its targets (hitstobj1..hitstobj14, all on the one use operation),
+// the operation a pickup runs, and what each panel's icon shows as the panel closes.
+#include "game/levels/level2/level2.h"
+
+namespace sb {
+
+namespace {
+
+// 200 ms after the fifth decoration the tree opens in its own view and the hooks' tin goes.
+Later treeDone() {
+  return {.ms = 200, .scene = "zoom9", .operation = "freefun5", .ifNow = treeFinished(), .ifDue = {"!open5"}, .flag = "open5", .advert = true};
+}
+
+// 300 ms after each battery: once all four are in, the robot's view, and the pack goes when empty.
+Later batteriesDone() {
+  return {.ms = 300, .scene = "zoom23", .release = {16}, .releaseWhen = {"!gcout"}, .ifDue = numberedNames("use", 9, 12), .advert = true};
+}
+
+}  // namespace
+
+void level2Uses(LevelData& d) {
+  // The drumstick on the drum: it drums itself open and offers the tin of hooks.
+  d.sharedUses.push_back({{.item = 1, .target = 1, .flag = "use1", .send = "drum", .sendFrame = 2, .hideTarget = true, .advert = true}});
+  // The five decorations, each on its own spot of the tree, once the tin of hooks is open.
+  const int decorations[5][2] = {{3, 2}, {5, 3}, {7, 4}, {6, 5}, {4, 6}};  // item, target
+  for (int k = 0; k < 5; ++k) {
+    const int item = decorations[k][0], target = decorations[k][1];
+    d.sharedUses.push_back({.rule = {.item = item, .target = target, .flag = numbered("use", target), .when = {"gap6"},
+                                     .send = numbered("tree.s", k + 1), .sendFrame = 2, .hideTarget = true},
+                            .later = {treeDone()}});
+  }
+  // The coin in the machine's slot.
+  d.sharedUses.push_back({{.item = 13, .target = 8, .flag = "use8", .send = "pink", .sendFrame = 2, .hideTarget = true, .advert = true}});
+  // The battery pack, one battery a place, once all four are in hand, each lighting its lamp on the
+  // robot above; the pack stays until empty.
+  for (int k = 1; k <= 4; ++k)
+    d.sharedUses.push_back({.rule = {.item = 16, .target = k + 8, .flag = numbered("use", k + 8), .when = {"gvar"},
+                                     .send = numbered("s", k), .sendFrame = 2, .alsoSend = {{numbered("green.s", k), 2}},
+                                     .hideTarget = true, .release = false,
+                                     .countedUse = true},
+                            .later = {batteriesDone()}});
+  // The clock hand on the clock.
+  d.sharedUses.push_back({{.item = 9, .target = 13, .flag = "use13", .send = "clock", .sendFrame = 2, .hideTarget = true}});
+  // The key in the front door: from here there is no way back.
+  d.sharedUses.push_back({.rule = {.item = 24, .target = 14, .flag = "use14", .send = "door", .sendFrame = 2, .hideTarget = true,
+                                   .advert = true},
+                          .hidesBack = true});
+
+  // Taking the capsule lets the coin go, should it still be in hand.
+  d.onPickup = {{14, "freefun1"}};
+
+  // A panel's icon shows what was done inside; once its contents are out, the item goes, once.
+  d.closeRules = {
+      {.item = 2, .when = {"gap6"}, .iconFrame = 5, .send = "panel2.obj2", .sendFrame = 5},
+      // The card box: a match begun but not finished starts again; a finished one stays open.
+      {.item = 8, .when = {"gap31"}, .iconFrame = 1, .send = "panel8.obj8", .sendFrame = 1, .next = true},
+      {.item = 8, .when = {"gap1"}, .iconFrame = 2, .send = "panel8.obj8", .sendFrame = 3, .next = true},
+      {.item = 8, .releaseWhen = {"th10"}, .releaseFlag = "a8"},
+      {.item = 10, .when = {"gap2"}, .iconFrame = 2, .send = "panel10.obj10", .sendFrame = 2, .next = true},
+      {.item = 10, .releaseWhen = {"th11"}, .releaseFlag = "a9"},
+      {.item = 12, .when = {"gap3"}, .iconFrame = 6, .send = "panel12.obj12", .sendFrame = 6, .next = true},
+      {.item = 12, .releaseWhen = {"th13"}, .releaseFlag = "a12"},
+      {.item = 14, .when = {"gap35"}, .iconFrame = 3, .send = "panel14.obj14", .sendFrame = 2, .next = true},
+      {.item = 14, .releaseWhen = {"k16", "th15"}, .releaseFlag = "a14"},
+  };
+}
+
+}  // namespace sb

@@ -1,0 +1,28 @@
+#pragma once
+// Level 3: a playroom under the roof, shown as one main view ("bg1") and twenty close-ups,
+// with twelve items, four inspection panels and five puzzles (three cycling-cell locks, the
+// spinning reels and the tile-swap board).
+//
+// The level is its data, built on what it shares with level 4 (levels/common34): the room's
+// table (level3Table.cpp), the scenes (level3Scenes.cpp), the uses and panels' closing rules
+// (level3Uses.cpp), the props (level3Props.cpp) and the puzzles (level3Puzzles.cpp), gathered
+// in level3Data.cpp.
+#include "game/room/levelData.h"
+#include "game/room/roomLevel.h"
+
+namespace sb {
+
+const LevelData& level3Data();
+
+RoomTable level3Table();
+std::vector<SceneSettings> level3Scenes();
+void level3Uses(LevelData& d);
+std::vector<PropEntry> level3Props();
+void level3Puzzles(LevelData& d);
+
+class level3 : public RoomLevel {
+ public:
+  level3() : RoomLevel(level3Data()) {}
+};
+
+}  // namespace sb

@@ -1,9 +1,0 @@
-#include "host/levelHost.h"
-
-#include "platform/display/clip.h"
-
-namespace sb {
-
-LevelHost* levelHost(Clip& any) { return dynamic_cast<LevelHost*>(&any.root()); }
-
-}  // namespace sb
