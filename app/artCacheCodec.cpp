@@ -346,6 +346,7 @@ std::shared_ptr<Symbol> readSymbol(Reader& r, const std::string& file, const std
     r.where = where + " child " + std::to_string(i);
     s->placements.push_back(readPlacement(r, s->frameCount));
   }
+  r.where = where;
   size_t shapes = r.count("shapes", artLimits::shapes, 8);
   s->shapes.reserve(shapes);
   for (size_t i = 0; i < shapes; ++i) {

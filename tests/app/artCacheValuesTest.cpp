@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"a label past the end", [] { return body([](Symbol& o, Symbol&) { o.labels["three"] = 7; }); }, "names frame 7"},
         BadValue{"stops out of order", [] { return body([](Symbol& o, Symbol&) { o.stopFrames = {3, 1}; }); }, "stop frames out of order"},
         // Counts and text.
-        BadValue{"20001 shapes", [] { return encodeArtSymbols(withShapes(artLimits::shapes + 1)); }, "more than the 20000"},
+        BadValue{"20001 shapes", [] { return encodeArtSymbols(withShapes(artLimits::shapes + 1)); }, "symbol 'outer': shapes: 20001, more than the 20000"},
         BadValue{"a text that is not UTF-8", [] { return body([](Symbol& o, Symbol&) { shape(o, 1).textStyle.text = "\xff\xfe"; }); }, "not UTF-8"},
         BadValue{"a text with an outline", [] { return body([](Symbol& o, Symbol&) { shape(o, 1).ops = shape(o, 0).ops; }); }, "a text has an outline"},
         BadValue{"an empty outline", [] { return body([](Symbol&, Symbol& i) { i.shapes[0].ops.clear(); }); }, "empty outline"},
