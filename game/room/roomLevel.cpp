@@ -153,7 +153,6 @@ void RoomLevel::dropPuzzleState(const std::string& className) { state_.puzzles.e
 void RoomLevel::scene(const std::string& label, std::function<void()> setUp) { setUps_[label] = std::move(setUp); }
 
 void RoomLevel::showScene(const std::string& label) { gotoAndStop(label); }
-void RoomLevel::showFrame(int frame) { gotoAndStop(frame); }
 
 // A scene's set-up, in order: its place on the back stack, the navigation buttons, the hit zones
 // of a main view, the start on the first scene, then the level's own wiring and restores. A
@@ -169,7 +168,7 @@ void RoomLevel::enterScene() {
   for (const auto& v : table_.mainViews)
     if (v.label == label) view = &v;
 
-  if (const std::string* parent = parentOf(label)) {
+  if (const std::string* parent = roomRules::parentOf(table_, label)) {
     state_.backStack.push_back(*parent);
     react(child(table_.backButton.name), table_.backButton.input, &RoomLevel::backFun);
   }
@@ -283,7 +282,7 @@ void RoomLevel::restore(const RoomState& saved) {
   // needs it built afresh: the level steps off it onto a neighbouring frame first, whose
   // set-up runs on the state before and is undone by what follows.
   if (!saved.scene.empty() && saved.scene == frameLabel() && totalFrames() > 1)
-    showFrame(currentFrame() < totalFrames() ? currentFrame() + 1 : currentFrame() - 1);
+    gotoAndStop(currentFrame() < totalFrames() ? currentFrame() + 1 : currentFrame() - 1);
   // The scene first, so that what it builds sees the rest of the state as it restores itself;
   // its set-up pushes its own way back, which the saved stacks then replace.
   state_.flags = saved.flags;

@@ -77,7 +77,6 @@ class Mainclass : public Clip, public LevelHost {
   void mainAdCallFun();
   void interAdFun() override;
   void videoAdFun() override;
-  Clip* runningLevel() override { return bgClip.get(); }
 
   // What a running level asks of its host besides the clock and the adverts.
   void finishLevel(int n, bool save) override;
@@ -109,6 +108,8 @@ class Mainclass : public Clip, public LevelHost {
   void escapeScreen();
   void scorePage();
   void advertStateOnTitle();
+  // The level select's strip of level buttons, as the art shows it now.
+  Clip& levelStrip();
   void placeStrip(int page);
   void showFinished(Clip& button, int n);
   void slideStrip(double x);

@@ -1,12 +1,11 @@
 #include "runtime/services/document.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "runtime/services/quote.h"
+#include "runtime/services/regularFile.h"
 #include "runtime/services/savedFiles.h"
 
 namespace sb {
@@ -31,16 +30,6 @@ std::optional<std::string> MemoryDocument::setAside(std::string& why) {
 
 // ---- FileDocument ----
 
-namespace {
-std::string kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-}  // namespace
-
 FileDocument::FileDocument(std::string path, MessageSink messages) : path_(std::move(path)), messages_(std::move(messages)) {
   removeStaleTempFiles(path_, staleTempSeconds);
 }
@@ -52,27 +41,11 @@ void FileDocument::report(const std::string& message) const {
 }
 
 Document::Reading FileDocument::read() {
-  // Only a regular file is opened: a named pipe would wait for a writer, a device may never end.
-  struct stat info {};
-  if (::stat(path_.c_str(), &info) != 0) {
-    if (errno == ENOENT) return {};
-    return {std::nullopt, "could not be read (" + errnoText(errno) + ")"};
-  }
-  if (!S_ISREG(info.st_mode)) return {std::nullopt, "is " + kindOf(info.st_mode) + ", not a file"};
-  int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return {};  // removed since it was looked at
-    return {std::nullopt, "could not be read (" + errnoText(errno) + ")"};
-  }
-  std::string bytes;
-  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  bool ok = regular && readAtMost(fd, maxBytes, bytes);
-  int err = errno;
-  ::close(fd);
-  if (!regular) return {std::nullopt, "is " + kindOf(info.st_mode) + ", not a file"};
-  if (!ok) return {std::nullopt, "could not be read (" + errnoText(err) + ")"};
-  if (bytes.size() > maxBytes) return {std::nullopt, "is larger than " + std::to_string(maxBytes) + " bytes"};
-  return {std::move(bytes), {}};
+  // Only a regular file is read: a named pipe would wait for a writer, a device may never end.
+  FileBytes file = readRegularFile(path_, maxBytes);
+  if (file.read()) return {std::move(file.bytes), {}};
+  if (file.status == RegularFile::Status::Missing) return {};
+  return {std::nullopt, file.why};
 }
 
 bool FileDocument::write(const std::string& text) {

@@ -55,7 +55,7 @@ class MemoryDocument : public Document {
 };
 
 // A document in a file: a missing file holds no text; only a regular file (or a link to one)
-// of at most maxBytes is read. Writing replaces the file through a temporary file of its own
+// of at most maxBytes is read (regularFile.h). Writing replaces the file through a temporary file of its own
 // (savedFiles.h: replaceFile), so a program killed at any moment leaves the old text or the new,
 // whole; temporary files of saves cut off long ago are cleared away as the document is made.
 // Setting aside gives the file the first free name PATH.damaged-N. Failures to write, remove or

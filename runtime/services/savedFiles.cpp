@@ -79,18 +79,6 @@ std::string errnoText(int err) { return std::strerror(err); }
 
 bool syncFolderOf(const std::string& path) { return syncFolder(folderOf(path)); }
 
-bool readAtMost(int fd, std::size_t limit, std::string& bytes) {
-  char buffer[8192];
-  while (bytes.size() <= limit) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 bool replaceFile(const std::string& path, const std::string& text, std::string& why, std::string& warning) {
   // A name no other save uses: another program saving to the same file has its own.
   std::string tmp;

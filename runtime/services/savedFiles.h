@@ -2,8 +2,8 @@
 // What every file the program saves shares (the store, the record of a level in progress):
 // replacing a file so that it holds either its old contents or its new ones, whole, whatever
 // moment the program is stopped at; giving a damaged file a name of its own beside it, never
-// over another file; clearing away the temporary files of saves that were cut off; and reading
-// no more of a file than a limit.
+// over another file; and clearing away the temporary files of saves that were cut off. (Reading
+// them is regularFile.h's.)
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,10 +12,6 @@ namespace sb {
 
 // The text of the last system error (errno).
 std::string errnoText(int err);
-
-// Reads at most `limit` + 1 bytes from fd into `bytes` (one more tells that there is more);
-// false with errno set when reading fails.
-bool readAtMost(int fd, std::size_t limit, std::string& bytes);
 
 // Writes `text` to a temporary file of its own in the same folder, PATH.tmp-<process id>-<6
 // random letters or digits>, syncs it, renames it over `path` and syncs the folder, so that the

@@ -236,7 +236,7 @@ TEST(ResumeRecord, ARecordThatCannotBeSetAsideIsLeftAloneAndNothingIsWrittenOver
   for (const auto& l : r.logged)
     if (l.find("resume record") != std::string::npos) lines.push_back(l);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].rfind("resume record file '" + files.record + "' is a directory, not a file; it could not be moved aside (", 0), 0u)
+  EXPECT_EQ(lines[0].rfind("resume record file '" + files.record + "' is a directory, not a regular file; it could not be moved aside (", 0), 0u)
       << lines[0];
   EXPECT_NE(lines[0].find("no level in progress is kept this time"), std::string::npos) << lines[0];
   r.tap("play_btn");

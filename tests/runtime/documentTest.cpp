@@ -63,13 +63,13 @@ TEST_F(FileDocumentTest, ReadsNoMoreThanItsLimit) {
   FileDocument doc(file(), sink());
   Document::Reading r = doc.read();
   EXPECT_FALSE(r.text);
-  EXPECT_EQ(r.fault, "is larger than 1048576 bytes");
+  EXPECT_EQ(r.fault, "is 1048577 bytes, more than the 1048576 it may hold");
 }
 
 TEST_F(FileDocumentTest, AFolderAtItsPathIsNoTextAndIsNeitherMovedNorWrittenOver) {
   fs::create_directory(file());
   FileDocument doc(file(), sink());
-  EXPECT_EQ(doc.read().fault, "is a directory, not a file");
+  EXPECT_EQ(doc.read().fault, "is a directory, not a regular file");
   std::string why;
   EXPECT_FALSE(doc.setAside(why));
   EXPECT_NE(why, "");
@@ -82,7 +82,7 @@ TEST_F(FileDocumentTest, AFolderAtItsPathIsNoTextAndIsNeitherMovedNorWrittenOver
 TEST_F(FileDocumentTest, ANamedPipeAtItsPathIsNeverOpened) {
   ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
   FileDocument doc(file(), sink());
-  EXPECT_EQ(doc.read().fault, "is a named pipe, not a file") << "and the read did not wait for a writer";
+  EXPECT_EQ(doc.read().fault, "is a named pipe, not a regular file") << "and the read did not wait for a writer";
 }
 
 TEST_F(FileDocumentTest, TheTemporaryFilesOfSavesCutOffLongAgoAreClearedAway) {
