@@ -269,16 +269,18 @@ TEST(Level2Puzzles, TheToyBoxLockTakesItsCodeOnlyWhileItem11IsInHand) {
   EXPECT_EQ(r.scene(), "zoom13");
 }
 
+// Turned through the gems' order before their panel was opened, the dial stands with its lamps
+// lit; opening the panel there, over the dial, opens the clock case as the panel closes.
 TEST(Level2Puzzles, TheDialWaitsForTheGemsPanelAndOpensTheClockCase) {
   Level2Run r;
   r.enterLevel();
   upTo(r, level2Way::gems);
   r.run({"use 9 hitstobj13"});
   auto& dial = dynamic_cast<NeedleDial&>(r.runner->resolve("joy4"));
-  r.dragNeedleTo("joy4", 1);
-  EXPECT_EQ(dial.mycount1, 0);  // the gems' panel not opened yet
-  r.run({"open 20", "close", "go zoom26"});
   r.solve("joy4");
+  EXPECT_EQ(dial.mycount1, 5);  // the gems' panel not opened yet: it waits
+  EXPECT_EQ(r.scene(), "zoom26");
+  r.run({"open 20", "wait 1000", "expect scene zoom26", "close", "wait 300"});
   EXPECT_EQ(r.scene(), "zoom25");
   EXPECT_EQ(r.frameOf("ripp"), 2);
   EXPECT_FALSE(r.visible("ccc6"));

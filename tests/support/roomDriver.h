@@ -420,6 +420,8 @@ class RoomDriver : public GameRun {
     }
     void press(const std::string& part) override { r_.press(at(part)); }
     void tap(const std::string& part) override { r_.tap(at(part)); }
+    void pressAt(const std::string& part, double fx, double fy) override { r_.tapAt(at(part), fx, fy); }
+    void tapAt(const std::string& part, double fx, double fy) override { r_.tapAt(at(part), fx, fy); }
     void stroke(const std::string& startPart, const std::vector<Point>& points) override {
       std::string start = r_.runner->resolve(at(startPart)).path();
       std::string hit = r_.stroke(points);
@@ -661,10 +663,11 @@ class RoomDriver : public GameRun {
     for (const auto& [zoom, parent] : t.parents) ways_[zoom].push_back({parent, verbOf(t.backButton.input), t.backButton.name});
     for (const auto& s : data.scenes)
       for (const auto& l : s.links) ways_[s.label].push_back({l.scene, verbOf(l.input), tail(l.child)});
-    // Links inside props, from each scene that shows the prop.
+    // Links inside props, from each scene that shows the prop. (A picture's way to where its
+    // piece works lasts only while the piece is there to see: no walk relies on it.)
     for (const auto& p : data.props)
       for (const auto& n : p.settings.names()) {
-        if (n.scene.empty() || n.children.empty() || !n.input) continue;
+        if (n.scene.empty() || n.children.empty() || !n.input || n.asPicture) continue;
         for (const auto& place : locate(propSymbol(data, p)))
           if (!place.scene.empty() && !place.picture) ways_[place.scene].push_back({n.scene, verbOf(*n.input), n.children.front()});
       }
