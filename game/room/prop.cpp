@@ -228,13 +228,14 @@ PropSettings& PropSettings::cellsOf(int frame, std::string childPrefix, int coun
   }, false);
 }
 
-PropSettings& PropSettings::leadsTo(int frame, std::string child, std::string scene, std::vector<std::string> when) {
+PropSettings& PropSettings::leadsTo(int frame, std::string child, std::string scene, std::set<std::string> from,
+                                    std::vector<std::string> when) {
   note({.frame = frame, .children = {child}, .flags = flagNamesOf(when), .scene = scene, .input = Input::Tap, .asPicture = true});
   // Where the prop is itself the child does what its own frame says; as a picture it leads on.
   // Several for one child share a key, so the first that holds is the one wired.
   std::string key = "propLeads:" + child;
-  return add(frame, [child, scene, when, key](Prop& p, RoomLevel* l) {
-    if (!l || !p.twin() || !l->holds(when)) return;
+  return add(frame, [child, scene, from, when, key](Prop& p, RoomLevel* l) {
+    if (!l || !p.twin() || (!from.empty() && !from.count(l->frameLabel())) || !l->holds(when)) return;
     std::weak_ptr<Clip> weak = p.weak_from_this();
     p.child(child).onTap(HandlerKey(key), [weak, scene](PointerEvent&) {
       auto prop = std::dynamic_pointer_cast<Prop>(weak.lock());

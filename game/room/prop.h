@@ -101,10 +101,11 @@ class PropSettings {
   // State mirror of a puzzle elsewhere (a lock's far view): children prefix1..prefixN stop on
   // the faces the level keeps for the puzzle's cells, frame 1 while it keeps none.
   PropSettings& cellsOf(int frame, std::string childPrefix, int count, std::string puzzle);
-  // Picture link: where the prop is a display twin, a tap on the child shows the scene where
-  // the prop works (with or without an item selected); the first whose flags hold, when the
-  // prop names several.
-  PropSettings& leadsTo(int frame, std::string child, std::string scene, std::vector<std::string> when = {});
+  // Picture link: in the scenes `from`, where the prop is a display twin (every such scene when
+  // `from` is empty), a tap on the child shows the scene where the prop works (with or without
+  // an item selected); the first whose flags hold, when the prop names several.
+  PropSettings& leadsTo(int frame, std::string child, std::string scene, std::set<std::string> from = {},
+                        std::vector<std::string> when = {});
   // Fixed picture: children prefix1..prefixN stop on the given frames, in child order.
   PropSettings& fixedPicture(int frame, std::string childPrefix, std::vector<int> frames);
   // Exit prop: the level ends from this frame.

@@ -24,6 +24,7 @@
 
 #include "game/room/levelData.h"
 #include "game/room/levelRegistry.h"
+#include "game/room/notYet.h"
 #include "game/room/roomLevel.h"
 #include "runtime/display/stage.h"
 #include "game/shell/mainclass.h"
@@ -168,6 +169,15 @@ class RoomDriver : public GameRun {
   }
   void tap(const std::string& t) { touch("tap", t); }
   void press(const std::string& t) { touch("press", t); }
+  // Whether a clip is saying 'not yet' (game/room/notYet.h): moved off its rest now, and back
+  // there once its shake is over. Time passes.
+  bool shakes(const std::string& t) {
+    const double rest = clip(t)["x"].get<double>();
+    wait(static_cast<int>(NotYet::passMs));
+    const double out = clip(t)["x"].get<double>();
+    wait(static_cast<int>(4 * NotYet::passMs));
+    return out != rest && clip(t)["x"].get<double>() == rest;
+  }
   static std::string verbOf(Input i) { return i == Input::Press ? "press" : "tap"; }
 
   // ---- the level select to the room
