@@ -172,11 +172,11 @@ TEST(TileSwap, ABoardShownAgainKeepsItsPiecesAndOneSortedBeforeItWasArmedOpensOn
   b.press(x);
   b.press(y);
   b.swapButton();
-  const std::vector<int> left = b.frames();
-  b.run.remove(b.board);
+  const std::vector<int> left = b.frames(), deal = b.board.genarr;
+  b.run.remove(b.board);  // gone: only what the level keeps of it is left
   auto& again = b.run.place<puzzlerswap>("puzzlerswap");
   b.run.stage->advance(0);
-  EXPECT_EQ(again.genarr, b.board.genarr) << "dealt once";
+  EXPECT_EQ(again.genarr, deal) << "dealt once";
   for (int k = 1; k <= 16; ++k) EXPECT_EQ(again.child("s", k).currentFrame(), left[static_cast<size_t>(k) - 1]) << k;
 
   for (bool shownAgain : {false, true}) {
