@@ -113,6 +113,33 @@ TEST(Level2Locks, TheToyBoxWheelsTurnBothWaysAndTheCodeTakesTheShortWay) {
   EXPECT_EQ(r.scene(), "zoom13");
 }
 
+// The dial's sockets are drop zones a finger can hit: each at least 64 stage pixels each way on
+// view (the needle itself, taken by the knob at its tip, is held to a finger's width with every
+// other control in level2TargetsTest.cpp).
+TEST(Level2Locks, TheDialsSocketsAreAFingerWideAndItsLampsShowEachGemReached) {
+  Level2Run r;
+  r.enterLevel();
+  r.room().setFlag("use13");  // the clock's hand fitted: the dial is on its face
+  r.go("zoom26");
+  const DialSettings& dial = puzzleSettings<DialSettings>(level2Data(), "joy4");
+  const std::string at = r.lockPath("joy4");
+  for (int k = 1; k <= dial.zones; ++k) {
+    json box = r.clip(at + "." + dial.zonePrefix + std::to_string(k))["box"];
+    EXPECT_GE(box[2].get<double>(), 64) << k;
+    EXPECT_GE(box[3].get<double>(), 64) << k;
+  }
+  // Each gem reached lights its lamp; a wrong one puts them out and the dial shakes.
+  r.room().setFlag("gap39");
+  r.dragNeedleTo("joy4", 1);
+  r.dragNeedleTo("joy4", 2);
+  auto lit = [&](int k) { return r.runner->resolve(at + "." + dial.lampPrefix + std::to_string(k)).glow().has_value(); };
+  EXPECT_TRUE(lit(1) && lit(2));
+  EXPECT_FALSE(lit(3));
+  r.dragNeedleTo("joy4", 5);
+  EXPECT_TRUE(r.shakes(at));
+  EXPECT_FALSE(lit(1) || lit(2));
+}
+
 // A picture of an item seen from another close-up leads, at a touch, to the close-up where it
 // can be taken, with an item selected or without.
 TEST(Level2Pictures, AnItemSeenFromAnotherCloseUpLeadsToWhereItIsTaken) {
