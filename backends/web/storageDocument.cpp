@@ -7,8 +7,10 @@ StorageDocument::StorageDocument(KeyValueStorage& storage, std::string key, Mess
 
 Document::Reading StorageDocument::read() {
   auto text = storage_.read(key_);
+  // As much as a file of it may hold.
   if (text && text->size() > FileDocument::maxBytes)
-    return {std::nullopt, "is larger than " + std::to_string(FileDocument::maxBytes) + " bytes"};
+    return {std::nullopt, "is " + std::to_string(text->size()) + " bytes, more than the " +
+                              std::to_string(FileDocument::maxBytes) + " it may hold"};
   return {std::move(text), {}};
 }
 

@@ -33,6 +33,14 @@ TEST(StorageDocument, IsOneEntryReplacedWholeAndRemoved) {
   EXPECT_EQ(doc.name(), "localStorage key 'Dediz.resume'");
 }
 
+TEST(StorageDocument, AnEntryLargerThanAFileOfItMayBeIsNoText) {
+  Page p;
+  p.storage.entries = {{"Dediz.resume", std::string(FileDocument::maxBytes + 1, 'x')}};
+  Document::Reading r = p.document().read();
+  EXPECT_FALSE(r.text);
+  EXPECT_EQ(r.fault, "is 1048577 bytes, more than the 1048576 it may hold");
+}
+
 TEST(StorageDocument, SetAsideTakesTheFirstFreeDamagedKey) {
   Page p;
   p.storage.entries = {{"Dediz.resume", "bad"}, {"Dediz.resume.damaged-1", "older"}};
