@@ -101,6 +101,10 @@ class Stage {
   bool timerActive(int id) const;
   std::vector<int> activeTimers() const;
   Signal<> tick;  // stage-wide frame tick (enter frame)
+  // When the stage next changes by itself, in stage time: now while it waits to be drawn, the
+  // next frame tick while a clip plays, a tween runs or something listens to the ticks, else
+  // the next timer; -1 when only input can change it. A loop may sleep until then.
+  std::int64_t nextDue() const;
 
   void addTween(Clip& target, TweenSettings motion);
   void killTweensOf(const Clip& target);

@@ -77,6 +77,7 @@
       game.stringToUTF8('/' + a.path, path, game.lengthBytesUTF8('/' + a.path) + 1);
       const ok = game._sbArtArrived(path, a.bytes);
       game._free(path);
+      if (api.wake) api.wake();
       if (!ok) return;
     }
     timings.allArt = performance.now();
@@ -87,8 +88,10 @@
     let frame = 0;
 
     // ---- size: the stage letterboxed in the window, with enough pixels for the display
-    const resize = () => game._sbResize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
-                                        maxCanvasSide);
+    const resize = () => {
+      game._sbResize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1, maxCanvasSide);
+      if (api.wake) api.wake();
+    };
     window.addEventListener('resize', resize);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', resize);
     const watchRatio = () => {
@@ -99,7 +102,7 @@
     resize();
     // A canvas whose context the browser lost and gave back is blank: everything is drawn again.
     for (const id of ['game', 'overlay'])
-      document.getElementById(id).addEventListener('contextrestored', () => game._sbRepaint());
+      document.getElementById(id).addEventListener('contextrestored', () => { game._sbRepaint(); wake(); });
 
     // ---- the bands beside the stage continue the colours of the room's edges: a few pixels
     // along each edge that has a band beside it, copied to a small canvas and read there
@@ -138,14 +141,29 @@
       }
     };
 
-    // ---- the animation frames drive the stage clock
+    // ---- the animation frames drive the stage clock. The loop sleeps while nothing changes:
+    // each frame says when the next is wanted (at once, after a while for a timer, or not
+    // until an input), and every input wakes it.
+    let timer = 0;
+    const schedule = (inMs) => {
+      if (api.ended || frame || inMs < 0) return;
+      clearTimeout(timer);
+      timer = 0;
+      // A few ms early: the frame clock runs a tick that is due within its slack.
+      if (inMs > 8) timer = setTimeout(() => { timer = 0; schedule(0); }, inMs - 4);
+      else frame = requestAnimationFrame(tick);
+    };
     const tick = (now) => {
+      frame = 0;
       if (api.ended) return;
-      game._sbFrame(now);
+      const next = game._sbFrame(now);
+      api.frames = (api.frames || 0) + 1;
       if (timings.firstDraw === undefined && game._sbFramesDrawn() > 0) timings.firstDraw = performance.now();
       sampleBands(now);
-      frame = requestAnimationFrame(tick);
+      schedule(next);
     };
+    const wake = () => schedule(game._sbNextFrameIn());
+    api.wake = wake;
     frame = requestAnimationFrame(tick);
 
     // ---- one pointer at a time (the game picks it), mouse, finger and pen alike
@@ -154,7 +172,8 @@
       window.addEventListener(type, (e) => {
         if (type === 'pointerdown' && e.pointerType === 'mouse' && e.button !== 0) return;
         if (type === 'pointerdown' && e.cancelable) e.preventDefault();
-        game._sbPointer(phases[type], e.pointerId, e.clientX, e.clientY);
+        game._sbPointer(phases[type], e.pointerId, e.clientX, e.clientY, e.pointerType === 'touch' ? 1 : 0);
+        wake();
       }, {passive: false});
     }
     // A long press would bring up the browser's menu for the canvas.
@@ -171,21 +190,27 @@
     window.addEventListener('popstate', () => {
       if (game._sbBack()) history.pushState({snowbound: 'game'}, '');
       else history.back();
+      wake();
     });
     window.addEventListener('keydown', (e) => {
       if (e.key !== 'Escape' || e.repeat) return;
       e.preventDefault();
       game._sbBack();
+      wake();
     });
 
     // ---- the page hidden (another tab, the phone locked) is the game sent to the back
-    const visibility = () => game._sbVisibility(document.visibilityState === 'visible' ? 1 : 0);
+    const visibility = () => {
+      game._sbVisibility(document.visibilityState === 'visible' ? 1 : 0);
+      wake();
+    };
     document.addEventListener('visibilitychange', visibility);
     visibility();
 
     const ended = () => {
       api.ended = true;
       cancelAnimationFrame(frame);
+      clearTimeout(timer);
     };
     api.onEnded = ended;
 
