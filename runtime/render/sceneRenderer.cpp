@@ -420,6 +420,9 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::setScale(double scale) {
   checkScale(scale);
+  // The layers of the old size would only be drawn again if the size came back: their memory
+  // goes to the new size's layers at once.
+  if (scale != scale_) cache_.clear();
   scale_ = scale;
   if (!fixedLimit_)
     cache_.setLimit(std::max<std::size_t>(8u << 20, std::size_t(imagesCached) * 4 * std::size_t(width()) * std::size_t(height())));

@@ -50,7 +50,8 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Device pixels per stage pixel; a change redraws on the next render.
+  // Device pixels per stage pixel; a change drops the layers cached at the old one and redraws
+  // on the next render.
   void setScale(double scale);
   double scale() const { return scale_; }
   // The target's size for the current scale, in device pixels.
