@@ -4,6 +4,7 @@
 
 #include "app/classes.h"
 #include "app/gameAssembly.h"
+#include "runtime/render/artPicture.h"
 #include "game/room/roomLevel.h"
 #include "game/levels/gameLevels.h"
 #include "game/shell/mainclass.h"
@@ -179,6 +180,25 @@ void WebGame::snapshot(int canvas, double scale) {
   bool dirty = stage_->dirty();
   renderer.render(*stage_, painter);
   if (dirty) stage_->markDirty();  // the game's own picture still has to catch up
+}
+
+}  // namespace sb
+
+namespace sb {
+
+void WebGame::showEndPicture() {
+  services_.sound().stopAll();
+  overlayPainter_.setTransform({});
+  overlayPainter_.clear({0, 0, 0, 0});
+  const Symbol* shell = art_.find("Mainclass");
+  int frame = shell ? shell->frameOfLabel("escapepage") : 0;
+  gamePainter_.setTransform({});
+  gamePainter_.clear({0, 0, 0, 1});
+  if (frame > 0) {
+    double s = renderer_.scale();
+    drawArtSymbol(gamePainter_, art_, "Mainclass", {s, 0, 0, s, 0, 0}, 1, frame);
+  }
+  gamePainter_.setTransform({});
 }
 
 }  // namespace sb

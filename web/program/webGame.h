@@ -58,6 +58,10 @@ class WebGame {
   // Draws the stage at `scale` onto canvas number `canvas` (of the renderer's size for that
   // scale), as the headless runner's snapshot does; the game's own picture is untouched.
   void snapshot(int canvas, double scale);
+  // The game asked to leave (the exit dialog's yes): the page cannot close itself, so it ends
+  // on a still picture of the escape screen, with nothing above it and the music stopped.
+  bool exited() { return services_.lifecycle().exitRequested(); }
+  void showEndPicture();
 
  private:
   ArtLibrary art_;
