@@ -31,20 +31,34 @@
   async function start() {
     const manifest = await (await fetchOk('manifest.json')).json();
     const v = '?v=' + encodeURIComponent(manifest.version);
-    // Everything is asked for at once: the program compiles while the art and fonts arrive.
-    // The game starts as soon as what its first picture needs is in; the levels' art follows
-    // while the loading screen shows, and the loading screen waits for it.
+    // Each file fetched goes into this build's cache as well, so the service worker (once it is
+    // installed, after the first visit's loading) fetches nothing twice.
+    const cache = window.caches && window.isSecureContext
+      ? caches.open('snowbound-' + manifest.version).catch(() => null) : Promise.resolve(null);
+    const fetchKept = (url) => fetchOk(url).then((r) => {
+      const copy = r.clone();
+      cache.then((c) => c && c.put(url, copy)).catch(() => {});
+      return r;
+    });
+    // What the first picture needs comes first and alone: the program (it compiles while it
+    // arrives), the shell's art, the settings and the fonts. The levels' art is asked for only
+    // then, and arrives while the loading screen and the title show.
     const wasm = WebAssembly.compileStreaming
-      ? WebAssembly.compileStreaming(fetchOk('game.wasm' + v))
-      : fetchOk('game.wasm' + v).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
-    const fetchFile = (a) => fetchOk(a.path + v).then((r) => r.arrayBuffer()).then((b) => [a, new Uint8Array(b)]);
+      ? WebAssembly.compileStreaming(fetchKept('game.wasm' + v))
+      : fetchKept('game.wasm' + v).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+    const fetchFile = (a) => fetchKept(a.path + v).then((r) => r.arrayBuffer()).then((b) => [a, new Uint8Array(b)]);
     const boot = Promise.all(manifest.assets.filter((a) => a.boot).map(fetchFile));
-    const later = manifest.assets.filter((a) => !a.boot).map(fetchFile);
-    for (const pending of later) pending.catch(() => {});  // reported where it is awaited
-    const fonts = Promise.all(manifest.fonts.map((f) =>
-      new FontFace('DejaVu Sans', 'url(' + f.path + v + ')', {weight: f.weight}).load()));
+    const fonts = Promise.all(manifest.fonts.map((f) => fetchKept(f.path + v)
+      .then((r) => r.arrayBuffer())
+      .then((b) => new FontFace('DejaVu Sans', b, {weight: f.weight}).load())));
     const script = loadScript('game.js' + v);
-    const [module, data, faces] = await Promise.all([wasm, boot, fonts, script]);
+    const firstFiles = Promise.all([wasm, boot, fonts, script]);
+    const later = (async () => {
+      await firstFiles.catch(() => {});
+      return manifest.assets.filter((a) => !a.boot).map(fetchFile);
+    })();
+    later.then((list) => { for (const pending of list) pending.catch(() => {}); }, () => {});  // reported where awaited
+    const [module, data, faces] = await firstFiles;
     for (const face of faces) document.fonts.add(face);
     timings.loaded = performance.now();
 
@@ -69,7 +83,7 @@
     game._sbArtExpected(first, total);
     run(game);
     // The rest of the art, one file a frame so the loading screen keeps moving.
-    for (const pending of later) {
+    for (const pending of await later) {
       const [a, bytes] = await pending;
       await new Promise((next) => requestAnimationFrame(() => setTimeout(next, 0)));
       game.FS.writeFile('/' + a.path, bytes);
@@ -81,6 +95,10 @@
       if (!ok) return;
     }
     timings.allArt = performance.now();
+    // Everything is in: from now on the game starts and plays with no network.
+    if (navigator.serviceWorker && window.isSecureContext) {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('snowbound: no offline copy: ' + e.message));
+    }
   }
 
   function run(game) {
@@ -158,7 +176,11 @@
       if (api.ended) return;
       const next = game._sbFrame(now);
       api.frames = (api.frames || 0) + 1;
-      if (timings.firstDraw === undefined && game._sbFramesDrawn() > 0) timings.firstDraw = performance.now();
+      if (timings.firstDraw === undefined && game._sbFramesDrawn() > 0) {
+        timings.firstDraw = performance.now();
+        const picture = document.getElementById('first');
+        if (picture) picture.remove();
+      }
       sampleBands(now);
       schedule(next);
     };
@@ -176,6 +198,18 @@
         wake();
       }, {passive: false});
     }
+    // On a touch screen the first tap asks for the whole screen, held sideways, where the
+    // browser allows it (an installed app already has both).
+    const wholeScreen = (e) => {
+      if (e.pointerType !== 'touch') return;
+      window.removeEventListener('pointerup', wholeScreen, true);
+      const root = document.documentElement;
+      if (document.fullscreenElement || !root.requestFullscreen || matchMedia('(display-mode: fullscreen)').matches) return;
+      root.requestFullscreen({navigationUI: 'hide'})
+        .then(() => screen.orientation && screen.orientation.lock ? screen.orientation.lock('landscape') : null)
+        .catch(() => {});  // refused: the game plays in the window as it is
+    };
+    window.addEventListener('pointerup', wholeScreen, true);
     // A long press would bring up the browser's menu for the canvas.
     window.addEventListener('contextmenu', (e) => e.preventDefault());
 
