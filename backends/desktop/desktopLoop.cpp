@@ -47,6 +47,17 @@ int DesktopLoop::run() {
 bool DesktopLoop::turn(int waitMs) {
   if (done_) return false;
   SDL_Event event;
+  // The pause before the next frame first draws ahead what a touch may show next, in pieces
+  // that end a few ms before the frame is due and while no event waits.
+  if (waitMs > drawAheadMarginMs && SDL_PollEvent(nullptr) == 0 && window_.visible()) {
+    std::int64_t until = clockNow() + waitMs - drawAheadMarginMs;
+    while (SDL_PollEvent(nullptr) == 0) {
+      std::int64_t left = until - clockNow();
+      if (left <= 0 || !renderer_.drawAhead(stage_, static_cast<double>(std::min<std::int64_t>(left, drawAheadSliceMs))))
+        break;
+    }
+    waitMs = msToNextFrame();
+  }
   bool got = waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) != 0 : SDL_PollEvent(&event) != 0;
   while (got && !done_) {
     handle(event);
@@ -99,7 +110,7 @@ void DesktopLoop::draw() {
     else if (repaint_) show(renderer_.surface(), {});
     repaint_ = reupload_ = false;
     // The scene may have moved under a still pointer.
-    if (drawn) front_.drawn();
+    if (drawn) front_.drawn(true);
     return;
   }
   // A card that hides the whole game leaves it undrawn (and dirty) until the card goes.
@@ -121,7 +132,7 @@ void DesktopLoop::draw() {
   }
   showingComposed_ = true;
   repaint_ = reupload_ = false;
-  if (recompose || drawn) front_.drawn();
+  if (recompose || drawn) front_.drawn(drawn);
 }
 
 void DesktopLoop::show(cairo_surface_t* image, const std::vector<PixelRect>& changed) {

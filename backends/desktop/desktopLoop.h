@@ -54,6 +54,11 @@ struct LoopOptions {
 
 class DesktopLoop {
  public:
+  // Drawing ahead ends this long before the next frame is due, in pieces of at most this long,
+  // so that an input arriving meanwhile waits no longer.
+  static constexpr int drawAheadMarginMs = 4;
+  static constexpr int drawAheadSliceMs = 6;
+
   DesktopLoop(Stage& stage, Renderer& renderer, DesktopWindow& window, DesktopLifecycle& lifecycle,
               LoopOptions options = {});
   ~DesktopLoop();

@@ -59,6 +59,11 @@ double WebLoop::nextFrameIn() const {
   return static_cast<double>(std::max<std::int64_t>(0, due - stage_.now()));
 }
 
+bool WebLoop::drawAhead(double budgetMs) {
+  if (ended_ || !visible_ || lastDrawAt_ < 0) return false;
+  return renderer_.drawAhead(stage_, game_, budgetMs);
+}
+
 // Input happens now: whatever was due before it runs first.
 void WebLoop::input() {
   clockAt_ = realNow();
@@ -90,7 +95,7 @@ void WebLoop::draw() {
     overlayShown_ = overlayUp;
     overlayRepaint_ = false;
   }
-  if (drawn || overlayChanged) front_.drawn();
+  if (drawn || overlayChanged) front_.drawn(drawn);
 }
 
 void WebLoop::finish() {

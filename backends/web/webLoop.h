@@ -64,6 +64,9 @@ class WebLoop {
   double frame(double realMs);
   // How many ms from now the next frame is wanted (as frame() returns it), after an input.
   double nextFrameIn() const;
+  // A pause between frames of `budgetMs`: the pictures a touch may show next are drawn ahead
+  // (SceneRenderer::drawAhead). True while more remains to draw.
+  bool drawAhead(double budgetMs);
   // The window is cssW x cssH CSS pixels at `pixelRatio` device pixels each; canvases larger
   // than maxCanvasSide pixels a side are avoided (0: no limit).
   void resize(double cssW, double cssH, double pixelRatio, int maxCanvasSide = 0);

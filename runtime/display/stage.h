@@ -12,6 +12,7 @@
 
 #include "runtime/art/artLibrary.h"
 #include "runtime/display/clip.h"
+#include "runtime/display/framesAhead.h"
 #include "runtime/display/random.h"
 #include "runtime/display/registry.h"
 
@@ -132,6 +133,9 @@ class Stage {
   Clip& missingChild(const Clip& parent, const std::string& child);
 
   // ---- drawing
+  // What a touch may show next, most likely first, as the program tells it (set before the
+  // root exists; none: nothing is drawn ahead). Asked between frames, so it must be cheap.
+  std::function<void(FramesAhead&)> framesAhead;
   bool dirty() const { return dirty_; }
   void markDirty() { dirty_ = true; ++version_; }
   void clearDirty() { dirty_ = false; }

@@ -113,6 +113,15 @@ void FrontEnd::setActive(bool active) {
   checkExit();
 }
 
+void FrontEnd::drawn(bool stageRendered) {
+  if (stageRendered && dropPending_) {
+    dropPending_ = false;
+    renderer_.dropLayersNotShown();
+    if (options_.layersDropped) options_.layersDropped();
+  }
+  updateCursor();
+}
+
 void FrontEnd::updateCursor() {
   if (!options_.setHandCursor) return;
   const ScreenOverlay* overlay = options_.overlay;
@@ -131,10 +140,7 @@ FrontEnd::Frame FrontEnd::frame(bool visible) {
     if (Clip* root = stage_.root()) {
       int screen = root->currentFrame();
       if (screen != screen_) {
-        if (screen_ != 0) {
-          renderer_.clearCache();
-          if (options_.layersDropped) options_.layersDropped();
-        }
+        if (screen_ != 0) dropPending_ = true;
         screen_ = screen;
       }
     }

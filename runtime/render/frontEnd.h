@@ -22,7 +22,9 @@
 //
 // Frames: the frame pump says what a frame must draw; when the stage root moves to another
 // frame (a game whose root frames are its screens) the cached layers of the screen left behind
-// may be dropped. Once something was drawn, the cursor follows what lies under the pointer.
+// may be dropped, once the new screen's first frame has been drawn (so that what was drawn
+// ahead for it is kept). Once something was drawn, the cursor follows what lies under the
+// pointer.
 #include <cstdint>
 #include <functional>
 
@@ -86,8 +88,9 @@ class FrontEnd {
   // What this frame draws; `visible`: whether anyone can see the picture (a minimised window, a
   // hidden page draw nothing and stay dirty until they are seen again).
   Frame frame(bool visible = true);
-  // The frame drew something: the cursor follows what is now under the pointer.
-  void drawn() { updateCursor(); }
+  // The frame drew something (`stageRendered`: the stage itself was rendered): the cursor
+  // follows what is now under the pointer, and a screen left behind gives its layers up.
+  void drawn(bool stageRendered);
   void updateCursor();
 
   // ---- the end
@@ -112,6 +115,7 @@ class FrontEnd {
   bool pressOnOverlay_ = false;  // the press went to the overlay
   Point pointer_;                // where a pointer was last seen
   int screen_ = 0;               // the root's frame at the last frame
+  bool dropPending_ = false;     // a screen was left: its layers go after the next render
   bool active_ = true;
   bool ended_ = false;
   int hand_ = -1;  // the cursor's look as last set: -1 never, 0 arrow, 1 hand

@@ -173,14 +173,20 @@ TEST(FrontEnd, BeneathAnOpaqueOverlayTheStageIsNotDrawn) {
   }
 }
 
-TEST(FrontEnd, AScreenLeftBehindDropsItsLayers) {
+TEST(FrontEnd, AScreenLeftBehindDropsItsLayersOnceTheNextIsDrawn) {
   Front f;
   f.front->frame();
+  f.front->drawn(true);
   EXPECT_EQ(f.dropped, 0) << "the first screen drops nothing";
   f.fixture.root().gotoAndStop(2);
   f.front->frame(false);
-  EXPECT_EQ(f.dropped, 1) << "even while nobody sees the picture";
+  f.front->drawn(false);
+  EXPECT_EQ(f.dropped, 0) << "not before the new screen is rendered";
   f.front->frame();
+  f.front->drawn(true);
+  EXPECT_EQ(f.dropped, 1);
+  f.front->frame();
+  f.front->drawn(true);
   EXPECT_EQ(f.dropped, 1);
 }
 

@@ -102,6 +102,9 @@ EMSCRIPTEN_KEEPALIVE int sbArtArrived(const char* path, double bytes) {
 // sleep until a timer, -1 not until an input.
 EMSCRIPTEN_KEEPALIVE double sbFrame(double nowMs) { return game ? game->loop().frame(nowMs) : -1; }
 
+// A pause between frames: draws ahead for at most `budgetMs`; 1 while more remains.
+EMSCRIPTEN_KEEPALIVE int sbDrawAhead(double budgetMs) { return game && game->loop().drawAhead(budgetMs) ? 1 : 0; }
+
 // After an input: when the next frame is wanted, as sbFrame answers it.
 EMSCRIPTEN_KEEPALIVE double sbNextFrameIn() { return game ? game->loop().nextFrameIn() : -1; }
 
