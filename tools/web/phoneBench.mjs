@@ -75,14 +75,18 @@ async function tap(page, t) {
   await page.evaluate((done) => {
     window.__tap = { down: null, drawn: null, painted: null, done: new Function('s', 'return ' + done) };
   }, t.done);
+  const made = await page.evaluate(() => window.snowbound.redrawn());
   await page.touchscreen.tap(where.x, where.y);
   await page.waitForFunction(() => window.__tap.painted !== null, null, { timeout: 30000, polling: 50 })
     .catch(async (e) => { throw new Error(t.target + ': ' + JSON.stringify(await page.evaluate(() => ({ tap: window.__tap, label: window.snowbound.state().screen.label })))); });
-  const r = await page.evaluate(() => {
+  const r = await page.evaluate((before) => {
     const { down, painted } = window.__tap;
     const long = window.__long.filter(([s, d]) => s + d > down && s < painted).map(([, d]) => d);
-    return { ms: painted - down, longest: Math.max(0, ...long) };
-  });
+    const now = window.snowbound.redrawn();
+    // Layers the tap's frames had to make themselves (not drawn ahead), up to its picture.
+    const made = now.layersMade - before.layersMade - (now.layersAhead - before.layersAhead);
+    return { ms: painted - down, longest: Math.max(0, ...long), made };
+  }, made);
   await page.waitForTimeout(t.wait || 600);
   return r;
 }
@@ -170,11 +174,11 @@ try {
     const all = [];
     for (let i = 0; i < runs; ++i) all.push(await oneRun(browser, server.url, rate));
     console.log(`\nCPU ${rate}x slower`);
-    console.log('  tap -> next frame painted                 median    worst   longest task');
+    console.log('  tap -> next frame painted                 median    worst   longest task   layers made');
     const kinds = [...new Set(taps.map((t) => t.kind))];
     for (const kind of kinds) {
       const rows = all.flatMap((r) => r.taps.filter((t) => t.kind === kind));
-      console.log(`    ${kind.padEnd(36)} ${ms(median(rows.map((r) => r.ms))).padStart(8)} ${ms(Math.max(...rows.map((r) => r.ms))).padStart(8)} ${ms(Math.max(...rows.map((r) => r.longest))).padStart(10)}`);
+      console.log(`    ${kind.padEnd(36)} ${ms(median(rows.map((r) => r.ms))).padStart(8)} ${ms(Math.max(...rows.map((r) => r.ms))).padStart(8)} ${ms(Math.max(...rows.map((r) => r.longest))).padStart(10)} ${String(median(rows.map((r) => r.made))).padStart(9)}`);
     }
     const loads = all.map((r) => r.load);
     console.log('  first load on the phone network');

@@ -171,9 +171,25 @@
       if (inMs > 8) timer = setTimeout(() => { timer = 0; schedule(0); }, inMs - 4);
       else frame = requestAnimationFrame(tick);
     };
+    // The pauses between frames draw ahead what a touch may show next, a piece at a time, each
+    // ending before the next frame is due. While the loop sleeps the browser may offer no idle
+    // time at all: then a short piece runs as its own task, after which any input is handled.
+    let idle = 0;
+    const idleSlackMs = 3, sleepingPieceMs = 8, idleWaitMs = 40;
+    const askIdle = () => {
+      if (!idle && window.requestIdleCallback) idle = requestIdleCallback(drawAhead, {timeout: idleWaitMs});
+    };
+    const drawAhead = (deadline) => {
+      idle = 0;
+      if (api.ended) return;
+      const budget = deadline.didTimeout ? (frame ? 0 : sleepingPieceMs) : deadline.timeRemaining() - idleSlackMs;
+      if (budget > 1 && !game._sbDrawAhead(budget)) return;
+      askIdle();
+    };
     const tick = (now) => {
       frame = 0;
       if (api.ended) return;
+      askIdle();
       const next = game._sbFrame(now);
       api.frames = (api.frames || 0) + 1;
       if (timings.firstDraw === undefined && game._sbFramesDrawn() > 0) {
@@ -245,6 +261,7 @@
       api.ended = true;
       cancelAnimationFrame(frame);
       clearTimeout(timer);
+      if (idle) cancelIdleCallback(idle);
     };
     api.onEnded = ended;
 
@@ -263,6 +280,8 @@
     api.state = () => JSON.parse(text(game._sbState()));
     api.locate = (target) => JSON.parse(withString(String(target), (p) => text(game._sbLocate(p))));
     api.framesDrawn = () => game._sbFramesDrawn();
+    // Draws ahead at once for at most `ms` (what the pauses between frames do); true while more remains.
+    api.drawAhead = (ms) => !!game._sbDrawAhead(ms);
     // What the game canvas was given to draw: {frames, wholeFrames, pixels, canvas: [w, h]},
     // and the layers cached now: {layers, layerBytes}.
     api.redrawn = () => JSON.parse(text(game._sbRedrawn()));

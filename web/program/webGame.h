@@ -21,6 +21,10 @@ namespace sb {
 
 class WebGame {
  public:
+  // From this many canvas pixels a stage pixel on, layers are drawn at their own size (see
+  // CanvasPainter::setSupersampledLayers).
+  static constexpr double fineScale = 2;
+
   // Loads the art (throws ArtError) and the settings (throws SettingsError) from
   // options.assetsDir, draws on the page's canvases `gameCanvas` and `overlayCanvas` (numbers
   // the page registered) and makes the root symbol the stage root.
@@ -52,8 +56,9 @@ class WebGame {
   // ok false with an error when there is no such clip.
   nlohmann::ordered_json locate(const std::string& target) const;
   // What the game canvas was given to draw since the page opened: frames drawn, how many of
-  // them whole, the pixels redrawn, the canvas's size in pixels, and the layers cached now
-  // (how many, and the pixels' bytes as the renderer counts them).
+  // them whole, the pixels redrawn, the canvas's size in pixels, the layers cached now (how
+  // many, and the pixels' bytes as the renderer counts them, within its limit), and how many
+  // layers were made in all and of them ahead of the frames that showed them.
   nlohmann::ordered_json redrawn() const;
   // Draws the stage at `scale` onto canvas number `canvas` (of the renderer's size for that
   // scale), as the headless runner's snapshot does; the game's own picture is untouched.
