@@ -215,17 +215,18 @@
       }, {passive: false});
     }
     // On a touch screen the first tap asks for the whole screen, held sideways, where the
-    // browser allows it (an installed app already has both).
+    // browser allows it (an installed app already has both). The request uses the tap up, so it
+    // comes after everything else the tap starts (the music waits for a tap too).
     const wholeScreen = (e) => {
       if (e.pointerType !== 'touch') return;
-      window.removeEventListener('pointerup', wholeScreen, true);
+      window.removeEventListener('pointerup', wholeScreen);
       const root = document.documentElement;
       if (document.fullscreenElement || !root.requestFullscreen || matchMedia('(display-mode: fullscreen)').matches) return;
       root.requestFullscreen({navigationUI: 'hide'})
         .then(() => screen.orientation && screen.orientation.lock ? screen.orientation.lock('landscape') : null)
         .catch(() => {});  // refused: the game plays in the window as it is
     };
-    window.addEventListener('pointerup', wholeScreen, true);
+    window.addEventListener('pointerup', wholeScreen);
     // A long press would bring up the browser's menu for the canvas.
     window.addEventListener('contextmenu', (e) => e.preventDefault());
 
