@@ -37,12 +37,14 @@ DesktopGame::DesktopGame(const GameOptions& options, bool windowed, const ClassR
   returnFreedMemory();
   if (registerClasses) registerClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
-  prepareStage(*stage_, serviceSet_, options);
-  stage_->createRoot(options.rootSymbol);
+  prepareStage(*stage_, options);
+  createGameRoot(*stage_, serviceSet_, options);
   LoopOptions loop;
   loop.overlay = &services_.overlay();
   // The shell's frames are the screens: a screen left behind gives its pictures' memory up.
   loop.dropLayersOnScreenChange = true;
+  // A music track loads on a thread of its own and starts here, between two frames.
+  loop.eachTurn = [this] { services_.sound().update(); };
   loop_ = std::make_unique<DesktopLoop>(*stage_, renderer_, *window_, services_.lifecycle(), loop);
 }
 

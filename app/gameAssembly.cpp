@@ -28,11 +28,10 @@ MessageSink gameMessages(const GameOptions& o) {
   return [](const std::string& m) { std::cerr << m << '\n'; };
 }
 
-void prepareStage(Stage& stage, Services& services, const GameOptions& o) {
+void prepareStage(Stage& stage, const GameOptions& o) {
   stage.strict = o.strict;
   stage.log = gameMessages(o);
   stage.random.reseed(o.seed);
-  stage.services = &services;
   // What a touch may show next: the shell's screens, and in a running level its scenes.
   stage.framesAhead = [&stage](FramesAhead& out) {
     auto* shell = dynamic_cast<Mainclass*>(stage.root());
@@ -41,6 +40,10 @@ void prepareStage(Stage& stage, Services& services, const GameOptions& o) {
       scenesOneTouchAway(*level, out);
     screensOneTouchAway(*shell, out);
   };
+}
+
+Clip& createGameRoot(Stage& stage, Services services, const GameOptions& o) {
+  return stage.createRoot(o.rootSymbol, std::make_shared<ServicesContext>(services));
 }
 
 std::vector<PromotedGame> promotedGames(const ShellSettings& settings, const ArtLibrary& art) {

@@ -1,9 +1,15 @@
 #include "game/host/levelHost.h"
 
-#include "runtime/display/clip.h"
-
 namespace sb {
 
-LevelHost* levelHost(Clip& any) { return dynamic_cast<LevelHost*>(&any.root()); }
+LevelHost* levelHost(const Clip& any) {
+  const auto* context = any.contextAs<LevelContext>();
+  return context ? context->host : nullptr;
+}
+
+Clip* hostingLevel(const Clip& any) {
+  const auto* context = any.contextAs<LevelContext>();
+  return context ? context->level.lock().get() : nullptr;
+}
 
 }  // namespace sb

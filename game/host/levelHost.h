@@ -1,13 +1,16 @@
 #pragma once
 // What a running level and its puzzles may ask of the program that hosts them: the level's
-// clock, its end, the cover over the options button, the options button itself, adverts and
-// the level on view. The shell implements it; the room engine and the puzzles reach it as the
-// root of the display tree and know nothing else of the shell.
+// clock, its end, the cover over the options button, the options button itself and adverts.
+// The shell implements it and hands it to a level as it makes it (a
+// LevelContext); the level hands it on to its props and puzzles, which know nothing else of
+// the shell.
+#include <cstdint>
+#include <memory>
 #include <string>
 
-namespace sb {
+#include "runtime/display/clip.h"
 
-class Clip;
+namespace sb {
 
 class LevelHost {
  public:
@@ -16,6 +19,9 @@ class LevelHost {
   // The clock of level slot n: one repeating 1000 ms timer; starting replaces a running one.
   virtual void startClock(int n) = 0;
   virtual void stopClock(int n) = 0;
+  // The seconds level slot n's clock has counted, and a count to go on from (a level resumed).
+  virtual std::int32_t clockSeconds(int /*n*/) const { return 0; }
+  virtual void setClockSeconds(int /*n*/, std::int32_t /*seconds*/) {}
   // The end of level n: its clock stops and its score is set; `save` also saves progress.
   virtual void finishLevel(int n, bool save) = 0;
   // Shows one of the host's screens by its label ("levelpage", "escapepage").
@@ -26,11 +32,18 @@ class LevelHost {
   // Adverts: an interstitial from the first service, or from the video unit.
   virtual void interAdFun() = 0;
   virtual void videoAdFun() = 0;
-  // The level on view (the shell's bgClip), or null.
-  virtual Clip* runningLevel() = 0;
 };
 
-// The host at the root of a clip's display tree, or null when the root is no host.
-LevelHost* levelHost(Clip& any);
+// What a level and everything in it are handed as they are made: the host, and the level whose
+// scenes and panels they are in (the level itself fills that in for its children).
+struct LevelContext : ClipContext {
+  LevelHost* host = nullptr;
+  std::weak_ptr<Clip> level{};
+};
+
+// The host a clip was handed, or null when it was made outside a host.
+LevelHost* levelHost(const Clip& any);
+// The level a clip was made in, or null (the level itself, for the level).
+Clip* hostingLevel(const Clip& any);
 
 }  // namespace sb

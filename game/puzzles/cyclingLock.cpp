@@ -10,11 +10,25 @@ const HandlerKey cellKey("lockCell");
 }  // namespace
 
 void CyclingLock::construct() {
+  // A lock the level already keeps shows the faces it had.
+  if (const PuzzleState* before = kept()) {
+    for (int k = 1; k <= cells() && k <= static_cast<int>(before->cells.size()); ++k)
+      cell(k).gotoAndStop(before->cells[static_cast<size_t>(k) - 1]);
+    opened_ = before->solved;
+  }
+  keepFaces();
   switch (settings_.variant) {
     case LockSettings::A: wireCells(); break;
     case LockSettings::B: setTimeout(300, [this] { wireCells(); }); break;
     case LockSettings::C: setTimeout(0, [this] { wireCells(); }); break;
   }
+}
+
+void CyclingLock::keepFaces() {
+  PuzzleState s;
+  for (int k = 1; k <= cells(); ++k) s.cells.push_back(cell(k).currentFrame());
+  s.solved = opened_;
+  keep(std::move(s));
 }
 
 void CyclingLock::wireCells() {
@@ -38,12 +52,14 @@ void CyclingLock::cellHit(PointerEvent& ev) {
   if (opened_ || k < 1 || k > cells()) return;
   Clip& c = cell(k);
   c.gotoAndStop(c.currentFrame() >= settings_.frames ? 1 : c.currentFrame() + 1);
+  keepFaces();
   if (!solved()) return;
   if (settings_.variant != LockSettings::A) {
     PuzzleLevel* level = puzzleLevel(*this);
     if (!level || !level->levelFlag(settings_.precondition)) return;
   }
   opened_ = true;
+  keepFaces();
   for (int n = 1; n <= cells(); ++n) {
     cell(n).removeMember(PointerKind::Tap, this, &CyclingLock::cellHit);
     cell(n).removeMember(PointerKind::Press, this, &CyclingLock::cellHit);
@@ -62,5 +78,71 @@ void CyclingLock::effect() {
   if (!settings_.operation.empty()) level->runOperation(settings_.operation);
   if (!settings_.scene.empty()) level->showScene(settings_.scene);
 }
+
+// ---------------------------------------------------------------- the kind
+
+namespace {
+
+class LockKind : public PuzzleKindOf<LockSettings> {
+ public:
+  LockKind() : PuzzleKindOf("locks", "lock", 1) {}
+
+ protected:
+  ClassRegistry::Factory makeFor(const LockSettings& s) const override {
+    const LockSettings* rules = &s;
+    return [rules] { return std::make_shared<CyclingLock>(*rules); };
+  }
+
+  void checkSettings(const LockSettings& settings, const std::string& className, PuzzleArtCheck& c) const override {
+    const std::string where = "lock '" + className + "'";
+    const Symbol* s = c.symbol("locks", className);
+    if (!s) return;
+    for (size_t k = 1; k <= settings.target.size(); ++k) {
+      const std::string cell = settings.cellPrefix + std::to_string(k);
+      const Placement* pl = c.cell(where, *s, cell);
+      if (!pl) continue;
+      const Symbol* cs = c.art().find(pl->symbol);
+      if (cs && cs->frameCount < settings.frames)
+        c.fault(where, cell, "has " + std::to_string(cs->frameCount) + " frames for a cell of " + std::to_string(settings.frames));
+      int want = settings.target[k - 1];
+      if (want < 1 || want > settings.frames)
+        c.fault(where, cell, "wants frame " + std::to_string(want) + " of its " + std::to_string(settings.frames));
+    }
+    c.flag(where, settings.precondition);
+    c.flag(where, settings.flag);
+    if (!settings.child.empty()) c.send(where, settings.child, settings.frame);
+    c.operation(where, settings.operation);
+    c.scene(where, settings.scene);
+  }
+
+  nlohmann::ordered_json sheetOf(const LockSettings& s, const std::string& className) const override {
+    return {{"className", className}, {"cellPrefix", s.cellPrefix}, {"frames", s.frames}, {"target", s.target},
+            {"precondition", s.precondition}};
+  }
+
+  std::optional<PuzzleAnswer> answerOf(const LockSettings& s) const override { return PuzzleAnswer{s.target, s.precondition}; }
+
+  // How long after the last touch it opens what it opens.
+  int settleOf(const LockSettings& s) const override { return s.variant == LockSettings::B ? 300 : 100; }
+
+  // Each cell touched on from the face it shows to the one the code wants; the cells of B and C
+  // answer a moment after the lock appears, and the lock opens a moment after the last.
+  void solveWith(const LockSettings& s, PuzzleHands& hands) const override {
+    if (s.variant != LockSettings::A) hands.wait(300);
+    for (size_t k = 0; k < s.target.size(); ++k) {
+      const std::string cell = s.cellPrefix + std::to_string(k + 1);
+      for (int guard = 0; guard < s.frames && hands.frameOf(cell) != s.target[k]; ++guard) {
+        if (s.variant == LockSettings::A) hands.tap(cell);
+        else hands.press(cell);
+      }
+    }
+  }
+};
+
+const LockKind theLockKind;
+
+}  // namespace
+
+const PuzzleKind& lockKind() { return theLockKind; }
 
 }  // namespace sb

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/display/clip.h"
 #include "game/puzzles/puzzle.h"
-#include "game/puzzles/puzzleHost.h"
+#include "game/puzzles/puzzleKind.h"
+#include "runtime/display/clip.h"
 
 namespace sb {
 
@@ -16,17 +16,23 @@ struct LockSettings {
   // B: wired after 300 ms, reacts to presses, needs its precondition to accept the code.
   // C: wired at the next turn, reacts to presses, needs its precondition to accept the code.
   enum Variant { A, B, C } variant = A;
-  std::string cellPrefix;
+  std::string cellPrefix{};
   int frames = 1;                  // per cell
-  std::vector<int> target;         // one frame per cell, in cell order
-  std::string precondition;        // a level flag
+  std::vector<int> target{};         // one frame per cell, in cell order
+  std::string precondition{};        // a level flag
   bool video = false;              // videoAdFun rather than interAdFun
-  std::string flag;                // set on opening
-  std::string child;               // a level child (dotted path) that shows `frame`, if any
+  std::string flag{};                // set on opening
+  std::string child{};               // a level child (dotted path) that shows `frame`, if any
   int frame = 0;
-  std::string operation;           // a level operation run after the flag, if any
-  std::string scene;               // a scene shown last, if any
+  std::string operation{};           // a level operation run after the flag, if any
+  std::string scene{};               // a scene shown last, if any
 };
+
+// The kind, and one lock of a level.
+const PuzzleKind& lockKind();
+inline PuzzleEntry lockPuzzle(std::string className, LockSettings settings) {
+  return puzzleOf(lockKind(), std::move(className), std::move(settings));
+}
 
 class CyclingLock : public Puzzle<LockSettings> {
  public:
@@ -43,6 +49,7 @@ class CyclingLock : public Puzzle<LockSettings> {
 
  private:
   void effect();
+  void keepFaces();
   Clip& cell(int k) { return child(settings_.cellPrefix, k); }
 
   bool opened_ = false;

@@ -1,5 +1,7 @@
 #include "game/puzzles/memoryMatch.h"
 
+#include <map>
+
 #include "game/host/levelHost.h"
 #include "game/nature/randomNumber.h"
 #include "runtime/display/stage.h"
@@ -9,8 +11,43 @@ namespace sb {
 
 void MemoryMatch::construct() {
   prob_.assign(static_cast<size_t>(settings_.cards) + 1, 0);
+  if (takeUpKept()) return;
   // Until the deal the cards show whatever their first frame shows.
   setTimeout(settings_.dealDelayMs, [this] { buttonfunc(); });
+}
+
+// What the level keeps: the deal, and the faces of the pairs found (a card turned up without
+// its partner, or a wrong pair about to turn down, goes face down).
+void MemoryMatch::keepBoard() {
+  PuzzleState s;
+  if (dealt_) {
+    s.progress.assign(prob_.begin() + 1, prob_.end());
+    for (int k = 1; k <= settings_.cards; ++k) {
+      int face = card(k).currentFrame();
+      bool paired = false;
+      for (int j = 1; j <= settings_.cards && face > 1; ++j)
+        if (j != k && prob_[static_cast<size_t>(j)] == prob_[static_cast<size_t>(k)] && card(j).currentFrame() == face) paired = true;
+      s.cells.push_back(paired && !(countt && (k == st)) ? face : 1);
+    }
+  }
+  keep(std::move(s));
+}
+
+// A board the level already dealt takes up where it was: the same deal, the pairs found up.
+bool MemoryMatch::takeUpKept() {
+  const PuzzleState* before = kept();
+  if (!before || static_cast<int>(before->progress.size()) != settings_.cards) return false;
+  for (int k = 1; k <= settings_.cards; ++k) prob_[static_cast<size_t>(k)] = before->progress[static_cast<size_t>(k) - 1];
+  dealt_ = true;
+  wireAll();
+  for (int k = 1; k <= settings_.cards; ++k) {
+    size_t i = static_cast<size_t>(k) - 1;
+    int face = i < before->cells.size() ? before->cells[i] : 1;
+    card(k).gotoAndStop(face > 1 ? prob_[static_cast<size_t>(k)] : 1);
+    if (face > 1) unwire(k);
+  }
+  keepBoard();
+  return true;
 }
 
 int MemoryMatch::prob(int k) const {
@@ -32,6 +69,7 @@ void MemoryMatch::buttonfunc() {
   // Face down before the player sees any of it.
   for (int k = 1; k <= settings_.cards; ++k) card(k).gotoAndStop(1);
   dealt_ = true;
+  keepBoard();
 }
 
 void MemoryMatch::wireAll() {
@@ -72,10 +110,12 @@ void MemoryMatch::click_fun1(PointerEvent& ev) {
       // Not a pair: the whole board turns down in a moment, and every card answers at once.
       setTimeout(settings_.mismatchMs, [this] {
         for (int k = 1; k <= settings_.cards; ++k) card(k).gotoAndStop(1);
+        keepBoard();
       });
       wireAll();
     }
   }
+  keepBoard();
   if (!full()) return;
   // Every card shows a face: the board as it stands goes to the level.
   if (PuzzleLevel* level = puzzleLevel(*this))
@@ -92,5 +132,83 @@ void MemoryMatch::out1fun1() {
   level->setLevelFlag(settings_.flag, true);
   if (!settings_.child.empty()) childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);
 }
+
+// ---------------------------------------------------------------- the kind
+
+namespace {
+
+class MatchKind : public PuzzleKindOf<MatchSettings> {
+ public:
+  MatchKind() : PuzzleKindOf("matches", "board", 6) {}
+
+ protected:
+  ClassRegistry::Factory makeFor(const MatchSettings& s) const override {
+    const MatchSettings* rules = &s;
+    return [rules] { return std::make_shared<MemoryMatch>(*rules); };
+  }
+
+  // The cards, each with its back and every face, and the level numbers the board writes.
+  void checkSettings(const MatchSettings& m, const std::string& className, PuzzleArtCheck& c) const override {
+    const std::string where = "board '" + className + "'";
+    const Symbol* s = c.symbol("boards", className);
+    if (!s) return;
+    if (m.cards != 2 * (m.lastFace - m.firstFace + 1) || m.firstFace < 2)
+      c.fault(where, className, "deals " + std::to_string(m.lastFace - m.firstFace + 1) + " faces on " + std::to_string(m.cards) + " cards");
+    for (int k = 1; k <= m.cards; ++k) {
+      const std::string name = m.cardPrefix + std::to_string(k);
+      const Placement* pl = c.cell(where, *s, name);
+      if (!pl) continue;
+      const Symbol* cs = c.art().find(pl->symbol);
+      if (cs && cs->frameCount < m.lastFace)
+        c.fault(where, name, "has " + std::to_string(cs->frameCount) + " frames for faces up to " + std::to_string(m.lastFace));
+      c.number(where, m.numberPrefix + std::to_string(k));
+    }
+    c.flag(where, m.flag);
+    c.send(where, m.child, m.frame);
+  }
+
+  nlohmann::ordered_json sheetOf(const MatchSettings& m, const std::string& className) const override {
+    return {{"className", className}, {"cardPrefix", m.cardPrefix}, {"cards", m.cards},
+            {"faces", {m.firstFace, m.lastFace}}, {"holder", m.child}};
+  }
+
+  // The board shows its own faces: no clue is needed.
+  std::optional<PuzzleAnswer> answerOf(const MatchSettings&) const override { return std::nullopt; }
+
+  // How long after the last touch it opens what it opens.
+  int settleOf(const MatchSettings& m) const override { return m.solvedDelayMs; }
+
+  // Played as a player with a good memory plays it: cards turned two at a time to see their
+  // faces (a wrong pair turns the board down again), then each pair remembered turned up.
+  void solveWith(const MatchSettings& m, PuzzleHands& hands) const override {
+    auto card = [&](int k) { return m.cardPrefix + std::to_string(k); };
+    std::map<int, int> seen;  // card -> the face it showed
+    auto turn = [&](int k) {
+      hands.press(card(k));
+      seen[k] = hands.frameOf(card(k));
+      hands.expect(seen[k] > 1, "card " + std::to_string(k) + " shows a face");
+      return seen[k];
+    };
+    hands.wait(m.dealDelayMs);  // the deal
+    for (int a = 1; a < m.cards; a += 2) {
+      if (hands.frameOf(card(a)) > 1 || hands.frameOf(card(a + 1)) > 1) continue;  // a pair found before
+      if (turn(a) != turn(a + 1)) hands.wait(m.mismatchMs);
+    }
+    std::map<int, std::vector<int>> byFace;
+    for (const auto& [k, face] : seen) byFace[face].push_back(k);
+    for (const auto& [face, two] : byFace) {
+      hands.expect(two.size() == 2, "face " + std::to_string(face) + " lies on two cards");
+      if (two.size() != 2 || hands.frameOf(card(two[0])) > 1) continue;  // up already
+      turn(two[0]);
+      turn(two[1]);
+    }
+  }
+};
+
+const MatchKind theMatchKind;
+
+}  // namespace
+
+const PuzzleKind& matchKind() { return theMatchKind; }
 
 }  // namespace sb

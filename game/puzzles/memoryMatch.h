@@ -14,6 +14,7 @@
 
 #include "runtime/display/clip.h"
 #include "game/puzzles/puzzle.h"
+#include "game/puzzles/puzzleKind.h"
 
 namespace sb {
 
@@ -24,12 +25,18 @@ struct MatchSettings {
   int dealDelayMs = 300;         // from creation to the deal
   int mismatchMs = 500;          // a wrong pair stays up this long
   int solvedDelayMs = 900;       // from the full board to the hand-over
-  std::string numberPrefix;      // the level's numbers prefix1..prefixN receive each card's face
+  std::string numberPrefix{};      // the level's numbers prefix1..prefixN receive each card's face
   bool video = false;            // videoAdFun rather than interAdFun when the board is full
-  std::string flag;              // set on the hand-over
-  std::string child;             // a level child (dotted path) sent to `frame` on the hand-over
+  std::string flag{};              // set on the hand-over
+  std::string child{};             // a level child (dotted path) sent to `frame` on the hand-over
   int frame = 0;
 };
+
+// The kind, and one board of a level.
+const PuzzleKind& matchKind();
+inline PuzzleEntry matchPuzzle(std::string className, MatchSettings settings) {
+  return puzzleOf(matchKind(), std::move(className), std::move(settings));
+}
 
 class MemoryMatch : public Puzzle<MatchSettings> {
  public:
@@ -54,6 +61,8 @@ class MemoryMatch : public Puzzle<MatchSettings> {
   Clip& card(int k) { return child(settings_.cardPrefix, k); }
   void wireAll();
   void unwire(int k);
+  void keepBoard();
+  bool takeUpKept();
 
   std::vector<int> prob_;  // prob_[k]: card k's face frame
   bool dealt_ = false;

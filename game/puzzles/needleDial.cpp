@@ -10,7 +10,32 @@
 
 namespace sb {
 
-void NeedleDial::construct() { fun(); }
+void NeedleDial::construct() {
+  // A dial the level already keeps has its zones taken and their lamps lit.
+  if (const PuzzleState* before = kept()) {
+    solved_ = before->solved;
+    for (int zone : before->progress) {
+      taken.push_back(zone);
+      light(lampOf(zone));
+    }
+    mycount1 = static_cast<int>(taken.size());
+  }
+  keepProgress();
+  if (!solved_) fun();
+}
+
+void NeedleDial::keepProgress() { keep({.cells = {}, .progress = std::vector<std::int32_t>(taken.begin(), taken.end()), .solved = solved_}); }
+
+// Lamp k belongs to the k-th zone in the order as written.
+int NeedleDial::lampOf(int zone) const {
+  int lamp = 0, k = 0;
+  for (const auto& s : settings_.order)
+    for (int z : s) {
+      ++k;
+      if (z == zone) lamp = k;
+    }
+  return lamp;
+}
 
 int NeedleDial::steps() const {
   int n = 0;
@@ -86,14 +111,8 @@ void NeedleDial::judge() {
     if (!over(zone) || std::find(taken.begin(), taken.end(), zone) != taken.end()) continue;
     taken.push_back(zone);
     ++mycount1;
-    // Lamp k belongs to the k-th zone in the order as written.
-    int lamp = 0, k = 0;
-    for (const auto& s : settings_.order)
-      for (int z : s) {
-        ++k;
-        if (z == zone) lamp = k;
-      }
-    light(lamp);
+    light(lampOf(zone));
+    keepProgress();
     if (mycount1 == total) setTimeout(settings_.solvedDelayMs, [this] { callfn(); });
     return;
   }
@@ -105,6 +124,7 @@ void NeedleDial::resetfn() {
   taken.clear();
   for (int k = 1; k <= steps(); ++k)
     if (Clip* l = findChild(settings_.lampPrefix + std::to_string(k))) l->setGlow(std::nullopt);
+  keepProgress();
 }
 
 void NeedleDial::callfn() {
@@ -113,6 +133,7 @@ void NeedleDial::callfn() {
   if (!level) return;
   LevelHost* host = levelHost(*this);  // reached before the level moves on and drops the dial
   solved_ = true;
+  keepProgress();
   level->setLevelFlag(settings_.flag, true);
   Clip& needle = child(settings_.needle);
   needle.removeMember(PointerKind::Press, this, &NeedleDial::bigdragFun1);
@@ -121,5 +142,77 @@ void NeedleDial::callfn() {
   if (!settings_.scene.empty()) level->showScene(settings_.scene);
   askAdvert(host, settings_.video);
 }
+
+// ---------------------------------------------------------------- the kind
+
+namespace {
+
+class DialKind : public PuzzleKindOf<DialSettings> {
+ public:
+  DialKind() : PuzzleKindOf("dials", "dial", 7) {}
+
+ protected:
+  ClassRegistry::Factory makeFor(const DialSettings& s) const override {
+    const DialSettings* rules = &s;
+    return [rules] { return std::make_shared<NeedleDial>(*rules); };
+  }
+
+  // The needle with its tip, the zones and a lamp for every zone of the order.
+  void checkSettings(const DialSettings& d, const std::string& className, PuzzleArtCheck& c) const override {
+    const std::string where = "dial '" + className + "'";
+    const Symbol* s = c.symbol("dials", className);
+    if (!s) return;
+    const Placement* needle = c.cell(where, *s, d.needle);
+    const Symbol* ns = needle ? c.art().find(needle->symbol) : nullptr;
+    if (ns) {
+      bool tipPlaced = false;
+      for (const auto& p : ns->placements)
+        if (p.name == d.tip && p.frames.holds(1)) tipPlaced = true;
+      if (!tipPlaced) c.fault(where, d.tip, "is not placed in the needle");
+    }
+    for (int k = 1; k <= d.zones; ++k) c.child(where, *s, 1, d.zonePrefix + std::to_string(k));
+    int steps = 0;
+    for (const auto& step : d.order)
+      for (int z : step) {
+        ++steps;
+        if (z < 1 || z > d.zones) c.fault(where, d.zonePrefix + std::to_string(z), "is not one of its zones");
+      }
+    for (int k = 1; k <= steps; ++k) c.child(where, *s, 1, d.lampPrefix + std::to_string(k));
+    c.flag(where, d.gate);
+    c.flag(where, d.flag);
+    c.operation(where, d.operation);
+    c.scene(where, d.scene);
+  }
+
+  nlohmann::ordered_json sheetOf(const DialSettings& d, const std::string& className) const override {
+    return {{"className", className}, {"needle", d.needle}, {"tip", d.tip},           {"zonePrefix", d.zonePrefix}, {"zones", d.zones},
+            {"order", d.order},        {"lampPrefix", d.lampPrefix}, {"needleOffset", d.needleOffset}, {"gate", d.gate}};
+  }
+
+  std::optional<PuzzleAnswer> answerOf(const DialSettings& d) const override {
+    std::vector<int> zones;
+    for (const auto& step : d.order) zones.insert(zones.end(), step.begin(), step.end());
+    return PuzzleAnswer{zones, d.gate};
+  }
+
+  // How long after the last touch it opens what it opens.
+  int settleOf(const DialSettings& d) const override { return d.solvedDelayMs; }
+
+  // The needle taken by its tip, led to each zone of the order in turn and let go there.
+  void solveWith(const DialSettings& d, PuzzleHands& hands) const override {
+    const std::string tip = d.needle + "." + d.tip;
+    for (const auto& step : d.order)
+      for (int zone : step) {
+        Point from = hands.middleOf(tip), to = hands.middleOf(d.zonePrefix + std::to_string(zone));
+        hands.stroke(d.needle, {from, to});
+      }
+  }
+};
+
+const DialKind theDialKind;
+
+}  // namespace
+
+const PuzzleKind& dialKind() { return theDialKind; }
 
 }  // namespace sb

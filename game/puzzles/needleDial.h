@@ -13,6 +13,7 @@
 
 #include "runtime/display/clip.h"
 #include "game/puzzles/puzzle.h"
+#include "game/puzzles/puzzleKind.h"
 
 namespace sb {
 
@@ -21,7 +22,7 @@ struct DialSettings {
   std::string tip = "kit1";             // a child of the needle: what is held against the zones
   std::string zonePrefix = "hit";       // zones prefix1..prefixN
   int zones = 11;
-  std::vector<std::vector<int>> order;  // the steps; zones of one step in any order
+  std::vector<std::vector<int>> order{};  // the steps; zones of one step in any order
   std::string lampPrefix = "s";         // lamp k lights for the k-th zone of the order
   Glow lampGlow{};
   double needleOffset = 100;            // degrees from the needle's drawing to its tip's direction
@@ -32,6 +33,12 @@ struct DialSettings {
   std::string operation;                // a level operation run after the flag, if any
   std::string scene;                    // a scene shown after that, if any
 };
+
+// The kind, and one dial of a level.
+const PuzzleKind& dialKind();
+inline PuzzleEntry dialPuzzle(std::string className, DialSettings settings) {
+  return puzzleOf(dialKind(), std::move(className), std::move(settings));
+}
 
 class NeedleDial : public Puzzle<DialSettings> {
  public:
@@ -59,6 +66,8 @@ class NeedleDial : public Puzzle<DialSettings> {
   void judge();
   bool over(int zone);
   void light(int lamp);
+  int lampOf(int zone) const;
+  void keepProgress();
 
   bool dragging_ = false;
   bool solved_ = false;

@@ -5,10 +5,19 @@
 
 namespace sb {
 
-PuzzleLevel* puzzleLevel(Clip& puzzle) {
-  LevelHost* host = levelHost(puzzle);
-  Clip* level = host ? host->runningLevel() : nullptr;
-  return level ? dynamic_cast<PuzzleLevel*>(level) : nullptr;
+PuzzleLevel* puzzleLevel(Clip& puzzle) { return dynamic_cast<PuzzleLevel*>(hostingLevel(puzzle)); }
+
+const PuzzleState* keptPuzzleState(Clip& puzzle) {
+  PuzzleLevel* level = puzzleLevel(puzzle);
+  return level ? level->puzzleState(puzzle.symbolName()) : nullptr;
+}
+
+void keepPuzzleState(Clip& puzzle, PuzzleState state) {
+  if (PuzzleLevel* level = puzzleLevel(puzzle)) level->setPuzzleState(puzzle.symbolName(), std::move(state));
+}
+
+void dropPuzzleState(Clip& puzzle) {
+  if (PuzzleLevel* level = puzzleLevel(puzzle)) level->dropPuzzleState(puzzle.symbolName());
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
-// What a puzzle reaches outside itself: the host (host/levelHost.h: adverts, and the running
-// level it holds) and the running level (its flags, its children, its scenes and its
-// operations).
+// What a puzzle reaches outside itself: the host (game/host/levelHost.h: adverts) and the
+// level it was made in (its flags, its children, its scenes, its operations and the state it
+// keeps for the puzzle), both handed to it as it is made.
 #include <cstdint>
 #include <string>
+
+#include "game/puzzles/puzzleState.h"
 
 namespace sb {
 
@@ -22,10 +24,20 @@ class PuzzleLevel {
   virtual void showScene(const std::string& label) = 0;
   // A named operation of the level, such as a release ("freefun2").
   virtual void runOperation(const std::string& name) = 0;
+  // What the level keeps of a puzzle, by the puzzle's class name: null when it keeps nothing.
+  virtual PuzzleState* puzzleState(const std::string& /*className*/) { return nullptr; }
+  virtual void setPuzzleState(const std::string& /*className*/, PuzzleState /*state*/) {}
+  virtual void dropPuzzleState(const std::string& /*className*/) {}
+  virtual LevelHost* levelHost() { return nullptr; }
 };
 
-// The level the host at the stage root runs, or null when either is missing.
+// The level a puzzle was made in, or null when it was made outside one.
 PuzzleLevel* puzzleLevel(Clip& puzzle);
+
+// What the level keeps of a puzzle, under the puzzle's class (its symbol's) name.
+const PuzzleState* keptPuzzleState(Clip& puzzle);
+void keepPuzzleState(Clip& puzzle, PuzzleState state);
+void dropPuzzleState(Clip& puzzle);
 
 // The clip at a dotted path of instance names below `from` ("panel3_mc.clrbox"): every step is
 // a strict child lookup, so a missing one is reported as any missing child is.

@@ -7,7 +7,25 @@ namespace sb {
 
 void puzzlemov::construct() {
   myvar.assign(static_cast<size_t>(reels()) + 1, false);
+  lockedIn_.assign(static_cast<size_t>(reels()) + 1, false);
+  // Reels the level already keeps show the symbols they had, and those stopped for good stay.
+  if (const PuzzleState* before = kept())
+    for (int k = 1; k <= reels(); ++k) {
+      size_t i = static_cast<size_t>(k) - 1;
+      if (i < before->cells.size()) child(settings_.cellPrefix, k).gotoAndStop(before->cells[i]);
+      if (i < before->progress.size() && before->progress[i]) myvar[static_cast<size_t>(k)] = lockedIn_[static_cast<size_t>(k)] = true;
+    }
+  keepReels();
   setTimeout(settings_.wireDelayMs, [this] { buttonfunc(); });
+}
+
+void puzzlemov::keepReels() {
+  PuzzleState s;
+  for (int k = 1; k <= reels(); ++k) {
+    s.cells.push_back(child(settings_.cellPrefix, k).currentFrame());
+    s.progress.push_back(lockedIn_[static_cast<size_t>(k)] ? 1 : 0);
+  }
+  keep(std::move(s));
 }
 
 void puzzlemov::buttonfunc() {
@@ -26,6 +44,7 @@ void puzzlemov::fun() {
     Clip& reel = child(settings_.cellPrefix, k);
     reel.gotoAndStop(reel.currentFrame() >= settings_.frames ? 1 : reel.currentFrame() + 1);
   }
+  keepReels();
 }
 
 void puzzlemov::click_fun1(PointerEvent& ev) {
@@ -36,6 +55,8 @@ void puzzlemov::click_fun1(PointerEvent& ev) {
   PuzzleLevel* level = puzzleLevel(*this);
   myvar[static_cast<size_t>(k)] = true;
   if (reel.currentFrame() == settings_.target[static_cast<size_t>(k) - 1] && level && level->levelFlag(settings_.precondition)) {
+    lockedIn_[static_cast<size_t>(k)] = true;
+    keepReels();
     out1fun1();
     return;
   }
@@ -55,5 +76,70 @@ void puzzlemov::out1fun1() {
   if (!settings_.child.empty()) childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);
   askAdvert(host, settings_.video);
 }
+
+// ---------------------------------------------------------------- the kind
+
+namespace {
+
+class ReelsKind : public PuzzleKindOf<ReelSettings> {
+ public:
+  ReelsKind() : PuzzleKindOf("reels", "reels", 3) {}
+
+ protected:
+  ClassRegistry::Factory makeFor(const ReelSettings& s) const override {
+    const ReelSettings* rules = &s;
+    return [rules] { return std::make_shared<puzzlemov>(*rules); };
+  }
+
+  void checkSettings(const ReelSettings& r, const std::string& className, PuzzleArtCheck& c) const override {
+    const std::string where = "reels '" + className + "'";
+    const Symbol* s = c.symbol("reels", className);
+    if (!s) return;
+    c.cells(where, *s, r.cellPrefix, r.target.size(), r.frames);
+    for (size_t k = 1; k <= r.target.size(); ++k) {
+      int want = r.target[k - 1];
+      if (want < 1 || want > r.frames)
+        c.fault(where, r.cellPrefix + std::to_string(k), "wants frame " + std::to_string(want) + " of its " + std::to_string(r.frames));
+    }
+    c.flag(where, r.precondition);
+    c.flag(where, r.flag);
+    c.send(where, r.child, r.frame);
+  }
+
+  nlohmann::ordered_json sheetOf(const ReelSettings& r, const std::string& className) const override {
+    return {{"className", className}, {"cellPrefix", r.cellPrefix}, {"frames", r.frames},
+            {"target", r.target},     {"precondition", r.precondition}, {"child", r.child}};
+  }
+
+  std::optional<PuzzleAnswer> answerOf(const ReelSettings& r) const override { return PuzzleAnswer{r.target, r.precondition}; }
+
+  // How long after the last touch it opens what it opens.
+  int settleOf(const ReelSettings&) const override { return 0; }
+
+  // Watches the reels turn and presses each one as it shows its right symbol, the way a player
+  // stops them; done once every reel has been stopped on its symbol.
+  void solveWith(const ReelSettings& r, PuzzleHands& hands) const override {
+    hands.wait(r.wireDelayMs);
+    std::vector<bool> stopped(r.target.size(), false);
+    size_t left = r.target.size();
+    for (int tick = 0; tick < 4 * r.frames && left > 0; ++tick) {
+      for (size_t k = 0; k < r.target.size(); ++k) {
+        const std::string reel = r.cellPrefix + std::to_string(k + 1);
+        if (stopped[k] || hands.frameOf(reel) != r.target[k]) continue;
+        hands.press(reel);
+        stopped[k] = true;
+        if (--left == 0) return;  // the last press opens it: the reels are gone
+      }
+      hands.wait(r.tickMs);
+    }
+    hands.expect(left == 0, "every reel came round to its symbol");
+  }
+};
+
+const ReelsKind theReelsKind;
+
+}  // namespace
+
+const PuzzleKind& reelsKind() { return theReelsKind; }
 
 }  // namespace sb

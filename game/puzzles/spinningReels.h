@@ -8,22 +8,29 @@
 
 #include "runtime/display/clip.h"
 #include "game/puzzles/puzzle.h"
+#include "game/puzzles/puzzleKind.h"
 
 namespace sb {
 
 struct ReelSettings {
   std::string cellPrefix = "z";  // reels prefix1..prefixN, N = target.size()
   int frames = 26;               // symbols per reel, one a frame
-  std::vector<int> target;       // the right frame of each reel, in reel order
-  std::string precondition;      // a level flag that arms the lock
-  std::string flag;              // set on opening
-  std::string child;             // a level child (dotted path) sent to `frame` on opening
+  std::vector<int> target{};       // the right frame of each reel, in reel order
+  std::string precondition{};      // a level flag that arms the lock
+  std::string flag{};              // set on opening
+  std::string child{};             // a level child (dotted path) sent to `frame` on opening
   int frame = 0;
   bool video = false;            // videoAdFun rather than interAdFun
   int wireDelayMs = 300;         // after creation, the reels are wired and start turning
   int tickMs = 300;              // one step of every free reel
   int haltMs = 500;              // how long a wrong press holds a reel
 };
+
+// The kind, and one row of reels of a level.
+const PuzzleKind& reelsKind();
+inline PuzzleEntry reelsPuzzle(std::string className, ReelSettings settings) {
+  return puzzleOf(reelsKind(), std::move(className), std::move(settings));
+}
 
 class puzzlemov : public Puzzle<ReelSettings> {
  public:
@@ -45,6 +52,10 @@ class puzzlemov : public Puzzle<ReelSettings> {
   std::vector<bool> myvar;  // myvar[1..N]: reel k is held
   int str = 0;              // the reel pressed last
   int setId = 0;            // the ticker
+
+ private:
+  void keepReels();
+  std::vector<bool> lockedIn_;  // [1..N]: reel k was stopped on its symbol while armed, for good
 };
 
 }  // namespace sb

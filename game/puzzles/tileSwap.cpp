@@ -1,5 +1,7 @@
 #include "game/puzzles/tileSwap.h"
 
+#include <algorithm>
+
 #include "game/host/levelHost.h"
 #include "game/nature/randomNumber.h"
 #include "runtime/display/stage.h"
@@ -12,16 +14,29 @@ void puzzlerswap::construct() {
 }
 
 void puzzlerswap::buttonfunc() {
-  genarr = randomNumber::generateRandom(1, tiles(), stage().random);
+  // A board the level already keeps shows the pieces it had; a new one is dealt.
+  const PuzzleState* before = kept();
+  bool keptBoard = before && static_cast<int>(before->cells.size()) == tiles();
+  if (keptBoard) genarr = std::vector<int>(before->progress.begin(), before->progress.end());
+  else genarr = randomNumber::generateRandom(1, tiles(), stage().random);
+  std::vector<int> faces = keptBoard ? std::vector<int>(before->cells.begin(), before->cells.end()) : genarr;
   for (int k = 1; k <= tiles(); ++k) {
     Clip& t = tile(k);
-    t.gotoAndStop(genarr[static_cast<size_t>(k) - 1]);
+    t.gotoAndStop(faces[static_cast<size_t>(k) - 1]);
     t.onPress(this, &puzzlerswap::click_fun);
     t.buttonMode = true;
   }
+  keepTiles();
   Clip& r = child(settings_.button);
   r.onPress(this, &puzzlerswap::click_funk);
   r.buttonMode = true;
+}
+
+void puzzlerswap::keepTiles() {
+  PuzzleState s;
+  for (int k = 1; k <= tiles(); ++k) s.cells.push_back(tile(k).currentFrame());
+  s.progress.assign(genarr.begin(), genarr.end());
+  keep(std::move(s));
 }
 
 bool puzzlerswap::solved() const {
@@ -80,6 +95,7 @@ void puzzlerswap::click_funk(PointerEvent&) {
   tile(st1).gotoAndStop(cf1);
   tile(st).setGlow(std::nullopt);
   tile(st1).setGlow(std::nullopt);
+  keepTiles();
   if (solved() && armed()) {
     child(settings_.button).removeMember(PointerKind::Press, this, &puzzlerswap::click_funk);
     child(settings_.button).buttonMode = false;
@@ -96,5 +112,74 @@ void puzzlerswap::glf() {
   if (!settings_.scene.empty()) level->showScene(settings_.scene);
   askAdvert(host, settings_.video);
 }
+
+// ---------------------------------------------------------------- the kind
+
+namespace {
+
+class SwapKind : public PuzzleKindOf<SwapSettings> {
+ public:
+  SwapKind() : PuzzleKindOf("swaps", "board", 4) {}
+
+ protected:
+  ClassRegistry::Factory makeFor(const SwapSettings& s) const override {
+    const SwapSettings* rules = &s;
+    return [rules] { return std::make_shared<puzzlerswap>(*rules); };
+  }
+
+  void checkSettings(const SwapSettings& w, const std::string& className, PuzzleArtCheck& c) const override {
+    const std::string where = "board '" + className + "'";
+    const Symbol* s = c.symbol("boards", className);
+    if (!s) return;
+    const int n = static_cast<int>(w.solution.size());
+    c.cells(where, *s, w.tilePrefix, w.solution.size(), n);
+    c.child(where, *s, 1, w.button);
+    std::vector<int> pieces = w.solution;
+    std::sort(pieces.begin(), pieces.end());
+    for (int k = 1; k <= n; ++k)
+      if (pieces[static_cast<size_t>(k) - 1] != k) {
+        c.fault(where, "solution", "does not show each of the pieces 1.." + std::to_string(n) + " once");
+        break;
+      }
+    c.flag(where, w.precondition);
+    c.flag(where, w.flag);
+    c.operation(where, w.operation);
+    c.scene(where, w.scene);
+  }
+
+  nlohmann::ordered_json sheetOf(const SwapSettings& w, const std::string& className) const override {
+    return {{"className", className}, {"tilePrefix", w.tilePrefix}, {"button", w.button},
+            {"solution", w.solution},  {"precondition", w.precondition}, {"scene", w.scene}};
+  }
+
+  std::optional<PuzzleAnswer> answerOf(const SwapSettings& w) const override { return PuzzleAnswer{w.solution, w.precondition}; }
+
+  // How long after the last touch it opens what it opens.
+  int settleOf(const SwapSettings& w) const override { return w.completionDelayMs; }
+
+  // Reads the board as it is dealt and swaps each piece into its place: a tile that is wrong, the
+  // tile that shows the piece it wants, then the swap button; the board opens a moment later.
+  void solveWith(const SwapSettings& w, PuzzleHands& hands) const override {
+    hands.wait(1);  // dealt at the next turn
+    auto tile = [&](size_t k) { return w.tilePrefix + std::to_string(k + 1); };
+    for (size_t k = 0; k < w.solution.size(); ++k) {
+      if (hands.frameOf(tile(k)) == w.solution[k]) continue;
+      for (size_t j = k + 1; j < w.solution.size(); ++j) {
+        if (hands.frameOf(tile(j)) != w.solution[k]) continue;
+        hands.press(tile(k));
+        hands.press(tile(j));
+        hands.press(w.button);
+        break;
+      }
+      hands.expect(hands.frameOf(tile(k)) == w.solution[k], "tile " + std::to_string(k + 1) + " shows its piece");
+    }
+  }
+};
+
+const SwapKind theSwapKind;
+
+}  // namespace
+
+const PuzzleKind& swapKind() { return theSwapKind; }
 
 }  // namespace sb

@@ -8,21 +8,28 @@
 
 #include "runtime/display/clip.h"
 #include "game/puzzles/puzzle.h"
+#include "game/puzzles/puzzleKind.h"
 
 namespace sb {
 
 struct SwapSettings {
   std::string tilePrefix = "s";  // tiles prefix1..prefixN, N = solution.size(); frame K shows piece K
   std::string button = "r";      // the swap button
-  std::vector<int> solution;     // the piece each tile shows when solved, in tile order
-  std::string precondition;      // a level flag that arms the board
-  std::string flag;              // set on completion
-  std::string operation;         // a level operation run after the flag ("freefun1"), if any
-  std::string scene;             // a scene the level then shows, if any
+  std::vector<int> solution{};     // the piece each tile shows when solved, in tile order
+  std::string precondition{};      // a level flag that arms the board
+  std::string flag{};              // set on completion
+  std::string operation{};         // a level operation run after the flag ("freefun1"), if any
+  std::string scene{};             // a scene the level then shows, if any
   bool video = true;             // videoAdFun rather than interAdFun, asked for last
   int completionDelayMs = 300;
   Glow glow{Color{1, 1, 1, 1}, 1, 7, 7, 7, 7};  // marks a chosen tile
 };
+
+// The kind, and one board of a level.
+const PuzzleKind& swapKind();
+inline PuzzleEntry swapPuzzle(std::string className, SwapSettings settings) {
+  return puzzleOf(swapKind(), std::move(className), std::move(settings));
+}
 
 class puzzlerswap : public Puzzle<SwapSettings> {
  public:
@@ -49,6 +56,7 @@ class puzzlerswap : public Puzzle<SwapSettings> {
   void clearHighlights();
   bool armed();
   void unwireTiles();
+  void keepTiles();
 };
 
 }  // namespace sb

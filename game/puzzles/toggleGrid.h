@@ -7,17 +7,24 @@
 
 #include "runtime/display/clip.h"
 #include "game/puzzles/puzzle.h"
+#include "game/puzzles/puzzleKind.h"
 
 namespace sb {
 
 struct GridSettings {
   std::string cellPrefix = "z";  // cells prefix1..prefixN, N = target.size()
-  std::vector<int> target;       // state (1 or 2) per cell, in cell order
-  std::string precondition;      // a level flag
-  std::string flag;              // set on opening
-  std::string child;             // a level child (dotted path) sent to `frame`
+  std::vector<int> target{};       // state (1 or 2) per cell, in cell order
+  std::string precondition{};      // a level flag
+  std::string flag{};              // set on opening
+  std::string child{};             // a level child (dotted path) sent to `frame`
   int frame = 2;
 };
+
+// The kind, and one grid of a level.
+const PuzzleKind& gridKind();
+inline PuzzleEntry gridPuzzle(std::string className, GridSettings settings) {
+  return puzzleOf(gridKind(), std::move(className), std::move(settings));
+}
 
 class puzzle3 : public Puzzle<GridSettings> {
  public:

@@ -10,7 +10,12 @@ namespace sb {
 
 int TraceSettings::checkpoints() const { return path.empty() ? 0 : *std::max_element(path.begin(), path.end()); }
 
-void puzzleddraw::construct() { startfun(); }
+void puzzleddraw::construct() {
+  // A drawing the level already keeps goes on counting from where it was.
+  if (const PuzzleState* before = kept(); before && !before->progress.empty()) cnt = before->progress.front();
+  keepCount();
+  startfun();
+}
 
 void puzzleddraw::startfun() {
   child(settings_.mark).hide();
@@ -58,6 +63,7 @@ void puzzleddraw::move_fun(PointerEvent& ev) {
   // A forbidden area undoes everything, armed or not, and it is tested last.
   for (int k = 1; k <= settings_.forbidden; ++k)
     if (touches(settings_.forbiddenPrefix, k)) cnt = 0;
+  keepCount();
 }
 
 void puzzleddraw::up_fun(PointerEvent&) {
@@ -82,5 +88,67 @@ void puzzleddraw::callfun() {
   if (!settings_.operation.empty()) level->runOperation(settings_.operation);
   if (!settings_.child.empty()) childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);
 }
+
+// ---------------------------------------------------------------- the kind
+
+namespace {
+
+class TraceKind : public PuzzleKindOf<TraceSettings> {
+ public:
+  TraceKind() : PuzzleKindOf("traces", "drawing", 5) {}
+
+ protected:
+  ClassRegistry::Factory makeFor(const TraceSettings& s) const override {
+    const TraceSettings* rules = &s;
+    return [rules] { return std::make_shared<puzzleddraw>(*rules); };
+  }
+
+  void checkSettings(const TraceSettings& d, const std::string& className, PuzzleArtCheck& c) const override {
+    const std::string where = "drawing '" + className + "'";
+    const Symbol* s = c.symbol("drawings", className);
+    if (!s) return;
+    for (const auto* name : {&d.marker, &d.surface, &d.mark}) c.child(where, *s, 1, *name);
+    for (int k = 1; k <= d.checkpoints(); ++k) c.child(where, *s, 1, d.checkpointPrefix + std::to_string(k));
+    for (int k : d.path)
+      if (k < 1) c.fault(where, "path", "names checkpoint " + std::to_string(k));
+    for (int k = 1; k <= d.forbidden; ++k) c.child(where, *s, 1, d.forbiddenPrefix + std::to_string(k));
+    c.flag(where, d.precondition);
+    c.flag(where, d.flag);
+    c.operation(where, d.operation);
+    c.send(where, d.child, d.frame);
+  }
+
+  nlohmann::ordered_json sheetOf(const TraceSettings& d, const std::string& className) const override {
+    return {{"className", className},
+            {"marker", d.marker},
+            {"surface", d.surface},
+            {"mark", d.mark},
+            {"checkpointPrefix", d.checkpointPrefix},
+            {"path", d.path},
+            {"forbiddenPrefix", d.forbiddenPrefix},
+            {"forbidden", d.forbidden},
+            {"home", {d.homeX, d.homeY}},
+            {"precondition", d.precondition},
+            {"child", d.child}};
+  }
+
+  std::optional<PuzzleAnswer> answerOf(const TraceSettings& d) const override { return PuzzleAnswer{d.path, d.precondition}; }
+
+  // How long after the last touch it opens what it opens.
+  int settleOf(const TraceSettings& d) const override { return d.completionDelayMs; }
+
+  // One stroke from the marker through the checkpoints in order; it opens a moment after.
+  void solveWith(const TraceSettings& d, PuzzleHands& hands) const override {
+    std::vector<Point> way{hands.middleOf(d.marker)};
+    for (int k : d.path) way.push_back(hands.middleOf(d.checkpointPrefix + std::to_string(k)));
+    hands.stroke(d.marker, way);
+  }
+};
+
+const TraceKind theTraceKind;
+
+}  // namespace
+
+const PuzzleKind& traceKind() { return theTraceKind; }
 
 }  // namespace sb

@@ -12,6 +12,7 @@
 
 #include "runtime/display/clip.h"
 #include "game/puzzles/puzzle.h"
+#include "game/puzzles/puzzleKind.h"
 
 namespace sb {
 
@@ -20,7 +21,7 @@ struct TraceSettings {
   std::string surface = "mc";          // the clip the stroke's line is drawn on
   std::string mark = "ball";           // shown from the first press on
   std::string checkpointPrefix = "r";  // checkpoints prefix1..prefixN
-  std::vector<int> path;               // the checkpoints to touch, in order (one may come back)
+  std::vector<int> path{};               // the checkpoints to touch, in order (one may come back)
   std::string forbiddenPrefix = "a";   // forbidden areas prefix1..prefixN
   int forbidden = 0;
   double homeX = 0, homeY = 0;         // where the marker rests, in the drawing's coordinates
@@ -37,6 +38,12 @@ struct TraceSettings {
 
   int checkpoints() const;             // the highest checkpoint the path names
 };
+
+// The kind, and one drawing of a level.
+const PuzzleKind& traceKind();
+inline PuzzleEntry tracePuzzle(std::string className, TraceSettings settings) {
+  return puzzleOf(traceKind(), std::move(className), std::move(settings));
+}
 
 class puzzleddraw : public Puzzle<TraceSettings> {
  public:
@@ -58,6 +65,7 @@ class puzzleddraw : public Puzzle<TraceSettings> {
   bool touches(const std::string& prefix, int k);
   bool armed();
   Point onSurface(Point stage);
+  void keepCount() { keep({.cells = {}, .progress = {cnt}}); }
 
   bool drawing_ = false;
 };

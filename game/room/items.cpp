@@ -2,9 +2,9 @@
 // panel and using them on the room.
 #include <algorithm>
 
+#include "game/host/levelHost.h"
 #include "game/room/levelData.h"
 #include "game/room/roomLevel.h"
-#include "game/host/levelHost.h"
 
 namespace sb {
 
@@ -18,7 +18,10 @@ int countedPiece(const CountedItem& c, const Clip& pickup) {
 
 bool RoomLevel::pickupTaken(const Clip& pickup) const {
   int piece = countedPiece(table_.counted, pickup);
-  if (piece >= 0) return static_cast<size_t>(piece) < pieces_.size() && pieces_[static_cast<size_t>(piece)];
+  if (piece >= 0) {
+    bool known = static_cast<size_t>(piece) < engine_.pieces.size() && engine_.pieces[static_cast<size_t>(piece)] >= 0;
+    return known && engineFlag(engine_.pieces[static_cast<size_t>(piece)]);
+  }
   return taken(pickup.nameNumber(table_.pickupPrefix));
 }
 
@@ -44,9 +47,8 @@ void RoomLevel::takeItem(Clip& pickup) {
   int n = pickup.nameNumber(table_.pickupPrefix);
   if (n < 1) return;
   pickup.hide();
-  bool flagged = std::find(table_.untaken.begin(), table_.untaken.end(), n) == table_.untaken.end();
-  if (flagged && n <= table_.takenLimit && static_cast<size_t>(n) < taken_.size()) taken_[static_cast<size_t>(n)] = true;
-  afterPickup(n);
+  if (static_cast<size_t>(n) < engine_.taken.size() && engine_.taken[static_cast<size_t>(n)] >= 0)
+    setEngineFlag(engine_.taken[static_cast<size_t>(n)], true);
   if (data_)
     for (const auto& step : data_->onPickup)
       if (step.item == n) runOperation(step.operation, nullptr);
@@ -58,21 +60,25 @@ void RoomLevel::takeCountedPiece(Clip& piece) {
   int n = countedPiece(c, piece);
   if (n < 0) return;
   piece.hide();
-  ++counter_;
-  if (n >= c.firstPiece && n <= c.lastPiece && static_cast<size_t>(n) < pieces_.size()) pieces_[static_cast<size_t>(n)] = true;
-  if (counter_ == c.full) full_ = true;
-  iconClip(c.item).child(c.textField).setText(std::to_string(counter_));
+  RoomFlags f = flags();
+  std::int32_t count = f.at(engine_.counter) + 1;
+  f.setAt(engine_.counter, count);
+  if (static_cast<size_t>(n) < engine_.pieces.size() && engine_.pieces[static_cast<size_t>(n)] >= 0)
+    f.setAt(engine_.pieces[static_cast<size_t>(n)], 1);
+  if (count == c.full) f.setAt(engine_.full, 1);
   // The pieces share one slot: only the first one in hand places the item.
-  if (counter_ <= 1) addstorage(c.item);
+  if (count <= 1) addstorage(c.item);
   else move_inv();
 }
 
 std::int32_t RoomLevel::countedUsed() {
   const CountedItem& c = table_.counted;
   if (c.item <= 0) return 0;
-  if (counter_ > 0) --counter_;
-  iconClip(c.item).child(c.textField).setText(std::to_string(counter_));
-  return counter_;
+  RoomFlags f = flags();
+  std::int32_t count = f.at(engine_.counter);
+  if (count > 0) f.setAt(engine_.counter, --count);
+  iconClip(c.item).child(c.textField).setText(std::to_string(count));
+  return count;
 }
 
 // ---------------------------------------------------------------- selection
@@ -86,11 +92,9 @@ void RoomLevel::select(Clip& ic) {
   if (n < 1 || n > table_.items) return;
   fillnull();
   if (table_.clearsSelection) clearSelection();
-  ic.setGlow(table_.iconGlow);
-  int k = icon(n).refid;
-  if (k >= 1 && k <= slotCount && slot(k).objId == n) marker(k).setGlow(table_.slotGlow);
-  dummy.id = n;
-  num = n;
+  state_.selected = n;
+  flags().setAt(engine_.selection, n);
+  showSelection();
   if (panelIsOpen()) return;  // one panel at a time: the item is only selected
   const PanelSettings* panel = panelOf(n);
   if (!panel) return;
@@ -99,24 +103,20 @@ void RoomLevel::select(Clip& ic) {
   openPanel(*panel);
 }
 
+// The selected item's icon and its slot glow.
+void RoomLevel::showSelection() {
+  int n = state_.selected;
+  if (n < 1 || n > table_.items) return;
+  iconClip(n).setGlow(table_.iconGlow);
+  if (int k = slotOf(n)) marker(k).setGlow(table_.slotGlow);
+}
+
 void RoomLevel::endSelection() {
   fillnull();
   clearSelection();
 }
 
 // ---------------------------------------------------------------- inspection panels
-
-const PanelSettings* RoomLevel::panelOf(int item) const {
-  for (const auto& p : table_.panels)
-    if (std::find(p.items.begin(), p.items.end(), item) != p.items.end()) return &p;
-  return nullptr;
-}
-
-const PanelSettings* RoomLevel::panelNamed(const std::string& name) const {
-  for (const auto& p : table_.panels)
-    if (p.name == name) return &p;
-  return nullptr;
-}
 
 void RoomLevel::movePanel(Clip& panel, double x, double y) {
   if (table_.panelSlideMs > 0) {
@@ -128,19 +128,24 @@ void RoomLevel::movePanel(Clip& panel, double x, double y) {
 }
 
 void RoomLevel::openPanel(const PanelSettings& p) {
-  if (LevelHost* h = host()) h->setCover(true);
-  panelFlag_ = true;
-  openPanel_ = p.name;
+  showPanelOpen(p);
+  if (!p.openFlag.empty()) setFlag(p.openFlag);
+  if (table_.clearsSelection) clearSelection();  // the glows stay until it closes
+}
+
+// The panel on view as the state has it open: the cover over the options, the blocker behind
+// it, its items' icons away from the strip.
+void RoomLevel::showPanelOpen(const PanelSettings& p) {
+  if (host_) host_->setCover(true);
+  setEngineFlag(engine_.panelOpen, true);
+  state_.panel = p.name;
   child(table_.panelBlocker).show();
   for (int item : p.items)
     if (item >= 1 && item <= table_.items) iconClip(item).hide();
-  if (!p.openFlag.empty()) setFlag(p.openFlag);
   Clip& panel = child(p.name);
   if (table_.panelShownOnOpen) panel.show();
   movePanel(panel, table_.panelOpenX, table_.panelOpenY);
   panel.child(p.closeButton).onTap(this, &RoomLevel::closeFun);
-  if (table_.clearsSelection) clearSelection();  // the glows stay until it closes
-  panelOpened(p);
 }
 
 void RoomLevel::closeFun(PointerEvent& ev) {
@@ -155,12 +160,12 @@ void RoomLevel::closeFun(PointerEvent& ev) {
 }
 
 void RoomLevel::closePanel(const PanelSettings& p) {
-  if (openPanel_ != p.name) return;
-  if (LevelHost* h = host()) h->setCover(false);
+  if (state_.panel != p.name) return;
+  if (host_) host_->setCover(false);
   movePanel(child(p.name), table_.panelRestX, table_.panelRestY);
   if (table_.clearsSelection) clearSelection();
-  panelFlag_ = false;
-  openPanel_.clear();
+  setEngineFlag(engine_.panelOpen, false);
+  state_.panel.clear();
   child(table_.panelBlocker).hide();
   fillnull();
   panelClosed(p);
@@ -184,7 +189,7 @@ void RoomLevel::useFun(PointerEvent& ev) {
 }
 
 void RoomLevel::use(Clip& target) {
-  if (!dummy.id) return;  // nothing selected: nothing happens
+  if (!state_.selected) return;  // nothing selected: nothing happens
   int m = target.nameNumber(table_.targetPrefix);
   if (m >= 0) {
     for (const auto& rule : useRules_) {
@@ -198,7 +203,7 @@ void RoomLevel::use(Clip& target) {
 }
 
 bool RoomLevel::ready(const UseRule& rule, Clip& target) {
-  if (!dummy.id || rule.item != dummy.id) return false;
+  if (!state_.selected || rule.item != state_.selected) return false;
   if (!rule.scene.empty() && frameLabel() != rule.scene) return false;
   if (rule.mustShow) {
     Clip* c = rule.mustShowClip.empty() ? &target : find(rule.mustShowClip);
@@ -210,7 +215,7 @@ bool RoomLevel::ready(const UseRule& rule, Clip& target) {
 
 void RoomLevel::applyUse(const UseRule& rule, Clip& target) {
   auto keep = target.weak_from_this().lock();  // sending a prop on may drop the target from it
-  useMark_ = true;
+  setEngineFlag(engine_.useMark, true);
   if (!rule.flag.empty()) setFlag(rule.flag);
   if (rule.blocker) showBlocker();
   if (rule.sendFrame) (rule.send.empty() ? target : at(rule.send)).gotoAndStop(rule.sendFrame);
@@ -244,7 +249,7 @@ void RoomLevel::partDone(const MultiPart& t) {
 }
 
 void RoomLevel::askAdvert() {
-  if (LevelHost* h = host()) h->interAdFun();
+  if (host_) host_->interAdFun();
 }
 
 }  // namespace sb

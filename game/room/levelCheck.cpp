@@ -27,6 +27,35 @@ std::string flagOf(const std::string& condition) {
 
 class Checker {
  public:
+  // The checker's tools as a puzzle's kind uses them.
+  class PuzzleTools : public PuzzleArtCheck {
+   public:
+    explicit PuzzleTools(Checker& c) : c_(c) {}
+    const ArtLibrary& art() const override { return c_.art; }
+    const Symbol* symbol(const std::string& kinds, const std::string& className) override { return c_.needSymbol(kinds, className); }
+    const Placement* cell(const std::string& where, const Symbol& s, const std::string& name) override {
+      return c_.needCell(where, s, name);
+    }
+    void child(const std::string& where, const Symbol& s, int frame, const std::string& name) override {
+      c_.needChild(where, s, frame, name);
+    }
+    void flag(const std::string& where, const std::string& name) override { c_.needFlag(where, name); }
+    void number(const std::string& where, const std::string& name) override {
+      if (!c_.level.schema().isNumber(name)) c_.fault(where, name, "is no declared number");
+    }
+    void operation(const std::string& where, const std::string& name) override { c_.needOperation(where, name); }
+    void send(const std::string& where, const std::string& path, int frame) override {
+      if (!path.empty()) c_.checkSend(where, path, frame);
+    }
+    void scene(const std::string& where, const std::string& label) override {
+      if (!label.empty()) c_.knownScene(where, label);
+    }
+    void fault(const std::string& where, const std::string& name, const std::string& what) override { c_.fault(where, name, what); }
+
+   private:
+    Checker& c_;
+  };
+
   Checker(const LevelData& d, RoomLevel& l, const ArtLibrary& a) : data(d), level(l), art(a) {}
 
   std::vector<std::string> run() {
@@ -42,13 +71,8 @@ class Checker {
     for (const auto& s : data.scenes) checkScene(s);
     checkUses();
     for (const auto& p : data.props) checkProp(p);
-    for (const auto& l : data.locks) checkLock(l);
-    for (const auto& g : data.grids) checkGrid(g);
-    for (const auto& r : data.reels) checkReels(r);
-    for (const auto& w : data.swaps) checkSwap(w);
-    for (const auto& d : data.traces) checkTrace(d);
-    for (const auto& m : data.matches) checkMatch(m);
-    for (const auto& d : data.dials) checkDial(d);
+    PuzzleTools tools(*this);
+    for (const auto& p : data.puzzles) p.check(tools);
     return faults;
   }
 
@@ -135,7 +159,7 @@ class Checker {
   void needFlag(const std::string& where, const std::string& condition) {
     if (condition.empty()) return;
     std::string f = flagOf(condition);
-    if (!level.flags().has(f)) fault(where, f, "is no declared flag");
+    if (!level.schema().has(f)) fault(where, f, "is no declared flag");
   }
   void needFlags(const std::string& where, const std::vector<std::string>& conditions) {
     for (const auto& c : conditions) needFlag(where, c);
@@ -337,161 +361,12 @@ class Checker {
       for (const auto& [path, f] : n.levelFrames) checkSend(where, path, f);
       needFlags(where, n.flags);
       for (const auto& num : n.numbers)
-        if (!level.flags().number(num)) fault(where, num, "is no declared number");
+        if (!level.schema().isNumber(num)) fault(where, num, "is no declared number");
       if (!n.scene.empty()) knownScene(where, n.scene);
       needOperation(where, n.operation);
     }
   }
 
-  void checkLock(const LockEntry& l) {
-    const std::string where = "lock '" + l.className + "'";
-    const LockSettings& settings = l.settings;
-    const Symbol* s = needSymbol("locks", l.className);
-    if (!s) return;
-    for (size_t k = 1; k <= settings.target.size(); ++k) {
-      const std::string cell = settings.cellPrefix + std::to_string(k);
-      const Placement* pl = needCell(where, *s, cell);
-      if (!pl) continue;
-      const Symbol* cs = art.find(pl->symbol);
-      if (cs && cs->frameCount < settings.frames)
-        fault(where, cell, "has " + std::to_string(cs->frameCount) + " frames for a cell of " + std::to_string(settings.frames));
-      int want = settings.target[k - 1];
-      if (want < 1 || want > settings.frames)
-        fault(where, cell, "wants frame " + std::to_string(want) + " of its " + std::to_string(settings.frames));
-    }
-    needFlag(where, settings.precondition);
-    needFlag(where, settings.flag);
-    if (!settings.child.empty()) checkSend(where, settings.child, settings.frame);
-    needOperation(where, settings.operation);
-    if (!settings.scene.empty()) knownScene(where, settings.scene);
-  }
-
-  void checkGrid(const GridEntry& g) {
-    const std::string where = "grid '" + g.className + "'";
-    const Symbol* s = needSymbol("grids", g.className);
-    if (!s) return;
-    for (size_t k = 1; k <= g.settings.target.size(); ++k) {
-      const std::string cell = g.settings.cellPrefix + std::to_string(k);
-      const Placement* pl = needCell(where, *s, cell);
-      if (!pl) continue;
-      const Symbol* cs = art.find(pl->symbol);
-      if (cs && cs->frameCount < 2) fault(where, cell, "needs two frames");
-      if (g.settings.target[k - 1] != 1 && g.settings.target[k - 1] != 2) fault(where, cell, "wants a state other than 1 or 2");
-    }
-    needFlag(where, g.settings.precondition);
-    needFlag(where, g.settings.flag);
-    checkSend(where, g.settings.child, g.settings.frame);
-  }
-
-  // Cells prefix1..prefixN placed on the puzzle's first frame, each with at least `frames` frames.
-  void needCells(const std::string& where, const Symbol& s, const std::string& prefix, size_t n, int frames) {
-    for (size_t k = 1; k <= n; ++k) {
-      const std::string cell = prefix + std::to_string(k);
-      const Placement* pl = needCell(where, s, cell);
-      if (!pl) continue;
-      const Symbol* cs = art.find(pl->symbol);
-      if (cs && cs->frameCount < frames)
-        fault(where, cell, "has " + std::to_string(cs->frameCount) + " frames for " + std::to_string(frames));
-    }
-  }
-
-  void checkReels(const ReelEntry& r) {
-    const std::string where = "reels '" + r.className + "'";
-    const ReelSettings& settings = r.settings;
-    const Symbol* s = needSymbol("reels", r.className);
-    if (!s) return;
-    needCells(where, *s, settings.cellPrefix, settings.target.size(), settings.frames);
-    for (size_t k = 1; k <= settings.target.size(); ++k) {
-      int want = settings.target[k - 1];
-      if (want < 1 || want > settings.frames)
-        fault(where, settings.cellPrefix + std::to_string(k), "wants frame " + std::to_string(want) + " of its " + std::to_string(settings.frames));
-    }
-    needFlag(where, settings.precondition);
-    needFlag(where, settings.flag);
-    checkSend(where, settings.child, settings.frame);
-  }
-
-  void checkSwap(const SwapEntry& w) {
-    const std::string where = "board '" + w.className + "'";
-    const SwapSettings& settings = w.settings;
-    const Symbol* s = needSymbol("boards", w.className);
-    if (!s) return;
-    const int n = static_cast<int>(settings.solution.size());
-    needCells(where, *s, settings.tilePrefix, settings.solution.size(), n);
-    needChild(where, *s, 1, settings.button);
-    std::vector<int> pieces = settings.solution;
-    std::sort(pieces.begin(), pieces.end());
-    for (int k = 1; k <= n; ++k)
-      if (pieces[static_cast<size_t>(k) - 1] != k) {
-        fault(where, "solution", "does not show each of the pieces 1.." + std::to_string(n) + " once");
-        break;
-      }
-    needFlag(where, settings.precondition);
-    needFlag(where, settings.flag);
-    needOperation(where, settings.operation);
-    if (!settings.scene.empty()) knownScene(where, settings.scene);
-  }
-
-  void checkTrace(const TraceEntry& d) {
-    const std::string where = "drawing '" + d.className + "'";
-    const TraceSettings& settings = d.settings;
-    const Symbol* s = needSymbol("drawings", d.className);
-    if (!s) return;
-    for (const auto* name : {&settings.marker, &settings.surface, &settings.mark}) needChild(where, *s, 1, *name);
-    for (int k = 1; k <= settings.checkpoints(); ++k) needChild(where, *s, 1, settings.checkpointPrefix + std::to_string(k));
-    for (int k : settings.path)
-      if (k < 1) fault(where, "path", "names checkpoint " + std::to_string(k));
-    for (int k = 1; k <= settings.forbidden; ++k) needChild(where, *s, 1, settings.forbiddenPrefix + std::to_string(k));
-    needFlag(where, settings.precondition);
-    needFlag(where, settings.flag);
-    needOperation(where, settings.operation);
-    checkSend(where, settings.child, settings.frame);
-  }
-  // A board's cards, each with its back and every face, and the level numbers it writes.
-  void checkMatch(const MatchEntry& m) {
-    const std::string where = "board '" + m.className + "'";
-    const MatchSettings& settings = m.settings;
-    const Symbol* s = needSymbol("boards", m.className);
-    if (!s) return;
-    if (settings.cards != 2 * (settings.lastFace - settings.firstFace + 1) || settings.firstFace < 2)
-      fault(where, m.className, "deals " + std::to_string(settings.lastFace - settings.firstFace + 1) + " faces on " +
-                                    std::to_string(settings.cards) + " cards");
-    for (int k = 1; k <= settings.cards; ++k) {
-      const std::string card = settings.cardPrefix + std::to_string(k);
-      const Placement* pl = needCell(where, *s, card);
-      if (!pl) continue;
-      const Symbol* cs = art.find(pl->symbol);
-      if (cs && cs->frameCount < settings.lastFace)
-        fault(where, card, "has " + std::to_string(cs->frameCount) + " frames for faces up to " + std::to_string(settings.lastFace));
-      const std::string number = settings.numberPrefix + std::to_string(k);
-      if (!level.flags().number(number)) fault(where, number, "is no declared number");
-    }
-    needFlag(where, settings.flag);
-    checkSend(where, settings.child, settings.frame);
-  }
-
-  // A dial's needle with its tip, its zones and a lamp for every zone of its order.
-  void checkDial(const DialEntry& d) {
-    const std::string where = "dial '" + d.className + "'";
-    const DialSettings& settings = d.settings;
-    const Symbol* s = needSymbol("dials", d.className);
-    if (!s) return;
-    const Placement* needle = needCell(where, *s, settings.needle);
-    const Symbol* ns = needle ? art.find(needle->symbol) : nullptr;
-    if (ns && !placedOn(*ns, 1, settings.tip)) fault(where, settings.tip, "is not placed in the needle");
-    for (int k = 1; k <= settings.zones; ++k) needChild(where, *s, 1, settings.zonePrefix + std::to_string(k));
-    int steps = 0;
-    for (const auto& step : settings.order)
-      for (int z : step) {
-        ++steps;
-        if (z < 1 || z > settings.zones) fault(where, settings.zonePrefix + std::to_string(z), "is not one of its zones");
-      }
-    for (int k = 1; k <= steps; ++k) needChild(where, *s, 1, settings.lampPrefix + std::to_string(k));
-    needFlag(where, settings.gate);
-    needFlag(where, settings.flag);
-    needOperation(where, settings.operation);
-    if (!settings.scene.empty()) knownScene(where, settings.scene);
-  }
 };
 
 }  // namespace

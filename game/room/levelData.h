@@ -2,8 +2,8 @@
 // A level as data: everything a level of the room engine declares, in one place. A level's
 // folder fills one LevelData (its names and variants, its flags, its scenes with what each
 // wires and restores, its uses, its multi-part targets, its openers, its panels' closing rules,
-// its props by kind and its puzzles' settings) and adds C++ only for true one-offs, as small
-// named operations.
+// its props by kind and its puzzles, each with its kind and settings) and adds C++ only for true
+// one-offs, as small named operations.
 //
 // The data is tables in code rather than a sheet read at run time: the compiler checks its
 // shape, designated initialisers keep each row readable, and the one-off handlers it names sit
@@ -201,41 +201,6 @@ struct PropEntry {
   PropSettings settings;
 };
 
-struct LockEntry {
-  std::string className;  // also its art symbol
-  LockSettings settings;
-};
-
-struct GridEntry {
-  std::string className;
-  GridSettings settings;
-};
-
-struct MatchEntry {
-  std::string className;
-  MatchSettings settings;
-};
-
-struct DialEntry {
-  std::string className;
-  DialSettings settings;
-};
-
-struct ReelEntry {
-  std::string className;
-  ReelSettings settings;
-};
-
-struct SwapEntry {
-  std::string className;
-  SwapSettings settings;
-};
-
-struct TraceEntry {
-  std::string className;
-  TraceSettings settings;
-};
-
 // ---------------------------------------------------------------- the level
 
 class RoomLevel;
@@ -260,13 +225,8 @@ struct LevelData {
   // Pictures of items: children named prefix + N + suffix hide once item N is taken.
   std::string picturePrefix{}, pictureSuffix{};
   std::vector<PropEntry> props{};
-  std::vector<LockEntry> locks{};
-  std::vector<GridEntry> grids{};
-  std::vector<MatchEntry> matches{};
-  std::vector<DialEntry> dials{};
-  std::vector<ReelEntry> reels{};
-  std::vector<SwapEntry> swaps{};
-  std::vector<TraceEntry> traces{};
+  // Its puzzles, each of its kind (game/puzzles/puzzleKind.h): lockPuzzle, gridPuzzle, ...
+  std::vector<PuzzleEntry> puzzles{};
   // The level's one-offs by name, for what no table above can say.
   std::vector<std::pair<std::string, std::function<void(RoomLevel&, PointerEvent*)>>> oneOffs{};
 };

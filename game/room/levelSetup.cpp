@@ -91,8 +91,8 @@ void RoomLevel::wireOperation(Clip& c, Input input, const std::string& name) {
 void RoomLevel::defineFromData() {
   const LevelData& d = *data_;
   for (const auto& f : d.flags) {
-    if (f.kind == FlagDecl::Boolean) declare(f.name, dataFlags_.emplace_back(false));
-    else declare(f.name, dataNumbers_.emplace_back(0));
+    if (f.kind == FlagDecl::Boolean) declare(f.name);
+    else declareNumber(f.name);
   }
   for (const auto& s : d.scenes) {
     const SceneSettings* settings = &s;

@@ -39,21 +39,33 @@ json propJson(const LevelData& data, const PropEntry& p) {
 }
 }  // namespace
 
-// Every puzzle class the level places, of every kind: their symbols keep the names the code
+// Every puzzle class the level places, kind by kind: their symbols keep the names the code
 // registers them under.
 static std::vector<std::string> puzzleClasses(const LevelData& d) {
   std::vector<std::string> names;
-  for (const auto& x : d.locks) names.push_back(x.className);
-  for (const auto& x : d.grids) names.push_back(x.className);
-  for (const auto& x : d.reels) names.push_back(x.className);
-  for (const auto& x : d.swaps) names.push_back(x.className);
-  for (const auto& x : d.traces) names.push_back(x.className);
-  for (const auto& x : d.matches) names.push_back(x.className);
-  for (const auto& x : d.dials) names.push_back(x.className);
+  for (const PuzzleKind* kind : puzzleKinds())
+    for (const auto& p : d.puzzles)
+      if (p.kind == kind) names.push_back(p.className);
   return names;
 }
 
+static json sheetOfLevel(const LevelData& d);
+
+// The level's names, then its puzzles kind by kind (each kind's list, empty where the level has
+// none of it), then every puzzle class.
 json levelSheet(const LevelData& d) {
+  json sheet = sheetOfLevel(d);
+  for (const PuzzleKind* kind : puzzleKinds()) {
+    json list = json::array();
+    for (const auto& p : d.puzzles)
+      if (p.kind == kind) list.push_back(p.sheet());
+    sheet[kind->sheetKey] = list;
+  }
+  sheet["puzzleClasses"] = puzzleClasses(d);
+  return sheet;
+}
+
+static json sheetOfLevel(const LevelData& d) {
   const RoomTable& t = d.room;
   json views = json::array();
   for (const auto& v : t.mainViews)
@@ -76,41 +88,6 @@ json levelSheet(const LevelData& d) {
   }
   json props = json::array();
   for (const auto& p : d.props) props.push_back(propJson(d, p));
-  json locks = json::array();
-  for (const auto& l : d.locks)
-    locks.push_back({{"className", l.className},
-                     {"cellPrefix", l.settings.cellPrefix},
-                     {"frames", l.settings.frames},
-                     {"target", l.settings.target},
-                     {"precondition", l.settings.precondition}});
-  json grids = json::array();
-  for (const auto& g : d.grids)
-    grids.push_back({{"className", g.className}, {"cellPrefix", g.settings.cellPrefix}, {"target", g.settings.target},
-                     {"precondition", g.settings.precondition}, {"child", g.settings.child}});
-  json reels = json::array();
-  for (const auto& r : d.reels)
-    reels.push_back({{"className", r.className}, {"cellPrefix", r.settings.cellPrefix}, {"frames", r.settings.frames},
-                     {"target", r.settings.target}, {"precondition", r.settings.precondition}, {"child", r.settings.child}});
-  json swaps = json::array();
-  for (const auto& s : d.swaps)
-    swaps.push_back({{"className", s.className}, {"tilePrefix", s.settings.tilePrefix}, {"button", s.settings.button},
-                     {"solution", s.settings.solution}, {"precondition", s.settings.precondition}, {"scene", s.settings.scene}});
-  json traces = json::array();
-  for (const auto& tr : d.traces)
-    traces.push_back({{"className", tr.className}, {"marker", tr.settings.marker}, {"surface", tr.settings.surface},
-                      {"mark", tr.settings.mark}, {"checkpointPrefix", tr.settings.checkpointPrefix}, {"path", tr.settings.path},
-                      {"forbiddenPrefix", tr.settings.forbiddenPrefix}, {"forbidden", tr.settings.forbidden},
-                      {"home", {tr.settings.homeX, tr.settings.homeY}}, {"precondition", tr.settings.precondition},
-                      {"child", tr.settings.child}});
-  json matches = json::array();
-  for (const auto& m : d.matches)
-    matches.push_back({{"className", m.className}, {"cardPrefix", m.settings.cardPrefix}, {"cards", m.settings.cards},
-                       {"faces", {m.settings.firstFace, m.settings.lastFace}}, {"holder", m.settings.child}});
-  json dials = json::array();
-  for (const auto& dl : d.dials)
-    dials.push_back({{"className", dl.className}, {"needle", dl.settings.needle}, {"tip", dl.settings.tip},
-                     {"zonePrefix", dl.settings.zonePrefix}, {"zones", dl.settings.zones}, {"order", dl.settings.order},
-                     {"lampPrefix", dl.settings.lampPrefix}, {"needleOffset", dl.settings.needleOffset}, {"gate", dl.settings.gate}});
   return {{"className", t.className},
           {"number", t.number},
           {"symbolPrefix", d.symbolPrefix},
@@ -145,15 +122,7 @@ json levelSheet(const LevelData& d) {
           {"bannerRest", {t.bannerX, t.bannerOutY}},
           {"parkAt", {t.parkX, t.parkY}},
           {"scenes", scenes},
-          {"props", props},
-          {"locks", locks},
-          {"grids", grids},
-          {"reels", reels},
-          {"swaps", swaps},
-          {"traces", traces},
-          {"matches", matches},
-          {"dials", dials},
-          {"puzzleClasses", puzzleClasses(d)}};
+          {"props", props}};
 }
 
 }  // namespace sb

@@ -1,41 +1,74 @@
-// The level's identity, its flags by name, its scenes and the ways between them.
+// The level's identity, its flags by name, its state as one value, its scenes and the ways
+// between them.
 #include "game/room/roomLevel.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "runtime/display/stage.h"
-#include "game/room/levelData.h"
 #include "game/host/levelHost.h"
+#include "game/room/levelData.h"
+#include "runtime/display/stage.h"
 
 namespace sb {
 
-RoomLevel::RoomLevel(RoomTable table) : table_(std::move(table)) {
-  icons_.resize(static_cast<size_t>(std::max(table_.items, 0)) + 1);
-}
+RoomLevel::RoomLevel(RoomTable table) : table_(std::move(table)) {}
 
 // The level's names, flags, scene set-ups and use rules. The first frame's props are built
 // before construct() and may read flags as they arrive, so whichever comes first defines them.
 void RoomLevel::define() {
   if (defined_) return;
   defined_ = true;
-  // The engine's own fields, under the names this level gives them.
-  if (!table_.startGuard.empty()) declare(table_.startGuard, started_);
-  if (!table_.panelOpenFlag.empty()) declare(table_.panelOpenFlag, panelFlag_);
-  if (!table_.useMark.empty()) declare(table_.useMark, useMark_);
-  if (!table_.selectionNumber.empty()) declare(table_.selectionNumber, num);
+  using Kind = RoomSchema::Kind;
+  // The engine's own entries, under the names this level gives them.
+  engine_.started = declareEngine(table_.startGuard.empty() ? ".started" : table_.startGuard, Kind::Boolean);
+  engine_.panelOpen = declareEngine(table_.panelOpenFlag.empty() ? ".panelOpen" : table_.panelOpenFlag, Kind::Boolean);
+  engine_.useMark = declareEngine(table_.useMark.empty() ? ".useMark" : table_.useMark, Kind::Boolean);
+  engine_.selection = declareEngine(table_.selectionNumber.empty() ? ".selection" : table_.selectionNumber, Kind::Number);
+  engine_.ending = declareEngine(".ending", Kind::Boolean);
+  engine_.taken.assign(static_cast<size_t>(std::max(table_.takenLimit, 0)) + 1, -1);
   if (!table_.takenPrefix.empty())
-    for (int n = 1; n <= table_.takenLimit && static_cast<size_t>(n) < taken_.size(); ++n)
+    for (int n = 1; n <= table_.takenLimit; ++n)
       if (std::find(table_.untaken.begin(), table_.untaken.end(), n) == table_.untaken.end())
-        declare(table_.takenPrefix + std::to_string(n), taken_[static_cast<size_t>(n)]);
+        engine_.taken[static_cast<size_t>(n)] = declareEngine(table_.takenPrefix + std::to_string(n), Kind::Boolean);
   const CountedItem& c = table_.counted;
   if (c.item > 0) {
-    declareFamily(c.pieceFlagPrefix, c.firstPiece, c.lastPiece, pieces_);
-    declare(c.counter, counter_);
-    declare(c.fullFlag, full_);
+    engine_.pieces.assign(static_cast<size_t>(std::max(c.lastPiece, 0)) + 1, -1);
+    for (int n = c.firstPiece; n <= c.lastPiece; ++n)
+      if (n >= 0) engine_.pieces[static_cast<size_t>(n)] = declareEngine(c.pieceFlagPrefix + std::to_string(n), Kind::Boolean);
+    engine_.counter = declareEngine(c.counter, Kind::Number);
+    engine_.full = declareEngine(c.fullFlag, Kind::Boolean);
   }
   if (data_) defineFromData();
   defineRoom();
+}
+
+int RoomLevel::declareEngine(const std::string& name, RoomSchema::Kind kind) {
+  bool shown = name.empty() || name[0] != '.';
+  auto at = schema_.add(name, kind, shown);
+  if (!at) {
+    flagProblem(name, "is declared twice");
+    return schema_.position(name).value_or(-1);
+  }
+  state_.flags.resize(static_cast<size_t>(schema_.size()), 0);
+  return *at;
+}
+
+void RoomLevel::declare(const std::string& name) {
+  if (!schema_.add(name, RoomSchema::Kind::Boolean)) flagProblem(name, "is declared twice");
+  state_.flags.resize(static_cast<size_t>(schema_.size()), 0);
+}
+
+void RoomLevel::declareNumber(const std::string& name) {
+  if (!schema_.add(name, RoomSchema::Kind::Number)) flagProblem(name, "is declared twice");
+  state_.flags.resize(static_cast<size_t>(schema_.size()), 0);
+}
+
+void RoomLevel::declareFamily(const std::string& prefix, int first, int last) {
+  for (int n = first; n <= last; ++n) declare(prefix + std::to_string(n));
+}
+
+void RoomLevel::declareNumberFamily(const std::string& prefix, int first, int last) {
+  for (int n = first; n <= last; ++n) declareNumber(prefix + std::to_string(n));
 }
 
 void RoomLevel::construct() {
@@ -52,24 +85,18 @@ void RoomLevel::construct() {
   }
 }
 
-LevelHost* RoomLevel::host() const { return levelHost(const_cast<RoomLevel&>(*this)); }
-
-RoomLevel* RoomLevel::levelOf(Clip& c) {
-  for (Clip* p = &c; p; p = p->parent())
-    if (auto* level = dynamic_cast<RoomLevel*>(p)) return level;
-  if (LevelHost* h = levelHost(c)) return dynamic_cast<RoomLevel*>(h->runningLevel());
-  return nullptr;
+// Everything made inside the level is handed the host and the level itself.
+std::shared_ptr<const ClipContext> RoomLevel::handOn(std::shared_ptr<const ClipContext> given) {
+  auto mine = std::make_shared<LevelContext>();
+  if (const auto* level = dynamic_cast<const LevelContext*>(given.get())) mine->host = level->host;
+  mine->level = weak_from_this();
+  host_ = mine->host;
+  return mine;
 }
+
+RoomLevel* RoomLevel::levelOf(Clip& c) { return dynamic_cast<RoomLevel*>(hostingLevel(c)); }
 
 // ---------------------------------------------------------------- flags
-
-void RoomLevel::declare(const std::string& name, bool& field) {
-  if (!flags_.add(name, field)) flagProblem(name, "is declared twice");
-}
-
-void RoomLevel::declare(const std::string& name, std::int32_t& field) {
-  if (!flags_.add(name, field)) flagProblem(name, "is declared twice");
-}
 
 void RoomLevel::flagProblem(const std::string& name, const char* what) const {
   problem("flag '" + name + "' " + what);
@@ -83,44 +110,22 @@ void RoomLevel::problem(const std::string& what) const {
   stage().reportOnce(msg, msg);
 }
 
-bool RoomLevel::flag(const std::string& name) const {
+RoomFlags RoomLevel::flags() const {
   const_cast<RoomLevel*>(this)->define();
-  if (bool* b = flags_.boolean(name)) return *b;
-  if (std::int32_t* n = flags_.number(name)) return *n != 0;
-  flagProblem(name, "is not declared");
-  return false;
+  return RoomFlags(schema_, state_, [this](const std::string& name, const char* what) { flagProblem(name, what); });
 }
 
-void RoomLevel::setFlag(const std::string& name, bool value) {
-  define();
-  if (bool* b = flags_.boolean(name)) *b = value;
-  else flagProblem(name, "is not a declared Boolean");
-}
-
-std::int32_t RoomLevel::number(const std::string& name) const {
-  const_cast<RoomLevel*>(this)->define();
-  if (std::int32_t* n = flags_.number(name)) return *n;
-  flagProblem(name, "is not a declared number");
-  return 0;
-}
-
-void RoomLevel::setNumber(const std::string& name, std::int32_t value) {
-  define();
-  if (std::int32_t* n = flags_.number(name)) *n = value;
-  else flagProblem(name, "is not a declared number");
-}
-
-bool RoomLevel::holds(const std::vector<std::string>& conditions) const {
-  for (const auto& c : conditions) {
-    bool negated = !c.empty() && c[0] == '!';
-    if (flag(negated ? c.substr(1) : c) == negated) return false;
-  }
-  return true;
-}
+bool RoomLevel::flag(const std::string& name) const { return flags().flag(name); }
+void RoomLevel::setFlag(const std::string& name, bool value) { flags().setFlag(name, value); }
+std::int32_t RoomLevel::number(const std::string& name) const { return flags().number(name); }
+void RoomLevel::setNumber(const std::string& name, std::int32_t value) { flags().setNumber(name, value); }
+bool RoomLevel::holds(const std::vector<std::string>& conditions) const { return flags().holds(conditions); }
 
 bool RoomLevel::taken(int item) const {
-  return item >= 1 && item <= table_.takenLimit && static_cast<size_t>(item) < taken_.size() &&
-         taken_[static_cast<size_t>(item)];
+  const_cast<RoomLevel*>(this)->define();
+  if (item < 1 || static_cast<size_t>(item) >= engine_.taken.size()) return false;
+  int at = engine_.taken[static_cast<size_t>(item)];
+  return at >= 0 && engineFlag(at);
 }
 
 Clip& RoomLevel::at(const std::string& path) { return childAt(*this, path); }
@@ -132,22 +137,22 @@ void RoomLevel::react(Clip& c, Input input, void (RoomLevel::*member)(PointerEve
   else c.onTap(this, member);
 }
 
+// ---------------------------------------------------------------- puzzles' own state
+
+PuzzleState* RoomLevel::puzzleState(const std::string& className) {
+  auto it = state_.puzzles.find(className);
+  return it == state_.puzzles.end() ? nullptr : &it->second;
+}
+
+void RoomLevel::setPuzzleState(const std::string& className, PuzzleState s) { state_.puzzles[className] = std::move(s); }
+
+void RoomLevel::dropPuzzleState(const std::string& className) { state_.puzzles.erase(className); }
+
 // ---------------------------------------------------------------- scenes
 
 void RoomLevel::scene(const std::string& label, std::function<void()> setUp) { setUps_[label] = std::move(setUp); }
 
-bool RoomLevel::isMainView(const std::string& label) const {
-  return std::any_of(table_.mainViews.begin(), table_.mainViews.end(), [&](const MainView& v) { return v.label == label; });
-}
-
-const std::string* RoomLevel::parentOf(const std::string& label) const {
-  for (const auto& [zoom, parent] : table_.parents)
-    if (zoom == label) return &parent;
-  return nullptr;
-}
-
 void RoomLevel::showScene(const std::string& label) { gotoAndStop(label); }
-void RoomLevel::showFrame(int frame) { gotoAndStop(frame); }
 
 // A scene's set-up, in order: its place on the back stack, the navigation buttons, the hit zones
 // of a main view, the start on the first scene, then the level's own wiring and restores. A
@@ -158,19 +163,20 @@ void RoomLevel::enterScene() {
   const std::string label = frameLabel();
   auto current = [&] { return entries_ == entry; };
   stop();
+  state_.scene = label;
   const MainView* view = nullptr;
   for (const auto& v : table_.mainViews)
     if (v.label == label) view = &v;
 
-  if (const std::string* parent = parentOf(label)) {
-    backArray.push_back(*parent);
+  if (const std::string* parent = roomRules::parentOf(table_, label)) {
+    state_.backStack.push_back(*parent);
     react(child(table_.backButton.name), table_.backButton.input, &RoomLevel::backFun);
   }
   if (table_.backButtonBySetup) child(table_.backButton.name).setVisible(view == nullptr && !closed());
   for (const auto& v : table_.mainViews)
     if (!v.button.empty()) child(v.button).setVisible(view == &v);
   if (view) {
-    if (!view->pushesNext.empty()) nextArray.push_back(view->pushesNext);
+    if (!view->pushesNext.empty()) state_.nextStack.push_back(view->pushesNext);
     if (!view->button.empty()) react(child(view->button), table_.mainViewButtonInput, &RoomLevel::nextFun);
     for (int n = view->firstHit; n <= view->lastHit; ++n)
       child(table_.hitPrefix, n).onPress(this, &RoomLevel::hitFun);
@@ -189,16 +195,15 @@ void RoomLevel::enterScene() {
   }
 }
 
-// Both stacks work the same way: the top entry comes off and is shown; an empty stack does nothing.
-void RoomLevel::showTopOf(std::vector<std::string>& stack) {
-  if (stack.empty()) return;
-  std::string label = stack.back();
-  stack.pop_back();
-  showScene(label);
+void RoomLevel::back() {
+  std::string label = roomRules::popTop(state_.backStack);
+  if (!label.empty()) showScene(label);
 }
 
-void RoomLevel::back() { showTopOf(backArray); }
-void RoomLevel::nextView() { showTopOf(nextArray); }
+void RoomLevel::nextView() {
+  std::string label = roomRules::popTop(state_.nextStack);
+  if (!label.empty()) showScene(label);
+}
 
 void RoomLevel::backFun(PointerEvent& ev) {
   if (closed()) return;  // the way out is open: there is no way back
@@ -213,12 +218,11 @@ void RoomLevel::nextFun(PointerEvent&) { nextView(); }
 void RoomLevel::hitFun(PointerEvent& ev) {
   int n = ev.current ? ev.current->nameNumber(table_.hitPrefix) : -1;
   if (n < 0) return;
-  beforeHitZone(n);
   if (data_)
     for (const auto& h : data_->hitFlags)
       if (h.zone == n) setFlag(h.flag);
-  if (static_cast<size_t>(n) < table_.hitTargets.size() && !table_.hitTargets[static_cast<size_t>(n)].empty())
-    showScene(table_.hitTargets[static_cast<size_t>(n)]);
+  std::string to = roomRules::hitTarget(table_, n);
+  if (!to.empty()) showScene(to);
 }
 
 void RoomLevel::wireLink(Clip& link, const std::string& scene, Input input) {
@@ -231,6 +235,78 @@ void RoomLevel::wireLink(Clip& link, const std::string& scene, Input input) {
 void RoomLevel::showBlocker() { child(table_.blocker).show(); }
 void RoomLevel::hideBlocker() { child(table_.blocker).hide(); }
 
+// ---------------------------------------------------------------- the state as one value
+
+namespace {
+// The path of a clip below the level, or "" when it is not below it.
+std::string pathBelow(const Clip& level, const Clip& c) {
+  std::string path;
+  for (const Clip* p = &c; p && p != &level; p = p->parent()) {
+    if (!p->parent()) return "";
+    path = path.empty() ? p->name() : p->name() + "." + path;
+  }
+  return path;
+}
+}  // namespace
+
+std::map<std::string, std::int32_t> RoomLevel::keptLooks() const {
+  std::map<std::string, std::int32_t> looks;
+  auto& self = const_cast<RoomLevel&>(*this);
+  auto keep = [&](const Clip& c) {
+    if (c.currentFrame() != 1 && !c.isPlaying()) looks[pathBelow(*this, c)] = c.currentFrame();
+  };
+  if (const Clip* s = findChild(table_.strip))
+    for (int n = 1; n <= table_.items; ++n)
+      if (const Clip* icon = s->findChild(table_.iconPrefix + std::to_string(n))) {
+        keep(*icon);
+        for (const auto& part : icon->children()) keep(*part);
+      }
+  for (const auto& p : table_.panels)
+    if (Clip* panel = self.findChild(p.name))
+      for (const auto& content : panel->children()) keep(*content);
+  return looks;
+}
+
+RoomState RoomLevel::state() const {
+  const_cast<RoomLevel*>(this)->define();
+  RoomState s = state_;
+  s.looks = keptLooks();
+  if (host_) s.clockSeconds = host_->clockSeconds(table_.number);
+  return s;
+}
+
+void RoomLevel::restore(const RoomState& saved) {
+  define();
+  prepareView();
+  // The scene first, so that what it builds sees the rest of the state as it restores itself;
+  // its set-up pushes its own way back, which the saved stacks then replace.
+  state_.flags = saved.flags;
+  state_.flags.resize(static_cast<size_t>(schema_.size()), 0);
+  state_.slots = saved.slots;
+  state_.page = saved.page;
+  state_.selected = 0;
+  state_.puzzles = saved.puzzles;
+  state_.panel.clear();
+  if (!saved.scene.empty() && saved.scene != frameLabel()) showScene(saved.scene);
+  state_.backStack = saved.backStack;
+  state_.nextStack = saved.nextStack;
+  state_.puzzles = saved.puzzles;
+  for (const auto& [path, frame] : saved.looks)
+    if (Clip* c = find(path)) c->gotoAndStop(frame);
+  // The strip: icons in hand at their slots; those of items used up hidden for good (the icons of
+  // items not yet taken rest out of view where the art puts them); the counted item's count.
+  for (int n = 1; n <= table_.items; ++n) iconClip(n).setVisible(slotOf(n) != 0 || !taken(n));
+  showStrip();
+  if (!saved.panel.empty())
+    if (const PanelSettings* p = panelNamed(saved.panel)) showPanelOpen(*p);
+  state_.selected = saved.selected;
+  showSelection();
+  if (host_) {
+    host_->setClockSeconds(table_.number, saved.clockSeconds);
+    if (engineFlag(engine_.started)) host_->startClock(table_.number);
+  }
+}
+
 // ---------------------------------------------------------------- the runner's view
 
 nlohmann::ordered_json RoomLevel::stateOf(const Clip* bgClip) {
@@ -241,23 +317,25 @@ nlohmann::ordered_json RoomLevel::stateOf(const Clip* bgClip) {
 
 nlohmann::ordered_json RoomLevel::stateJson() const {
   using json = nlohmann::ordered_json;
-  auto& self = const_cast<RoomLevel&>(*this);
+  const_cast<RoomLevel*>(this)->define();
   json s;
   s["class"] = table_.className;
   s["frame"] = currentFrame();
   s["label"] = currentLabel();
-  s["flags"] = flags_.json();
+  s["flags"] = schema_.flagsJson(state_);
   json slots = json::array();
-  for (int k = 1; k <= slotCount; ++k) slots.push_back(slot(k).objId);
+  for (int k = 1; k <= slotCount; ++k) slots.push_back(slotItem(k));
   json markers = json::array();
-  for (int k = 1; k <= slotCount; ++k) markers.push_back({{"free", slot(k).free}, {table_.slotItemField, slot(k).objId}});
-  s["strip"] = {{"page", scount1}, {"slots", slots}, {"next", self.nextEnabled()}, {"prev", self.prevEnabled()},
-                {"markers", markers}};
-  s["selected"] = dummy.id ? json(dummy.id) : json(nullptr);
-  s["panel"] = openPanel_.empty() ? json(nullptr) : json(openPanel_);
-  s["backStack"] = backArray;
-  json stacks = {{table_.backStackName, backArray}};
-  if (!table_.nextStackName.empty()) stacks[table_.nextStackName] = nextArray;
+  for (int k = 1; k <= slotCount; ++k) markers.push_back({{"free", slotItem(k) ? 1 : 0}, {table_.slotItemField, slotItem(k)}});
+  // The arrows as the player sees them: enabled while their covers are hidden.
+  Clip& strip = const_cast<RoomLevel*>(this)->strip();
+  bool next = !strip.child(table_.nextCover).visible(), prev = !strip.child(table_.prevCover).visible();
+  s["strip"] = {{"page", state_.page}, {"slots", slots}, {"next", next}, {"prev", prev}, {"markers", markers}};
+  s["selected"] = state_.selected ? json(state_.selected) : json(nullptr);
+  s["panel"] = state_.panel.empty() ? json(nullptr) : json(state_.panel);
+  s["backStack"] = state_.backStack;
+  json stacks = {{table_.backStackName, state_.backStack}};
+  if (!table_.nextStackName.empty()) stacks[table_.nextStackName] = state_.nextStack;
   s["stacks"] = stacks;
   return s;
 }

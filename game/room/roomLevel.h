@@ -1,27 +1,16 @@
 #pragma once
-// RoomLevel: the room mechanics every level shares, written once and configured by the level's
-// RoomTable. A level class derives from it, passes its table to the constructor and supplies,
-// in defineRoom(), its flags, its scene set-ups and its use rules; its own rules (hit-zone side
-// effects, extra start steps, pickup side effects, panel close rules) override the hooks below.
+// RoomLevel: a running level, the view of its RoomState. The state (game/room/roomState.h) holds
+// everything the level knows — its flags, its strip and selection, the open panel, the scene on
+// view and the ways back; the rules that change it without any display are in roomRules.h. This
+// class is the adapter between the state and the display tree: it shows the state (frames,
+// visibility, positions, glows) and turns touches into changes of the state, and it runs the
+// level's timed steps on the runtime's clock.
 //
-// A level in outline:
-//
-//   class Level3 : public RoomLevel {
-//    public:
-//     Level3() : RoomLevel(level3Table()) {}      // the one table of names and variants
-//     bool use1 = false;                           // flags are plain fields ...
-//    protected:
-//     void defineRoom() override {
-//       declare("use1", use1);                     // ... declared once under their names
-//       scene("s3", [this] { wireTarget(child("hitobj1")); if (use1) child("hitobj1").hide(); });
-//       useRule({.item = 2, .target = 1, .flag = "use1", .blocker = true, .send = "wood",
-//                .sendFrame = 2, .hideTarget = true, .advert = true});
-//     }
-//   };
-//
-// defineRoom() only declares: it may run while the first frame's children are still being built
-// (a prop that reads a flag as it arrives defines the level first), so it must not touch children.
-// Props are registered for their symbols with Prop::factory (game/room/prop.h).
+// A level is its data (game/room/levelData.h): `RoomLevel(data)` is all a level class needs.
+// The data's tables declare the flags, the scenes' set-ups, the uses and the rest; props are
+// registered for their symbols with Prop::factory (game/room/prop.h) and puzzles through their
+// kind (game/puzzles/puzzleKind.h). A level made from a bare RoomTable (the engine's own tests)
+// declares its flags and set-ups in defineRoom() instead.
 //
 // What the engine expects of a level's art:
 // - the level symbol's labelled frames are its scenes; every scene stops;
@@ -31,20 +20,21 @@
 //   icon and its marker share one coordinate space;
 // - a panel holds its close button.
 #include <array>
-#include <deque>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "game/room/flagTable.h"
+#include "game/puzzles/puzzleHost.h"
+#include "game/room/roomRules.h"
+#include "game/room/roomState.h"
 #include "game/room/roomTable.h"
 #include "runtime/display/clip.h"
-#include "game/puzzles/puzzleHost.h"
 
 namespace sb {
 
@@ -90,7 +80,7 @@ struct MultiPart {
 
 class RoomLevel : public Clip, public PuzzleLevel {
  public:
-  static constexpr int slotCount = 30;
+  static constexpr int slotCount = RoomState::slotCount;
   static constexpr int pageSize = 5;
 
   explicit RoomLevel(RoomTable table);
@@ -101,13 +91,23 @@ class RoomLevel : public Clip, public PuzzleLevel {
   const LevelData* data() const { return data_; }
   // Declares the level's flags and operations without showing it (for checks against the art).
   void describe() { define(); }
-
-  // The running level that holds a clip (its nearest level ancestor), else the shell's bgClip.
+  // The program hosting the level, handed to it as it is made (a LevelContext); null for a level
+  // made outside a host (the checks, some tests).
+  LevelHost* host() const { return host_; }
+  // The level a clip was made in (the level's context hands it down to everything inside).
   static RoomLevel* levelOf(Clip& c);
+
+  // ---- the state
+  // The level's state now: the clock from the host, the frames the level's own clips keep.
+  RoomState state() const;
+  const RoomSchema& schema() const { return schema_; }
+  // Puts a state taken from this level (or one like it) on a level that has made its first
+  // scene: flags, strip, selection, the kept frames, the open panel, the scene and the ways
+  // back, the clock.
+  void restore(const RoomState& saved);
   // The runner's view of the shell's bgClip: null unless it is a level on the display.
   static nlohmann::ordered_json stateOf(const Clip* bgClip);
   nlohmann::ordered_json stateJson() const;
-  LevelHost* host() const;  // the root, when it hosts levels
 
   // ---- flags, by the names the level declared
   bool flag(const std::string& name) const;
@@ -116,210 +116,190 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void setNumber(const std::string& name, std::int32_t value);
   bool holds(const std::vector<std::string>& conditions) const;  // all hold; "!name" is negated
   bool taken(int item) const;  // the item's taken flag
-  const FlagTable& flags() const { return flags_; }
 
-  // What puzzles reach: the flags by name, the level's children and its release operations.
+  // ---- what puzzles reach: the flags by name, the level's children, its operations and the
+  // state it keeps for them
   Clip& levelClip() override { return *this; }
   bool levelFlag(const std::string& name) const override { return flag(name); }
   void setLevelFlag(const std::string& name, bool value) override { setFlag(name, value); }
   void setLevelNumber(const std::string& name, std::int32_t value) override { setNumber(name, value); }
   void runOperation(const std::string& name) override { runOperation(name, nullptr); }
+  LevelHost* levelHost() override { return host_; }
+  PuzzleState* puzzleState(const std::string& className) override;
+  void setPuzzleState(const std::string& className, PuzzleState state) override;
+  void dropPuzzleState(const std::string& className) override;
   // A named operation of the level: a use, an opener, a multi-part target, a release
   // (freefunK) or a one-off; `ev` is the touch that asked for it, null when code did.
   void runOperation(const std::string& name, PointerEvent* ev);
   bool hasOperation(const std::string& name) const;
-  void wireOperation(Clip& c, Input input, const std::string& name);
 
   // A clip by dotted path from the level: strict, or null when absent.
   Clip& at(const std::string& path);
   Clip* find(const std::string& path);
 
   // ---- scenes and navigation
-  std::vector<std::string> backArray{};  // the back stack, reported under table.backStackName
-  std::vector<std::string> nextArray{};  // the second stack of a level with two main views
   void showScene(const std::string& label) override;  // an unknown label leaves the scene unchanged
-  void showFrame(int frame);
-  bool isMainView(const std::string& label) const;
-  const std::string* parentOf(const std::string& label) const;
-  void backFun(PointerEvent&);
-  void nextFun(PointerEvent&);
-  void hitFun(PointerEvent&);
+  void backFun(PointerEvent&);                          // the back button: the way back, unless the way out is open
   void back();
-  void nextView();
   void wireLink(Clip& link, const std::string& scene, Input input);
   void showBlocker();
   void hideBlocker();
-  bool closed() const;  // the way out is open: no way back
 
-  // ---- inventory strip
-  struct Slot {
-    std::int32_t free = 0;   // 1 when the slot holds an item
-    std::int32_t objId = 0;  // the item it holds, 0 for none (named per table.slotItemField)
-  };
-  struct Icon {
-    std::int32_t id = 0;     // its item number, once placed
-    std::int32_t refid = 0;  // the slot that holds it
-    std::int32_t pressed = 0;
-  };
-  std::array<double, slotCount + 1> xpos{}, ypos{};  // home positions, 1-based
-  std::int32_t scount1 = 0;  // the page shown
-  std::int32_t scount2 = 0, scount3 = 0;
-  std::int32_t space = 0;    // the slot chosen by the last placing
-  bool inVar1 = false, inVar2 = false, inVar3 = false, inVar4 = false;
-
-  Slot& slot(int k) { return slots_.at(static_cast<size_t>(k)); }
-  const Slot& slot(int k) const { return slots_.at(static_cast<size_t>(k)); }
-  Icon& icon(int item) { return icons_.at(static_cast<size_t>(item)); }
+  // ---- the strip
+  // The item slot k holds (0 for none), and the slot that holds an item (0 when not in hand).
+  int slotItem(int k) const { return k >= 1 && k <= slotCount ? state_.slots[static_cast<size_t>(k)] : 0; }
+  int slotOf(int item) const { return state_.slotOf(item); }
+  int page() const { return state_.page; }
   Clip& strip();
   Clip& marker(int k);
   Clip& iconClip(int item);
-  void initStrip();
-  int getfreespace() const;
-  void addstorage(int item);                       // first free slot, then placeobj
-  void addToinvantory1(int item) { addstorage(item); }
-  void placeobj(int item);
-  void move_inv();
+  bool nextEnabled() const { return roomRules::nextEnabled(state_, table_); }
+  bool prevEnabled() const { return roomRules::prevEnabled(state_); }
+  bool releaseItem(int item);
+  bool freefun1() { return freefun(1); }
+
+  // ---- pickups, as props offer them
+  void offerPickup(Clip& pickup);  // wires it to the pickup operation and hides it when taken
+  // The pickups among a holder's own children react (or only hide once taken, in a picture of
+  // them), and the pictures of taken items anywhere within it hide.
+  void holdItems(Clip& holder, bool asPicture);
+  void hideIfTaken(Clip& pickup);
+
+  // ---- selection, panels and uses
+  int selected() const { return state_.selected; }
+  const PanelSettings* panelOf(int item) const { return roomRules::panelOf(table_, item); }
+  const PanelSettings* panelNamed(const std::string& name) const { return roomRules::panelNamed(table_, name); }
+  const std::string& openPanelName() const { return state_.panel; }
+  bool panelIsOpen() const { return !state_.panel.empty(); }
+  void openPanel(const PanelSettings& panel);
+  void closePanel(const PanelSettings& panel);
+  void wireTarget(Clip& target);  // a shared use target, on press
+  void partDone(const MultiPart& target);
+  void askAdvert();
+
+  // ---- the end: the exit prop's last frame
+  void exitReached(Clip& exitProp);
+
+ protected:
+  std::shared_ptr<const ClipContext> handOn(std::shared_ptr<const ClipContext> given) override;
+
+  // What a level made from a bare table supplies, and what its own rules use.
+  virtual void defineRoom() {}
+  virtual void everyStart() {}
+  virtual void panelClosed(const PanelSettings& panel);  // by default the icons show again
+  void declare(const std::string& name);        // a Boolean flag
+  void declareNumber(const std::string& name);  // a whole-number field
+  void declareFamily(const std::string& prefix, int first, int last);
+  void declareNumberFamily(const std::string& prefix, int first, int last);
+  void scene(const std::string& label, std::function<void()> setUp);
+  void operation(const std::string& name, std::function<void(PointerEvent*)> run);
+  void useRule(UseRule rule) { useRules_.push_back(std::move(rule)); }
+  bool tryUse(const UseRule& rule, Clip& target);  // a level's own target: acts only when ready
+  std::int32_t countedUsed();                      // one piece used: the count drops and the icon shows it
+
+ private:
+  // The engine's own entries of the schema: named when the table names them, else kept apart
+  // from the level's flags.
+  struct EngineFlags {
+    int started = -1, panelOpen = -1, useMark = -1, selection = -1, ending = -1;
+    int counter = -1, full = -1;
+    std::vector<int> taken;   // by item number; -1 where the item keeps no taken flag
+    std::vector<int> pieces;  // by piece number; -1 where none
+  };
+
+  // ---- set-up
+  void define();
+  void defineFromData();
+  int declareEngine(const std::string& name, RoomSchema::Kind kind);
+  void setUpScene(const SceneSettings& scene);
+  void wireOperation(Clip& c, Input input, const std::string& name);
+  void react(Clip& c, Input input, void (RoomLevel::*member)(PointerEvent&));
+  RoomFlags flags() const;
+  bool engineFlag(int position) const { return flags().at(position) != 0; }
+  void setEngineFlag(int position, bool value) { flags().setAt(position, value ? 1 : 0); }
+
+  // ---- scenes and navigation
+  void enterScene();
+  bool closed() const;  // the way out is open: no way back
+  void nextView();
+  void nextFun(PointerEvent&);
+  void hitFun(PointerEvent&);
+
+  // ---- the strip
+  void addstorage(int item);  // the first free slot, then the strip closes up
+  void move_inv();            // the strip closes up
   void movenext_inv(PointerEvent&);
   void moveprev_inv(PointerEvent&);
   void nextPage();
   void prevPage();
   void fillnull();
-  int slotOf(int item) const;  // the slot that holds the item, 0 when it is not in hand
-  bool releaseItem(int item);
   void releaseItems(const std::vector<int>& items);  // one close-up for all of them
-  bool nextEnabled();
-  bool prevEnabled();
+  bool freefun(int k);
+  bool releaseOnce(const std::string& guard, const std::vector<int>& items);
+  // The strip as the state says: every icon in hand at its slot's marker, every marker at its
+  // home or parked, the arrows, the counted item's count.
+  void showStrip();
+  void showArrows();
+  void setArrow(const std::string& arrow, const std::string& cover, bool enabled, double dimmed);
+  // Once per instance, before the strip is first shown: the markers' home positions and the
+  // icons wired to selection.
+  void prepareView();
 
-  // ---- pickup
-  void offerPickup(Clip& pickup);   // wires it to the pickup operation and hides it when taken
-  // The pickups among a holder's own children react (or only hide once taken, in a picture of
-  // them), and the pictures of taken items anywhere within it hide.
-  void holdItems(Clip& holder, bool asPicture);
-  void hideTakenPictures(Clip& holder);  // children named table.picture* + N, under the holder
-  void hideIfTaken(Clip& pickup);
+  // ---- pickups
+  void hideTakenPictures(Clip& holder);  // children named with the data's picture prefix + N
   bool pickupTaken(const Clip& pickup) const;
   void pickupFun(PointerEvent&);
   void countedPickupFun(PointerEvent&);
   void takeItem(Clip& pickup);
   void takeCountedPiece(Clip& piece);
-  std::int32_t countedUsed();       // one piece used: the count drops and the icon shows it
 
-  // ---- selection
-  struct Selection {
-    int id = 0;  // the selected item, 0 for none
-  };
-  Selection dummy;
-  std::int32_t num = 0;
+  // ---- selection, panels and uses
   void selectFun(PointerEvent&);
   void select(Clip& icon);
-  int selected() const { return dummy.id; }
-  void clearSelection() { dummy.id = 0; }
+  void clearSelection() { state_.selected = 0; }
   void endSelection();  // glows cleared and nothing selected
-
-  // ---- inspection panels
-  const PanelSettings* panelOf(int item) const;
-  const PanelSettings* panelNamed(const std::string& name) const;
-  const std::string& openPanelName() const { return openPanel_; }
-  bool panelIsOpen() const { return !openPanel_.empty(); }
-  void openPanel(const PanelSettings& panel);
-  void closePanel(const PanelSettings& panel);
+  void showSelection();
   void closeFun(PointerEvent&);
-
-  // ---- use
-  void wireTarget(Clip& target);   // a shared use target, on press
+  void movePanel(Clip& panel, double x, double y);
+  void showPanelOpen(const PanelSettings& panel);
+  void applyCloseRules(int item);
   void useFun(PointerEvent&);
   void use(Clip& target);
   bool ready(const UseRule& rule, Clip& target);
   void applyUse(const UseRule& rule, Clip& target);
-  bool tryUse(const UseRule& rule, Clip& target);  // a level's own target: acts only when ready
-  void partDone(const MultiPart& target);
-  void askAdvert();
-
-  // ---- release operations
-  bool freefun(int k);
-  bool freefun1() { return freefun(1); }
-  bool freefun2() { return freefun(2); }
-  bool freefun3() { return freefun(3); }
-  bool freefun4() { return freefun(4); }
-  bool freefun5() { return freefun(5); }
-  bool releaseOnce(const std::string& guard, const std::vector<int>& items);
-
-  // ---- start and completion
-  void start();
-  void startFunc() { start(); }
-  void startGame() { start(); }
-  void exitReached(Clip& exitProp);
-  void completion();
-  void tweeningFunc();
-  void finalTweeingFn33();
-  void finish2ndLevel();
-
- protected:
-  // What a level supplies.
-  virtual void defineRoom() {}
-  virtual void beforeHitZone(int /*n*/) {}
-  virtual void everyStart() {}
-  virtual void afterPickup(int /*item*/) {}
-  virtual void panelOpened(const PanelSettings&) {}
-  virtual void panelClosed(const PanelSettings& panel);  // by default the icons show again
-
-  void declare(const std::string& name, bool& field);
-  void declare(const std::string& name, std::int32_t& field);
-  template <size_t N>
-  void declareFamily(const std::string& prefix, int first, int last, std::array<bool, N>& fields) {
-    for (int n = first; n <= last && n >= 0 && static_cast<size_t>(n) < N; ++n)
-      declare(prefix + std::to_string(n), fields[static_cast<size_t>(n)]);
-  }
-  template <size_t N>
-  void declareFamily(const std::string& prefix, int first, int last, std::array<std::int32_t, N>& fields) {
-    for (int n = first; n <= last && n >= 0 && static_cast<size_t>(n) < N; ++n)
-      declare(prefix + std::to_string(n), fields[static_cast<size_t>(n)]);
-  }
-  void scene(const std::string& label, std::function<void()> setUp);
-  void operation(const std::string& name, std::function<void(PointerEvent*)> run);
-  void useRule(UseRule rule) { useRules_.push_back(std::move(rule)); }
-
- private:
-  void define();
-  void defineFromData();
-  void setUpScene(const SceneSettings& scene);
   void useGroup(const UseGroup& group, PointerEvent* ev);
   UseRule withFollowUps(const UseSettings& use);
   void schedule(const Later& later);
   void fillSlot(const SlottedTarget& target, PointerEvent* ev);
   void openerTapped(const Opener& opener, PointerEvent* ev);
-  void applyCloseRules(int item);
-  void enterScene();
-  void showTopOf(std::vector<std::string>& stack);
-  void react(Clip& c, Input input, void (RoomLevel::*member)(PointerEvent&));
-  void updateArrows(double nextDimmed);
-  void setArrow(const std::string& arrow, const std::string& cover, bool enabled, double dimmed);
-  void moveMarker(int k, double x, double y);
-  void movePanel(Clip& panel, double x, double y);
-  bool holdsItem(int k) const { return k >= 1 && k <= slotCount && slots_[static_cast<size_t>(k)].objId != 0; }
+
+  // ---- start and completion
+  void start();
+  void completion();
+  void tweeningFunc();
+  void finalTweeingFn33();
+  void finish2ndLevel();
+
+  // The frames the level's own clips keep between scenes: the icons and their parts, the
+  // panels' contents.
+  std::map<std::string, std::int32_t> keptLooks() const;
   void flagProblem(const std::string& name, const char* what) const;
   void problem(const std::string& what) const;
 
   RoomTable table_;
   const LevelData* data_ = nullptr;
-  FlagTable flags_;
-  std::deque<bool> dataFlags_;            // the data's flags; a deque keeps their addresses
-  std::deque<std::int32_t> dataNumbers_;
+  LevelHost* host_ = nullptr;
+  RoomSchema schema_;
+  mutable RoomState state_;
+  EngineFlags engine_;
   std::map<std::string, std::function<void(PointerEvent*)>> operations_;
   std::map<std::string, std::function<void()>> setUps_;
   std::vector<UseRule> useRules_{};
-  std::array<Slot, slotCount + 1> slots_{};
-  std::vector<Icon> icons_{};
-  std::array<bool, 64> taken_{};
-  std::array<bool, 64> pieces_{};
-  std::int32_t counter_ = 0;
-  bool full_ = false;
-  bool started_ = false;
-  bool panelFlag_ = false;
-  bool useMark_ = false;
-  bool ending_ = false;
+  // The view's own bookkeeping.
+  std::array<double, slotCount + 1> homeX_{}, homeY_{};  // the markers' home positions, 1-based
+  double nextDimmed_ = 0.5;  // how the next arrow dims, after the last strip change
+  bool viewPrepared_ = false;
   bool defined_ = false;
-  std::string openPanel_{};
   std::uint64_t entries_ = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "game/room/levelData.h"
 #include "game/room/roomLevel.h"
+#include "game/room/roomRules.h"
 
 namespace sb {
 
@@ -19,13 +20,15 @@ void scenesOneTouchAway(RoomLevel& level, FramesAhead& out) {
     if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
   };
   const RoomTable& table = level.table();
-  if (!level.closed())
-    if (const std::string* parent = level.parentOf(label)) scene(*parent);
+  const RoomState state = level.state();
+  // Once the way out is open there is no way back.
+  bool closed = !table.closedFlag.empty() && level.flag(table.closedFlag);
+  if (!closed)
+    if (const std::string* parent = roomRules::parentOf(table, label)) scene(*parent);
   for (const MainView& view : table.mainViews) {
     if (view.label != label) continue;
-    if (!view.button.empty() && !level.nextArray.empty()) scene(level.nextArray.back());
-    for (int n = view.firstHit; n <= view.lastHit; ++n)
-      if (n >= 0 && static_cast<size_t>(n) < table.hitTargets.size()) scene(table.hitTargets[static_cast<size_t>(n)]);
+    if (!view.button.empty() && !state.nextStack.empty()) scene(state.nextStack.back());
+    for (int n = view.firstHit; n <= view.lastHit; ++n) scene(roomRules::hitTarget(table, n));
   }
   if (const LevelData* data = level.data())
     for (const SceneSettings& s : data->scenes)
@@ -33,7 +36,7 @@ void scenesOneTouchAway(RoomLevel& level, FramesAhead& out) {
         for (const SceneLink& link : s.links) scene(link.scene);
   // A selected item's panel slides in from off the stage.
   for (int k = 1; k <= RoomLevel::slotCount; ++k) {
-    int item = level.slot(k).objId;
+    int item = state.slots[static_cast<size_t>(k)];
     const PanelSettings* panel = item ? level.panelOf(item) : nullptr;
     Clip* clip = panel ? level.find(panel->name) : nullptr;
     FrameAhead f{clip, 0, {}};

@@ -1,14 +1,13 @@
 // The two ends of a level: its start, run by its first scene on every entry, and its completion,
 // from the exit prop's last frame to the shell's next screen.
-#include "game/room/roomLevel.h"
 #include "game/host/levelHost.h"
+#include "game/room/roomLevel.h"
 
 namespace sb {
 
 void RoomLevel::start() {
   if (table_.everyStartClearsHighlights) fillnull();
-  LevelHost* h = host();
-  if (h) h->setCover(false);
+  if (host_) host_->setCover(false);
   if (closed()) {
     child(table_.backButton.name).hide();
     for (const auto& name : table_.exitShows) child(name).show();
@@ -16,9 +15,12 @@ void RoomLevel::start() {
     for (const auto& name : table_.everyStartHides) child(name).hide();
   }
   everyStart();
-  if (started_) return;  // the clock and the strip start once per level
-  started_ = true;
-  if (h) h->startClock(table_.number);
+  if (engineFlag(engine_.started)) {
+    prepareView();  // a level restored from a state that had started
+    return;         // the clock and the strip start once per level
+  }
+  setEngineFlag(engine_.started, true);
+  if (host_) host_->startClock(table_.number);
   if (table_.firstStartClearsHighlights) fillnull();
   if (table_.clearsSelection) clearSelection();
   for (const auto& name : table_.firstStartHides) child(name).hide();
@@ -26,22 +28,21 @@ void RoomLevel::start() {
     for (const auto* cover : {&table_.nextCover, &table_.prevCover}) strip().child(*cover).show();
     for (const auto* arrow : {&table_.nextArrow, &table_.prevArrow}) strip().child(*arrow).setAlpha(*table_.startArrowOpacity);
   }
-  initStrip();
-  for (int n = 1; n <= table_.items; ++n) react(iconClip(n), table_.iconInput, &RoomLevel::selectFun);
+  prepareView();
 }
 
 // The exit prop's last frame: the way back and the options close, the room stops taking input,
 // and the exit prop itself hands over to the completion after a pause.
 void RoomLevel::exitReached(Clip& exitProp) {
-  if (ending_) return;  // the level ends and scores once
-  ending_ = true;
+  if (engineFlag(engine_.ending)) return;  // the level ends and scores once
+  setEngineFlag(engine_.ending, true);
   if (table_.exitHidesBack || table_.exitBackTransparent) {
     Clip& backButton = child(table_.backButton.name);
     if (table_.exitHidesBack) backButton.hide();
     if (table_.exitBackTransparent) backButton.setAlpha(0);
   }
   for (const auto& name : table_.exitShows) child(name).show();
-  if (LevelHost* h = host()) h->setOptionsVisible(false);
+  if (host_) host_->setOptionsVisible(false);
   std::weak_ptr<Clip> self = weak_from_this();
   exitProp.setTimeout(table_.exitDelayMs, [self] {
     if (auto level = std::dynamic_pointer_cast<RoomLevel>(self.lock())) level->completion();
@@ -50,7 +51,7 @@ void RoomLevel::exitReached(Clip& exitProp) {
 
 void RoomLevel::completion() {
   tweeningFunc();
-  if (LevelHost* h = host()) h->finishLevel(table_.number, table_.saves);
+  if (host_) host_->finishLevel(table_.number, table_.saves);
 }
 
 void RoomLevel::tweeningFunc() {
@@ -64,7 +65,7 @@ void RoomLevel::finalTweeingFn33() {
 }
 
 void RoomLevel::finish2ndLevel() {
-  if (LevelHost* h = host()) h->showScreen(table_.handOver);
+  if (host_) host_->showScreen(table_.handOver);
 }
 
 }  // namespace sb

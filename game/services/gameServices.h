@@ -4,6 +4,7 @@
 #include "game/services/adverts.h"
 #include "runtime/services/eventLog.h"
 #include "runtime/services/services.h"
+#include "runtime/display/clip.h"
 #include "runtime/services/store.h"
 
 namespace sb {
@@ -14,10 +15,23 @@ struct Services {
   Sound& sound;
   Links& links;
   Adverts& adverts;
-  Adverts2& adverts2;
+  InterstitialAdverts& interstitials;
   RatingPrompt& rating;
   Lifecycle& lifecycle;
   EventLog& events;
 };
+
+// The services as the program hands them to the shell's clips: the root is made with this
+// context and every clip the art builds under it is handed it too.
+struct ServicesContext : ClipContext {
+  explicit ServicesContext(Services s) : services(s) {}
+  Services services;
+};
+
+// The services a clip of the shell was handed, or null when it was made without them.
+inline Services* servicesOf(const Clip& c) {
+  const auto* context = c.contextAs<ServicesContext>();
+  return context ? const_cast<Services*>(&context->services) : nullptr;
+}
 
 }  // namespace sb

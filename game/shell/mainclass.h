@@ -57,13 +57,11 @@ class Mainclass : public Clip, public LevelHost {
   // Clocks: one repeating 1000 ms timer per level slot, counting seconds.
   void startClock(int n) override;
   void stopClock(int n) override;
+  std::int32_t clockSeconds(int n) const override;
+  void setClockSeconds(int n, std::int32_t seconds) override;
   bool clockRuns(int n) const;
   void timerFunc(int n);
   void scoreFunc(int n);
-  void timerFunc1() { timerFunc(1); }
-  void timerFunc2() { timerFunc(2); }
-  void timerFunc3() { timerFunc(3); }
-  void timerFunc4() { timerFunc(4); }
   void scoreFunc1() { scoreFunc(1); }
   void scoreFunc2() { scoreFunc(2); }
   void scoreFunc3() { scoreFunc(3); }
@@ -77,7 +75,6 @@ class Mainclass : public Clip, public LevelHost {
   void mainAdCallFun();
   void interAdFun() override;
   void videoAdFun() override;
-  Clip* runningLevel() override { return bgClip.get(); }
 
   // What a running level asks of its host besides the clock and the adverts.
   void finishLevel(int n, bool save) override;
@@ -106,6 +103,8 @@ class Mainclass : public Clip, public LevelHost {
   void escapeScreen();
   void scorePage();
   void advertStateOnTitle();
+  // The level select's strip of level buttons, as the art shows it now.
+  Clip& levelStrip();
   void placeStrip(int page);
   void showFinished(Clip& button, int n);
   void slideStrip(double x);

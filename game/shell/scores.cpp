@@ -54,6 +54,12 @@ void Mainclass::stopClock(int n) {
   if (tId[n]) clearInterval(tId[n]);
 }
 
+std::int32_t Mainclass::clockSeconds(int n) const { return n >= 1 && n <= slots ? timeCount[n] : 0; }
+
+void Mainclass::setClockSeconds(int n, std::int32_t seconds) {
+  if (n >= 1 && n <= slots && seconds >= 0) timeCount[n] = seconds;
+}
+
 bool Mainclass::clockRuns(int n) const {
   return n >= 1 && n <= slots && tId[n] != 0 && stage().timerActive(tId[n]);
 }

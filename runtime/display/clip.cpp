@@ -142,6 +142,7 @@ void Clip::rebuildChildren(int from, int to) {
     ClipPtr c = stage_->registry().make(p.symbol);
     if (!c) c = std::make_shared<Clip>();
     c->attach(*stage_, sym, p.name);
+    c->setContext(context_);
     c->placementIndex_ = static_cast<int>(pi);
     c->x_ = p.x;
     c->y_ = p.y;
@@ -267,6 +268,7 @@ bool Clip::isAncestorOf(const Clip& other) const {
 }
 
 void Clip::leftDisplay() {
+  leaving();
   ++epoch_;
   if (stage_) stage_->clipLeftDisplay(*this);
   for (auto& c : children_) c->leftDisplay();

@@ -17,6 +17,14 @@ namespace sb {
 
 class Stage;
 
+// What a program hands to the clips it makes before they build themselves (who hosts them, in
+// whatever terms the program has). The clips the art builds inside a clip are handed its
+// context as they are made; a clip may hand its children a context of its own instead.
+class ClipContext {
+ public:
+  virtual ~ClipContext() = default;
+};
+
 struct Glow {
   Color color;
   double alpha = 1;
@@ -47,6 +55,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip& root() const;
   std::string path() const;  // dotted instance names from the stage root
   bool onStage() const;      // part of the display tree under the stage root
+
+  // ---- context: set before the clip builds its first frame; its children are handed what
+  // handOn() makes of it
+  const ClipContext* context() const { return context_.get(); }
+  template <class T>
+  const T* contextAs() const { return dynamic_cast<const T*>(context_.get()); }
+  void setContext(std::shared_ptr<const ClipContext> given) { context_ = handOn(std::move(given)); }
 
   // ---- timeline
   int currentFrame() const { return frame_; }
@@ -169,6 +184,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void advanceTick();       // one tick of a playing clip
   void markDirty() const;
 
+
+ protected:
+  // The clip is leaving the display (its own parent dropped it, or an ancestor left).
+  virtual void leaving() {}
+  // The context this clip keeps (and hands its children), from the one it was given.
+  virtual std::shared_ptr<const ClipContext> handOn(std::shared_ptr<const ClipContext> given) { return given; }
+
  private:
   friend class Stage;
   void goTo(int frame, bool play);
@@ -191,6 +213,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
 
   Stage* stage_ = nullptr;
+  std::shared_ptr<const ClipContext> context_;
   const Symbol* symbol_ = nullptr;
   std::string name_;
   Clip* parent_ = nullptr;

@@ -23,20 +23,23 @@ Stage::~Stage() {
 
 // ---------------------------------------------------------------- creation
 
-ClipPtr Stage::create(const std::string& symbol, const std::string& instanceName) {
+ClipPtr Stage::create(const std::string& symbol, const std::string& instanceName,
+                      std::shared_ptr<const ClipContext> context) {
   const Symbol* sym = art_.find(symbol);
   if (!sym) throw std::invalid_argument("the art has no symbol '" + symbol + "'");
   ClipPtr c = registry_.make(symbol);
   if (!c) c = std::make_shared<Clip>();
   c->attach(*this, sym, instanceName);
+  c->setContext(std::move(context));
   c->enterFirstFrame();
   return c;
 }
 
-ClipPtr Stage::createClass(const std::string& className) {
+ClipPtr Stage::createClass(const std::string& className, std::shared_ptr<const ClipContext> context) {
   ClipPtr c = registry_.make(className);
   if (!c) return nullptr;
   c->attach(*this, art_.find(registry_.symbolOf(className)), "");
+  c->setContext(std::move(context));
   c->enterFirstFrame();
   return c;
 }
@@ -60,12 +63,13 @@ Clip& Stage::setRoot(ClipPtr root) {
   return *root_;
 }
 
-Clip& Stage::createRoot(const std::string& symbol) {
+Clip& Stage::createRoot(const std::string& symbol, std::shared_ptr<const ClipContext> context) {
   const Symbol* sym = art_.find(symbol);
   if (!sym) throw std::invalid_argument("the art has no symbol '" + symbol + "'");
   ClipPtr c = registry_.make(symbol);
   if (!c) c = std::make_shared<Clip>();
   c->attach(*this, sym, "root");
+  c->setContext(std::move(context));
   setRoot(c);
   c->enterFirstFrame();  // the root's first scripts already see themselves on the stage
   return *c;

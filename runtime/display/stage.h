@@ -65,7 +65,6 @@ class Signal {
   std::vector<Sub> subs_;
 };
 
-struct Services;
 
 class Stage {
  public:
@@ -81,17 +80,21 @@ class Stage {
   const ClassRegistry& registry() const { return registry_; }
 
   // A new clip of a symbol, with its code class if one is registered under the symbol's
-  // name; its first frame is built and scripted. Throws std::invalid_argument for an unknown symbol.
-  ClipPtr create(const std::string& symbol, const std::string& instanceName = "");
-  // A new instance of a registered class; its symbol is the one of the same name if any.
-  ClipPtr createClass(const std::string& className);
+  // name; it is handed the context, then its first frame is built and scripted. Throws
+  // std::invalid_argument for an unknown symbol.
+  ClipPtr create(const std::string& symbol, const std::string& instanceName = "",
+                 std::shared_ptr<const ClipContext> context = nullptr);
+  // A new instance of a registered class, handed the context before it builds itself; its
+  // symbol is the one of the same name if any.
+  ClipPtr createClass(const std::string& className, std::shared_ptr<const ClipContext> context = nullptr);
   // An empty clip with no symbol.
   ClipPtr createEmpty(const std::string& instanceName = "");
   // Makes the stage root; the previous one leaves the display.
   Clip& setRoot(ClipPtr root);
   Clip* root() const { return root_.get(); }
-  // Makes a new clip of the symbol the stage root before its first frame is scripted.
-  Clip& createRoot(const std::string& symbol);
+  // Makes a new clip of the symbol the stage root before its first frame is scripted, handed
+  // the context first.
+  Clip& createRoot(const std::string& symbol, std::shared_ptr<const ClipContext> context = nullptr);
 
   // ---- the clock
   std::int64_t now() const { return now_; }
@@ -121,8 +124,7 @@ class Stage {
   Signal<PointerEvent&> stagePress, stageMove, stageRelease;
   void follow(Clip& c, bool on);
 
-  // ---- the outside world, as the game reaches it
-  Services* services = nullptr;  // set by the program before the root is created
+  // ---- chance
   Random random;
 
   // ---- modes and reporting

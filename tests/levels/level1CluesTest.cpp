@@ -25,7 +25,7 @@ TEST(Level1Clues, EveryLockOfTheLevelHasOneClueShowingTheCodeTheLockWants) {
     for (int f : shown[lock]) EXPECT_TRUE(f >= 1 && f <= rules.frames) << lock;
   }
   ASSERT_TRUE(shown.count("puzzle3"));
-  EXPECT_EQ(shown["puzzle3"], level1Data().grids.front().settings.target);
+  EXPECT_EQ(shown["puzzle3"], puzzleSettings<GridSettings>(level1Data(), "puzzle3").target);
   EXPECT_EQ(shown.size(), locks.size() + 1);
 }
 

@@ -25,23 +25,26 @@ TEST(Level2Clues, EveryPuzzleThatNeedsAClueHasOneShowingWhatTheCodeWants) {
     byPuzzle[p] = c;
   }
   const LevelData& d = level2Data();
-  for (const auto& l : d.locks) {
-    ASSERT_TRUE(byPuzzle.count(l.className)) << l.className;
-    EXPECT_EQ(byPuzzle[l.className]["solution"].get<std::vector<int>>(), l.settings.target) << l.className;
-    EXPECT_EQ(byPuzzle[l.className]["armedBy"], l.settings.precondition) << l.className;
-    for (int f : l.settings.target) EXPECT_TRUE(f >= 1 && f <= l.settings.frames) << l.className;
+  size_t clued = 0;
+  for (const auto& p : d.puzzles) {
+    if (const auto* l = p.as<LockSettings>()) {
+      ASSERT_TRUE(byPuzzle.count(p.className)) << p.className;
+      EXPECT_EQ(byPuzzle[p.className]["solution"].get<std::vector<int>>(), l->target) << p.className;
+      EXPECT_EQ(byPuzzle[p.className]["armedBy"], l->precondition) << p.className;
+      for (int f : l->target) EXPECT_TRUE(f >= 1 && f <= l->frames) << p.className;
+      ++clued;
+    } else if (const auto* dial = p.as<DialSettings>()) {
+      ASSERT_TRUE(byPuzzle.count(p.className));
+      EXPECT_EQ(byPuzzle[p.className]["solution"].get<std::vector<int>>(), zoneOrder(*dial));
+      EXPECT_EQ(byPuzzle[p.className]["armedBy"], dial->gate);
+      ++clued;
+    } else if (p.as<MatchSettings>()) {
+      // The memory match shows its own cards: it needs none, and the table says so.
+      EXPECT_FALSE(byPuzzle.count(p.className));
+      EXPECT_TRUE(all["choices"]["noClue"].contains(p.className));
+    }
   }
-  for (const auto& dial : d.dials) {
-    ASSERT_TRUE(byPuzzle.count(dial.className));
-    EXPECT_EQ(byPuzzle[dial.className]["solution"].get<std::vector<int>>(), zoneOrder(dial.settings));
-    EXPECT_EQ(byPuzzle[dial.className]["armedBy"], dial.settings.gate);
-  }
-  // The memory match shows its own cards: it needs none, and the table says so.
-  for (const auto& m : d.matches) {
-    EXPECT_FALSE(byPuzzle.count(m.className));
-    EXPECT_TRUE(all["choices"]["noClue"].contains(m.className));
-  }
-  EXPECT_EQ(byPuzzle.size(), d.locks.size() + d.dials.size());
+  EXPECT_EQ(byPuzzle.size(), clued);
 }
 
 // A clue is seen only where its puzzle is armed: item 11's card only while item 11 is in hand;
@@ -74,7 +77,11 @@ TEST(Level2Clues, EachClueIsSeenOnlyWhereItsPuzzleIsArmed) {
   }
   // Variant C locks and a gated dial test their flag with the code itself: a clue seen early
   // cannot leave them open to nothing.
-  for (const auto& l : d.locks) EXPECT_EQ(l.settings.variant, LockSettings::C) << l.className;
+  for (const auto& p : d.puzzles) {
+    if (const auto* l = p.as<LockSettings>()) {
+      EXPECT_EQ(l->variant, LockSettings::C) << p.className;
+    }
+  }
 }
 
 TEST(Level2Clues, TheCardShowsTheToyBoxNumbersLeftToRight) {

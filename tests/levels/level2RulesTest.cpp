@@ -275,7 +275,7 @@ TEST(Level2Puzzles, TheDialWaitsForTheGemsPanelAndOpensTheClockCase) {
   upTo(r, level2Way::gems);
   r.run({"use 9 hitstobj13"});
   auto& dial = dynamic_cast<NeedleDial&>(r.runner->resolve("joy4"));
-  r.dragNeedleTo(*r.dialNamed("joy4"), r.lockPath("joy4"), 1);
+  r.dragNeedleTo("joy4", 1);
   EXPECT_EQ(dial.mycount1, 0);  // the gems' panel not opened yet
   r.run({"open 20", "close", "go zoom26"});
   r.solve("joy4");

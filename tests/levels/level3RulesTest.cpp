@@ -62,7 +62,7 @@ TEST_F(Level3Rules, ThePuzzlesIgnoreTheirAnswerUntilArmed) {
   r.run(level3Way::helicopter);
   r.run(level3Way::sofa);
   r.run({"open 11", "press draabox", "wait 300"});
-  const ReelSettings& reels = level3Data().reels.front().settings;
+  const ReelSettings& reels = puzzleSettings<ReelSettings>(level3Data(), "puzzlemov");
   const std::string reel = r.lockPath("puzzlemov") + ".z1";
   for (int guard = 0; guard < 30 && r.frameOf(reel) != reels.target[0]; ++guard) r.wait(300);
   r.press(reel);
@@ -214,10 +214,13 @@ TEST_F(Level3Rules, TheStarsPlaceIsReachedThreeWaysAndEachLiftsTheBlocker) {
     EXPECT_TRUE(r.visible("object4"));
   }
   r.take(4);
-  r.go("s8");
-  EXPECT_FALSE(r.visible("pic4_mc"));
-  r.press("stary");
+  // Once the star is taken nothing of it stays, and the balloon no longer leads to its empty place.
   EXPECT_FALSE(r.visible("object4"));
+  for (const char* from : {"s8", "bg1"}) {
+    r.go(from);
+    EXPECT_FALSE(r.visible("pic4_mc")) << from;
+    EXPECT_FALSE(r.visible("stary")) << from;
+  }
 }
 
 TEST_F(Level3Rules, TheHelicopterFliesFromItsBatteryAndAgainIfItsFlightIsLeft) {

@@ -80,7 +80,7 @@ struct Monkey {
     const RoomTable& t = level->table();
     std::vector<int> slotOfItem(static_cast<size_t>(t.items) + 1, 0);
     for (int k = 1; k <= RoomLevel::slotCount; ++k) {
-      int item = level->slot(k).objId;
+      int item = level->slotItem(k);
       if (item == 0) continue;
       ASSERT_TRUE(item >= 1 && item <= t.items) << when << ": slot " << k << " holds " << item;
       ASSERT_EQ(slotOfItem[static_cast<size_t>(item)], 0) << when << ": item " << item << " in two slots";
@@ -89,7 +89,7 @@ struct Monkey {
         ASSERT_TRUE(level->taken(item)) << when << ": item " << item << " in hand but never taken";
       }
     }
-    ASSERT_TRUE(level->scount1 >= 0 && level->scount1 <= t.lastPage) << when;
+    ASSERT_TRUE(level->page() >= 0 && level->page() <= t.lastPage) << when;
     // Pickups of taken items and icons of items not in hand are never on screen.
     std::vector<std::pair<Clip*, bool>> todo{{level, true}};
     const Clip* strip = level->findChild(t.strip);

@@ -51,9 +51,10 @@ struct MatchRun : StageFixture {
   FakeShell* shell = nullptr;
   NumberLevel* level = nullptr;
   MemoryMatch* board = nullptr;
+  std::shared_ptr<LevelContext> inLevel = std::make_shared<LevelContext>();
 
   explicit MatchRun(std::uint64_t seed = 7) : StageFixture(matchArt()) {
-    registerMatch(registry, "joy1", matchRules());
+    registerPuzzle(registry, matchKind(), "joy1", matchRules());
     registry.add<FakeShell>("fakeShell");
     registry.add<NumberLevel>("numberLevel");
     stage = std::make_unique<Stage>(art, registry);
@@ -64,7 +65,9 @@ struct MatchRun : StageFixture {
     level = dynamic_cast<NumberLevel*>(made.get());
     shell->level = made;
     shell->addChild(made);
-    auto clip = stage->create("joy1", "joy1");
+    inLevel->host = shell;
+    inLevel->level = made;
+    auto clip = stage->create("joy1", "joy1", inLevel);
     level->addChild(clip);
     board = dynamic_cast<MemoryMatch*>(clip.get());
   }
@@ -266,7 +269,7 @@ TEST(MemoryMatch, EveryNewBoardDealsAgain) {
   run.stage->advance(300);
   std::vector<int> first = run.board->genarr1;
   run.level->removeChild(*run.board);
-  auto clip = run.stage->create("joy1", "joy1");
+  auto clip = run.stage->create("joy1", "joy1", run.inLevel);
   run.level->addChild(clip);
   auto* second = dynamic_cast<MemoryMatch*>(clip.get());
   run.stage->advance(300);

@@ -69,12 +69,12 @@ struct DialRun : PuzzleStage {
   Point origin{400, 300};
 
   DialRun() : PuzzleStage(dialArt()) {
-    registerDial(registry, "joy4", dialRules());
+    registerPuzzle(registry, dialKind(), "joy4", dialRules());
     startLevel();
     place();
   }
   void place() {
-    auto clip = stage->create("joy4", "joy4");
+    auto clip = stage->create("joy4", "joy4", inLevel);
     clip->setPosition(origin.x, origin.y);
     level->addChild(clip);
     dial = dynamic_cast<NeedleDial*>(clip.get());

@@ -11,7 +11,6 @@
 #include "runtime/display/stage.h"
 #include "game/host/levelHost.h"
 #include "game/puzzles/puzzleHost.h"
-#include "game/puzzles/registerPuzzles.h"
 #include "tests/puzzles/lockFixtures.h"
 #include "tests/runtime/stageFixture.h"
 
@@ -23,7 +22,6 @@ class FakeShell : public Clip, public LevelHost {
   ClipPtr level;
   void interAdFun() override { adverts.push_back("inter"); }
   void videoAdFun() override { adverts.push_back("video"); }
-  Clip* runningLevel() override { return level.get(); }
   void startClock(int) override {}
   void stopClock(int) override {}
   void finishLevel(int, bool) override {}
@@ -53,6 +51,8 @@ class FakeLevel : public Clip, public PuzzleLevel {
 struct PuzzleStage : StageFixture {
   FakeShell* shell = nullptr;
   FakeLevel* level = nullptr;
+  // What a puzzle placed in the level is handed as it is made: the shell and the level.
+  std::shared_ptr<LevelContext> inLevel = std::make_shared<LevelContext>();
 
   using StageFixture::StageFixture;
   // Registers the fakes, makes the stage (with the random seed, if one is given) and puts the
@@ -68,6 +68,8 @@ struct PuzzleStage : StageFixture {
     level = dynamic_cast<FakeLevel*>(made.get());
     shell->level = made;
     shell->addChild(made);
+    inLevel->host = shell;
+    inLevel->level = made;
   }
 };
 
@@ -77,13 +79,13 @@ std::string puzzleArt();
 struct PuzzleRun : PuzzleStage {
 
   PuzzleRun() : PuzzleStage(puzzleArt()) {
-    for (const auto& [name, rules] : lockMembers()) registerLock(registry, name, rules);
-    registerGrid(registry, "puzzle3", gridFixture());
+    for (const auto& [name, rules] : lockMembers()) registerPuzzle(registry, lockKind(), name, rules);
+    registerPuzzle(registry, gridKind(), "puzzle3", gridFixture());
     startLevel();
   }
   // A lock placed in the level, as a scene would hold it.
   Clip& place(const std::string& member) {
-    auto lock = stage->create(member, member);
+    auto lock = stage->create(member, member, inLevel);
     level->addChild(lock);
     return *lock;
   }

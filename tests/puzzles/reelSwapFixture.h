@@ -47,13 +47,13 @@ inline std::string reelSwapArt() {
 struct ReelSwapRun : PuzzleStage {
 
   explicit ReelSwapRun(std::uint64_t seed = 1) : PuzzleStage(reelSwapArt()) {
-    registerReels(registry, "puzzlemov", reelFixture());
-    registerSwap(registry, "puzzlerswap", swapFixture());
+    registerPuzzle(registry, reelsKind(), "puzzlemov", reelFixture());
+    registerPuzzle(registry, swapKind(), "puzzlerswap", swapFixture());
     startLevel(seed);
   }
   template <class T>
   T& place(const std::string& symbol) {
-    auto p = stage->create(symbol, symbol);
+    auto p = stage->create(symbol, symbol, inLevel);
     level->addChild(p);
     return dynamic_cast<T&>(*p);
   }

@@ -51,9 +51,9 @@ struct TraceRun : PuzzleStage {
   static constexpr double atX = 100, atY = 50;  // where the drawing stands on the stage
 
   TraceRun() : PuzzleStage(traceArt()) {
-    registerTrace(registry, "puzzleddraw", traceFixture());
+    registerPuzzle(registry, traceKind(), "puzzleddraw", traceFixture());
     startLevel();
-    auto d = stage->create("puzzleddraw", "puzzleddraw");
+    auto d = stage->create("puzzleddraw", "puzzleddraw", inLevel);
     d->setPosition(atX, atY);
     level->addChild(d);
     drawing = dynamic_cast<puzzleddraw*>(d.get());

@@ -63,8 +63,6 @@ inline RoomTable twoViewTable() {
 class TwoViewRoom : public RoomLevel {
  public:
   TwoViewRoom() : RoomLevel(twoViewTable()) {}
-  std::array<bool, 11> a{};
-  bool p3 = false, fr1 = false, lit = false;
 
   void potFun(PointerEvent& ev) {
     tryUse({.item = 1, .scene = "z3", .mustShow = 1, .flag = "a1", .sendFrame = 2, .advert = true}, *ev.current);
@@ -89,10 +87,10 @@ class TwoViewRoom : public RoomLevel {
 
  protected:
   void defineRoom() override {
-    declareFamily("a", 1, 10, a);
-    declare("p3", p3);
-    declare("fr1", fr1);
-    declare("lit", lit);
+    declareFamily("a", 1, 10);
+    declare("p3");
+    declare("fr1");
+    declare("lit");
     scene("z1", [this] {
       for (int n = 1; n <= 5; ++n) offerPickup(child("thinks", n));
     });
@@ -174,21 +172,12 @@ inline RoomTable oneViewTable() {
 class OneViewRoom : public RoomLevel {
  public:
   OneViewRoom() : RoomLevel(oneViewTable()) {}
-  std::array<bool, 6> use{};
-  std::array<std::int32_t, 5> i{};
-  bool lit = false, gap1 = false, open1 = false, open2 = false, fr2 = false, gap39 = false, dealt = false;
 
  protected:
   void defineRoom() override {
-    declareFamily("use", 1, 5, use);
-    declare("lit", lit);
-    declare("gap1", gap1);
-    declare("open1", open1);
-    declare("open2", open2);
-    declare("fr2", fr2);
-    declare("gap39", gap39);
-    declare("dealt", dealt);
-    declareFamily("i", 1, 4, i);
+    declareFamily("use", 1, 5);
+    for (const char* name : {"lit", "gap1", "open1", "open2", "fr2", "gap39", "dealt"}) declare(name);
+    declareNumberFamily("i", 1, 4);
     scene("z1", [this] {
       for (int n = 1; n <= 5; ++n) offerPickup(child("thing", n));
       offerPickup(child("thingss20"));
@@ -198,7 +187,7 @@ class OneViewRoom : public RoomLevel {
     });
     scene("z3", [this] {
       wireTarget(child("hitstobj1"));
-      if (use[1]) child("hitstobj1").hide();
+      if (flag("use1")) child("hitstobj1").hide();
       wireLink(child("link1"), "z4", Input::Tap);
     });
     scene("z5", [this] {
@@ -206,7 +195,7 @@ class OneViewRoom : public RoomLevel {
       offerPickup(child("thing12"));
       offerPickup(child("thingss21"));
       wireTarget(child("hitstobj5"));
-      if (use[5]) child("hitstobj5").hide();
+      if (flag("use5")) child("hitstobj5").hide();
     });
     MultiPart chest{{"use3", "use4"}, "open1", 200, [this] { showBlocker(); }, [this] {
                       if (Clip* c = find("chest")) c->gotoAndStop(2);
@@ -227,7 +216,7 @@ class OneViewRoom : public RoomLevel {
   }
   // Once the door is open the room takes no more input, whenever its main view is shown.
   void everyStart() override {
-    if (!use[2]) return;
+    if (!flag("use2")) return;
     child("back_btn").hide();
     child("stop_mc").show();
     child("panel_stop_mc").show();

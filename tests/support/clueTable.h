@@ -22,21 +22,13 @@ struct Answer {
   std::string armedBy;
 };
 
-// Every puzzle of the level whose answer a clue shows, by class name: the locks' and the
-// grids' targets, the reels' targets, the boards' solutions, the drawings' paths and the dials'
-// zones in order. (A memory match shows its own cards and needs no clue.)
+// Every puzzle of the level whose answer a clue shows, by class name, as its kind says: the
+// locks' and the grids' targets, the reels' targets, the boards' solutions, the drawings' paths
+// and the dials' zones in order. (A memory match shows its own cards and needs no clue.)
 inline std::map<std::string, Answer> puzzleAnswers(const LevelData& d) {
   std::map<std::string, Answer> out;
-  for (const auto& l : d.locks) out[l.className] = {l.settings.target, l.settings.precondition};
-  for (const auto& g : d.grids) out[g.className] = {g.settings.target, g.settings.precondition};
-  for (const auto& r : d.reels) out[r.className] = {r.settings.target, r.settings.precondition};
-  for (const auto& b : d.swaps) out[b.className] = {b.settings.solution, b.settings.precondition};
-  for (const auto& t : d.traces) out[t.className] = {t.settings.path, t.settings.precondition};
-  for (const auto& dial : d.dials) {
-    std::vector<int> zones;
-    for (const auto& step : dial.settings.order) zones.insert(zones.end(), step.begin(), step.end());
-    out[dial.className] = {zones, dial.settings.gate};
-  }
+  for (const auto& p : d.puzzles)
+    if (auto a = p.answer()) out[p.className] = {a->solution, a->armedBy};
   return out;
 }
 

@@ -46,19 +46,16 @@ inline std::string numberedName(const std::string& prefix, int n, const std::str
 // A stretch of walkthrough steps, one step a line (RoomDriver::run).
 using Steps = std::vector<std::string>;
 
-// The entry of a puzzle list (data.locks, data.reels, ...) under a class name, or null.
-template <class Entry>
-const Entry* entryNamed(const std::vector<Entry>& entries, const std::string& name) {
-  for (const auto& e : entries)
-    if (e.className == name) return &e;
-  return nullptr;
+// A puzzle's settings of a level's data by its class name; a name the data lacks, or a puzzle
+// of another kind, is a fault of the test.
+template <class Settings>
+const Settings& puzzleSettings(const LevelData& data, const std::string& name) {
+  const PuzzleEntry* p = puzzleNamed(data.puzzles, name);
+  const Settings* s = p ? p->as<Settings>() : nullptr;
+  if (!s) throw std::runtime_error("no puzzle " + name + " of that kind");
+  return *s;
 }
-
-// A lock of a level's data by its class name; a name the data lacks is a fault of the test.
-inline const LockSettings& lockOf(const LevelData& data, const std::string& name) {
-  if (const LockEntry* l = entryNamed(data.locks, name)) return l->settings;
-  throw std::runtime_error("no lock " + name);
-}
+inline const LockSettings& lockOf(const LevelData& data, const std::string& name) { return puzzleSettings<LockSettings>(data, name); }
 
 // One interstitial advert asked for: what the player had just done (the instance name of the
 // touched clip, or "wait" when it came due while time passed), the item selected then, and the
@@ -381,14 +378,7 @@ class RoomDriver : public GameRun {
     takePiece(piece);
   }
 
-  // ---- puzzles, solved from their settings
-  const LockEntry* lockNamed(const std::string& name) const { return entryNamed(data.locks, name); }
-  const GridEntry* gridNamed(const std::string& name) const { return entryNamed(data.grids, name); }
-  const MatchEntry* matchNamed(const std::string& name) const { return entryNamed(data.matches, name); }
-  const DialEntry* dialNamed(const std::string& name) const { return entryNamed(data.dials, name); }
-  const ReelEntry* reelsNamed(const std::string& name) const { return entryNamed(data.reels, name); }
-  const SwapEntry* boardNamed(const std::string& name) const { return entryNamed(data.swaps, name); }
-  const TraceEntry* drawingNamed(const std::string& name) const { return entryNamed(data.traces, name); }
+  // ---- puzzles, solved the way their kind solves them (game/puzzles/puzzleKind.h)
   // The centre of a clip's box on the stage.
   Point centreOf(const std::string& target) {
     json box = clip(target)["box"];
@@ -411,165 +401,73 @@ class RoomDriver : public GameRun {
     noteAdverts("up");
     return down["hit"].is_string() ? down["hit"].get<std::string>() : std::string();
   }
-  // Traces a drawing's way in one stroke, from its marker through its checkpoints in order.
-  void traceDrawing(const std::string& name) {
-    const TraceEntry* d = drawingNamed(name);
-    ASSERT_TRUE(d) << name;
-    std::string path = lockPath(name);
-    std::vector<Point> way{centreOf(path + "." + d->settings.marker)};
-    for (int k : d->settings.path) way.push_back(centreOf(path + "." + d->settings.checkpointPrefix + std::to_string(k)));
-    std::string marker = runner->resolve(path + "." + d->settings.marker).path();
-    std::string hit = stroke(way);
-    EXPECT_TRUE(hit == marker || hit.rfind(marker + ".", 0) == 0) << "the stroke began on " << hit;
-  }
-  // Watches the reels turn and presses each one as it shows its right symbol, the way a player
-  // stops them; returns once every reel has been stopped on its symbol.
-  void stopReels(const std::string& name) {
-    const ReelEntry* r = reelsNamed(name);
-    ASSERT_TRUE(r) << name;
-    const ReelSettings& s = r->settings;
-    std::string path = lockPath(name);
-    wait(s.wireDelayMs);
-    std::set<size_t> stopped;
-    for (int tick = 0; tick < 4 * s.frames && stopped.size() < s.target.size(); ++tick) {
-      for (size_t k = 0; k < s.target.size(); ++k) {
-        std::string reel = path + "." + s.cellPrefix + std::to_string(k + 1);
-        if (stopped.count(k) || frameOf(reel) != s.target[k]) continue;
-        press(reel);
-        stopped.insert(k);
-        if (stopped.size() == s.target.size()) return;  // the last press opens it: the reels are gone
-      }
-      wait(s.tickMs);
-    }
-    EXPECT_EQ(stopped.size(), s.target.size()) << name << ": not every reel came round";
-  }
-  // Reads the board as it is dealt and swaps each piece into its place: a tile that is wrong,
-  // the tile that shows the piece it wants, then the swap button.
-  void sortBoard(const std::string& name) {
-    const SwapEntry* b = boardNamed(name);
-    ASSERT_TRUE(b) << name;
-    const SwapSettings& s = b->settings;
-    std::string path = lockPath(name);
-    wait(1);  // dealt at the next turn
-    auto tile = [&](size_t k) { return path + "." + s.tilePrefix + std::to_string(k + 1); };
-    for (size_t k = 0; k < s.solution.size(); ++k) {
-      if (frameOf(tile(k)) == s.solution[k]) continue;
-      for (size_t j = k + 1; j < s.solution.size(); ++j) {
-        if (frameOf(tile(j)) != s.solution[k]) continue;
-        press(tile(k));
-        press(tile(j));
-        press(path + "." + s.button);
-        break;
-      }
-      EXPECT_EQ(frameOf(tile(k)), s.solution[k]) << name << " tile " << k + 1;
-    }
-  }
   std::string lockScene(const std::string& name) { return placeOf(name).scene; }
   std::string lockPath(const std::string& lock) {
     json paths = cmd("find " + lock)["paths"];
     EXPECT_EQ(paths.size(), 1u) << lock << " in " << scene();
     return paths.empty() ? lock : paths[0].get<std::string>();
   }
-  // Touches each cell on from the frame it shows to the frame the code wants.
+
+  // A puzzle on view as a kind's way of solving it reads and touches it: every touch goes
+  // through hit-testing and must land on the part it aims at.
+  class Hands : public PuzzleHands {
+   public:
+    Hands(RoomDriver& r, std::string puzzlePath) : r_(r), path_(std::move(puzzlePath)) {}
+    int frameOf(const std::string& part) override { return r_.frameOf(at(part)); }
+    Rect boxOf(const std::string& part) override {
+      json box = r_.clip(at(part))["box"];
+      return {box[0].get<double>(), box[1].get<double>(), box[2].get<double>(), box[3].get<double>()};
+    }
+    void press(const std::string& part) override { r_.press(at(part)); }
+    void tap(const std::string& part) override { r_.tap(at(part)); }
+    void stroke(const std::string& startPart, const std::vector<Point>& points) override {
+      std::string start = r_.runner->resolve(at(startPart)).path();
+      std::string hit = r_.stroke(points);
+      EXPECT_TRUE(hit == start || hit.rfind(start + ".", 0) == 0) << "the stroke began on " << hit << ", not " << start;
+    }
+    void wait(int ms) override { r_.wait(ms); }
+    void expect(bool ok, const std::string& what) override { EXPECT_TRUE(ok) << path_ << ": " << what; }
+
+   private:
+    std::string at(const std::string& part) const { return path_ + "." + part; }
+    RoomDriver& r_;
+    std::string path_;
+  };
+
+  // Touches each cell of a lock on from the face it shows to the face the code wants.
   void enterCode(const std::string& lock, const std::vector<int>& code) {
-    const LockEntry* l = lockNamed(lock);
-    ASSERT_TRUE(l) << lock;
-    const LockSettings& s = l->settings;
-    std::string path = lockPath(lock);
-    std::string verb = s.variant == LockSettings::A ? "tap" : "press";
+    const LockSettings& s = lockOf(data, lock);
+    Hands hands(*this, lockPath(lock));
     for (size_t k = 0; k < code.size(); ++k) {
-      std::string cell = path + "." + s.cellPrefix + std::to_string(k + 1);
-      for (int guard = 0; guard < s.frames && frameOf(cell) != code[k]; ++guard) touch(verb, cell);
+      std::string cell = s.cellPrefix + std::to_string(k + 1);
+      for (int guard = 0; guard < s.frames && hands.frameOf(cell) != code[k]; ++guard) {
+        if (s.variant == LockSettings::A) hands.tap(cell);
+        else hands.press(cell);
+      }
     }
   }
-  // A memory match played as a player with a good memory plays it: turn cards two at a time to
-  // see their faces (a wrong pair turns the board down again), then turn each pair remembered.
-  // Returns the faces as the player saw them, card by card.
-  std::map<int, int> playMatch(const MatchEntry& m) {
-    const MatchSettings& s = m.settings;
-    std::string path = lockPath(m.className);
-    auto card = [&](int k) { return path + "." + numberedName(s.cardPrefix, k); };
-    std::map<int, int> seen;  // card -> the face it showed
-    auto turn = [&](int k) {
-      press(card(k));
-      seen[k] = frameOf(card(k));
-      EXPECT_GT(seen[k], 1) << "card " << k << " shows no face";
-      return seen[k];
-    };
-    wait(s.dealDelayMs);  // the deal
-    for (int a = 1; a < s.cards; a += 2) {
-      if (frameOf(card(a)) > 1 || frameOf(card(a + 1)) > 1) continue;  // a pair found before
-      if (turn(a) != turn(a + 1)) wait(s.mismatchMs);
-    }
-    std::map<int, std::vector<int>> byFace;
-    for (const auto& [k, face] : seen) byFace[face].push_back(k);
-    for (const auto& [face, two] : byFace) {
-      EXPECT_EQ(two.size(), 2u) << "face " << face;
-      if (two.size() != 2 || frameOf(card(two[0])) > 1) continue;  // up already
-      turn(two[0]);
-      turn(two[1]);
-    }
-    return seen;
+  // Swaps each piece of a tile board into its place, the board's own way.
+  void sortBoard(const std::string& name) {
+    const PuzzleEntry* board = puzzleNamed(data.puzzles, name);
+    ASSERT_TRUE(board) << name;
+    Hands hands(*this, lockPath(name));
+    board->solve(hands);
   }
-  // Drags a dial's needle by its tip to each zone of its order in turn.
-  void turnDial(const DialEntry& d) {
-    const DialSettings& s = d.settings;
-    std::string path = lockPath(d.className);
-    for (const auto& step : s.order)
-      for (int zone : step) dragNeedleTo(d, path, zone);
-  }
-  // Takes the needle by its tip, lets it follow the finger to the zone's middle and lets go there.
-  void dragNeedleTo(const DialEntry& d, const std::string& dial, int zone) {
-    std::string needle = dial + "." + d.settings.needle;
-    json tip = clip(needle + "." + d.settings.tip)["box"];
-    json to = clip(dial + "." + numberedName(d.settings.zonePrefix, zone))["box"];
-    auto mid = [](const json& b, int i) { return std::to_string(b[i].get<double>() + b[i + 2].get<double>() / 2); };
-    json a = cmd("down " + mid(tip, 0) + " " + mid(tip, 1));
-    std::string hit = a["hit"].is_string() ? a["hit"].get<std::string>() : std::string();
-    EXPECT_EQ(hit.rfind(runner->resolve(needle).path(), 0), 0u) << "the needle was not taken: " << hit;
-    cmd("move " + mid(to, 0) + " " + mid(to, 1));
-    cmd("up " + mid(to, 0) + " " + mid(to, 1));
-    noteAdverts(d.settings.needle);
+  // Takes a dial's needle by its tip, lets it follow the finger to the zone's middle and lets go there.
+  void dragNeedleTo(const std::string& dial, int zone) {
+    const DialSettings& s = puzzleSettings<DialSettings>(data, dial);
+    Hands hands(*this, lockPath(dial));
+    const std::string tip = s.needle + "." + s.tip;
+    hands.stroke(s.needle, {hands.middleOf(tip), hands.middleOf(s.zonePrefix + std::to_string(zone))});
+    noteAdverts(s.needle);
   }
   void solve(const std::string& name) {
     goTo(placeOf(name));
-    if (const MatchEntry* m = matchNamed(name)) {
-      playMatch(*m);
-      wait(m->settings.solvedDelayMs);
-      return;
-    }
-    if (const DialEntry* d = dialNamed(name)) {
-      turnDial(*d);
-      wait(d->settings.solvedDelayMs);
-      return;
-    }
-    if (const LockEntry* l = lockNamed(name)) {
-      if (l->settings.variant != LockSettings::A) wait(300);  // their cells react after a moment
-      enterCode(name, l->settings.target);
-      wait(l->settings.variant == LockSettings::B ? 300 : 100);
-      return;
-    }
-    if (reelsNamed(name)) {
-      stopReels(name);
-      return;
-    }
-    if (const SwapEntry* b = boardNamed(name)) {
-      sortBoard(name);
-      wait(b->settings.completionDelayMs);
-      return;
-    }
-    if (const TraceEntry* d = drawingNamed(name)) {
-      traceDrawing(name);
-      wait(d->settings.completionDelayMs);
-      return;
-    }
-    const GridEntry* g = gridNamed(name);
-    ASSERT_TRUE(g) << name << " is no puzzle of " << table().className;
-    std::string path = lockPath(name);
-    for (size_t k = 1; k <= g->settings.target.size(); ++k) {
-      std::string cell = path + "." + g->settings.cellPrefix + std::to_string(k);
-      if (frameOf(cell) != g->settings.target[k - 1]) press(cell);
-    }
+    const PuzzleEntry* p = puzzleNamed(data.puzzles, name);
+    ASSERT_TRUE(p) << name << " is no puzzle of " << table().className;
+    Hands hands(*this, lockPath(name));
+    p->solve(hands);
+    wait(p->settleMs());
   }
 
   // ---- the controls on view, as a finger finds them

@@ -49,8 +49,8 @@ WebGame::WebGame(const GameOptions& options, int gameCanvas, int overlayCanvas, 
   // The layer cache keeps a few images' worth at the canvas's scale (canvasesResized).
   registerGameClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
-  prepareStage(*stage_, serviceSet_, options);
-  stage_->createRoot(options.rootSymbol);
+  prepareStage(*stage_, options);
+  createGameRoot(*stage_, serviceSet_, options);
   loop_ = std::make_unique<WebLoop>(*stage_, renderer_, gamePainter_, overlayPainter_, services_.lifecycle(),
                                     &services_.overlay(), std::move(hooks));
 }

@@ -6,23 +6,23 @@ namespace sb {
 
 void level2Puzzles(LevelData& d) {
   using V = LockSettings;
-  d.locks = {
+  d.puzzles = {
       // The toy box in "zoom14": five number wheels, 1 to 26; item 11's card shows the numbers.
-      {"joy2", {V::C, "s", 26, {10, 15, 25, 3, 5}, "th11", true, "open2", "", 0, "freefun2", "zoom13"}},
+      lockPuzzle("joy2", {.variant = V::C, .cellPrefix = "s", .frames = 26, .target = {10, 15, 25, 3, 5}, .precondition = "th11",
+                          .video = true, .flag = "open2", .operation = "freefun2", .scene = "zoom13"}),
       // The green box in "zoom20": four symbol tiles; the unfolded star of item 15 shows them.
-      {"joy3", {V::C, "s", 4, {4, 3, 1, 2}, "gap7", false, "open3", "", 0, "freefun3", "zoom19"}},
+      lockPuzzle("joy3", {.variant = V::C, .cellPrefix = "s", .frames = 4, .target = {4, 3, 1, 2}, .precondition = "gap7",
+                          .flag = "open3", .operation = "freefun3", .scene = "zoom19"}),
+      matchPuzzle("joy1", {.cardPrefix = "s", .cards = 16, .firstFace = 2, .lastFace = 9, .dealDelayMs = 300, .mismatchMs = 500,
+                           .solvedDelayMs = 900, .numberPrefix = "i", .video = false, .flag = "open1", .child = "panel8.obj8",
+                           .frame = 3}),
+      // The clock's dial: the five gems of the group panel, in the order that panel shows them;
+      // the third and fourth may come either way round.
+      dialPuzzle("joy4", {.needle = "smallneedle1", .tip = "kit1", .zonePrefix = "hit", .zones = 11, .order = {{1}, {2}, {3, 4}, {5}},
+                          .lampPrefix = "s", .lampGlow = Glow{Color{1, 0.8, 0.35, 1}, 1, 10, 10, 6, 3}, .needleOffset = 100,
+                          .gate = "gap39", .solvedDelayMs = 300, .video = false, .flag = "open4", .operation = "freefun4",
+                          .scene = "zoom25"}),
   };
-  d.matches = {{"joy1",
-                {.cardPrefix = "s", .cards = 16, .firstFace = 2, .lastFace = 9, .dealDelayMs = 300, .mismatchMs = 500,
-                 .solvedDelayMs = 900, .numberPrefix = "i", .video = false, .flag = "open1", .child = "panel8.obj8",
-                 .frame = 3}}};
-  // The clock's dial: the five gems of the group panel, in the order that panel shows them;
-  // the third and fourth may come either way round.
-  d.dials = {{"joy4",
-              {.needle = "smallneedle1", .tip = "kit1", .zonePrefix = "hit", .zones = 11, .order = {{1}, {2}, {3, 4}, {5}},
-               .lampPrefix = "s", .lampGlow = Glow{Color{0, 0, 0.2, 1}, 1, 7, 7, 7, 7}, .needleOffset = 100,
-               .gate = "gap39", .solvedDelayMs = 300, .video = false, .flag = "open4", .operation = "freefun4",
-               .scene = "zoom25"}}};
 }
 
 }  // namespace sb

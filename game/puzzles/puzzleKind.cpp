@@ -1,0 +1,42 @@
+#include "game/puzzles/puzzleKind.h"
+
+#include <algorithm>
+
+namespace sb {
+
+namespace {
+std::vector<const PuzzleKind*>& registered() {
+  static std::vector<const PuzzleKind*> kinds;
+  return kinds;
+}
+}  // namespace
+
+PuzzleKind::PuzzleKind(std::string key, std::string name, int place)
+    : sheetKey(std::move(key)), noun(std::move(name)), order(place) {
+  registered().push_back(this);
+}
+
+std::vector<const PuzzleKind*> puzzleKinds() {
+  std::vector<const PuzzleKind*> kinds = registered();
+  std::stable_sort(kinds.begin(), kinds.end(), [](const PuzzleKind* a, const PuzzleKind* b) { return a->order < b->order; });
+  return kinds;
+}
+
+const PuzzleEntry* puzzleNamed(const std::vector<PuzzleEntry>& puzzles, const std::string& className) {
+  for (const auto& p : puzzles)
+    if (p.className == className) return &p;
+  return nullptr;
+}
+
+void PuzzleArtCheck::cells(const std::string& where, const Symbol& s, const std::string& prefix, size_t n, int frames) {
+  for (size_t k = 1; k <= n; ++k) {
+    const std::string name = prefix + std::to_string(k);
+    const Placement* pl = cell(where, s, name);
+    if (!pl) continue;
+    const Symbol* cs = art().find(pl->symbol);
+    if (cs && cs->frameCount < frames)
+      fault(where, name, "has " + std::to_string(cs->frameCount) + " frames for " + std::to_string(frames));
+  }
+}
+
+}  // namespace sb
