@@ -11,7 +11,7 @@
 //   warm    a full redraw of the scene from a warm cache
 //   frame   one frame tick of the scene (1/30 s) and the redraw of what changed: what a scene
 //           costs while it is shown, 0 for a still one
-//   cache   the layer cache's pixel memory after the scene
+//   cache   the layer cache's pixel memory after the scene (with the desktop program's cache)
 //
 // then the start-up in one process: the art loaded and checked, the game set up, its first
 // frame; with the game's own art and with as much art as four levels of level 1's size, read
@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +34,7 @@
 #include "app/artCache.h"
 #include "app/classes.h"
 #include "app/dataFolder.h"
+#include "app/desktopGame.h"
 #include "app/gameAssembly.h"
 #include "app/headlessGame.h"
 #include "game/room/roomLevel.h"
@@ -83,14 +83,6 @@ sb::GameOptions gameOptions(const std::string& assets) {
 void lookAround(sb::HeadlessGame& game) {
   game.renderer().render(game.stage());
   while (game.renderer().drawAhead(game.stage(), 1000)) {
-  }
-  if (std::getenv("AHEAD_DEBUG")) {
-    sb::FramesAhead ahead;
-    game.stage().framesAhead(ahead);
-    auto& a = game.renderer().scene().aheadStats();
-    auto c = game.renderer().cacheStats();
-    std::printf("   ahead %zu frames; layers %llu bands %llu rate %.2f; cache %.1f MB of %.1f\n", ahead.size(),
-                (unsigned long long)a.layers, (unsigned long long)a.bands, a.msPerMegapixel, c.bytes / 1048576.0, c.limitBytes / 1048576.0);
   }
 }
 
@@ -169,6 +161,8 @@ void print(const std::vector<Row>& rows, double scale, Goals& goals) {
 std::vector<Row> allScenes(double scale, int repeats) {
   sb::HeadlessGame game(gameOptions(assetsDir), sb::registerGameClasses);
   game.renderer().setScale(scale);
+  // The desktop program's cache, which decides how much it can draw ahead.
+  game.renderer().scene().setImagesCached(sb::DesktopGame::desktopImagesCached);
   sb::Stage& stage = game.stage();
   auto& main = dynamic_cast<sb::Mainclass&>(*stage.root());
   std::vector<Row> rows;

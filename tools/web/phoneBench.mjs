@@ -9,7 +9,11 @@
 // thread along the way; for the first load, the first picture, the title, the long tasks before
 // it and the bytes on the wire; and a second visit with the network cut.
 //
-// Usage: node tools/web/phoneBench.mjs [--runs N] [--cpu 4,6] [--dir PAGE]   (tools/web/build first)
+// --scale S gives the phone another device scale (the page's canvas has as many pixels as the
+// stage's area of the screen has, rounded up to a quarter of the stage's size): what a sharper
+// or a coarser canvas costs.
+//
+// Usage: node tools/web/phoneBench.mjs [--runs N] [--cpu 4,6] [--dir PAGE] [--scale S]   (tools/web/build first)
 import { launchBrowser, newContext, pageDir, servePage, sizes } from '../../tests/web/browser/harness.mjs';
 
 const args = process.argv.slice(2);
@@ -20,6 +24,7 @@ const option = (name, fallback) => {
 const runs = Number(option('--runs', 3));
 const rates = option('--cpu', '4,6').split(',').map(Number);
 const dir = option('--dir', pageDir);
+const phone = { ...sizes.phoneLandscape, deviceScaleFactor: Number(option('--scale', sizes.phoneLandscape.deviceScaleFactor)) };
 const network = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 
 // What the page is given before its own script runs: a record of long tasks, of the frames the
@@ -99,7 +104,7 @@ async function toTitle(page) {
 }
 
 async function oneRun(browser, url, rate) {
-  const { context } = await newContext(browser, sizes.phoneLandscape, url);
+  const { context } = await newContext(browser, phone, url);
   await context.addInitScript(probes);
   let bytes = 0;
   context.on('requestfinished', async (request) => {
@@ -169,7 +174,7 @@ const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(0)} ms` : '—');
 const server = await servePage(dir);
 const browser = await launchBrowser();
 try {
-  console.log(`phone in chromium: 844x390 CSS px at 3x, touch; ${dir}; median of ${runs} runs (a shared machine)`);
+  console.log(`phone in chromium: 844x390 CSS px at ${phone.deviceScaleFactor}x, touch; ${dir}; median of ${runs} runs (a shared machine)`);
   for (const rate of rates) {
     const all = [];
     for (let i = 0; i < runs; ++i) all.push(await oneRun(browser, server.url, rate));
