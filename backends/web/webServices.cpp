@@ -105,7 +105,9 @@ EM_JS(void, sbMusicInstall, (), {
 
 EM_JS(void, sbMusicPlay, (const char* url, double startSeconds, int loop), {
   const m = Module.sbMusic;
-  const src = new URL(UTF8ToString(url), document.baseURI).href;
+  let src = new URL(UTF8ToString(url), document.baseURI).href;
+  // The page may hold the track already (fetched once, for its offline copy too).
+  if (Module.sbTrackSource) src = Module.sbTrackSource(src);
   if (!m.audio) {
     m.audio = new Audio();
     m.audio.preload = 'auto';
