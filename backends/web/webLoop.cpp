@@ -1,5 +1,6 @@
 #include "backends/web/webLoop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/display/stage.h"
@@ -114,6 +115,8 @@ void WebLoop::resize(double cssW, double cssH, double pixelRatio, int maxCanvasS
   int pixelW = static_cast<int>(std::lround(cssW * pixelRatio));
   int pixelH = static_cast<int>(std::lround(cssH * pixelRatio));
   double scale = stageScaleFor(pixelW, pixelH, maxCanvasSide, StageFit::Letterbox);
+  if (pixelRatio > 2) scale = std::min(scale, fineScaleCap);
+  pixelRatio_ = pixelRatio;
   if (scale != renderer_.scale()) renderer_.setScale(scale);
   if (hooks_.placeCanvases && hooks_.placeCanvases(view_.stageArea(), renderer_.width(), renderer_.height())) {
     renderer_.invalidate();

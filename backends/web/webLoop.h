@@ -68,8 +68,14 @@ class WebLoop {
   // (SceneRenderer::drawAhead). True while more remains to draw.
   bool drawAhead(double budgetMs);
   // The window is cssW x cssH CSS pixels at `pixelRatio` device pixels each; canvases larger
-  // than maxCanvasSide pixels a side are avoided (0: no limit).
+  // than maxCanvasSide pixels a side are avoided (0: no limit). On a display of more than two
+  // device pixels a CSS pixel the canvas draws the stage at most fineScaleCap times its size:
+  // measured on a phone (tools/web/phoneBench.mjs), a canvas of 2.25 stage sizes cost four
+  // times what one of 2 did per tap, for a sharpness no eye tells apart at that density.
   void resize(double cssW, double cssH, double pixelRatio, int maxCanvasSide = 0);
+  static constexpr double fineScaleCap = 2;
+  // The window's device pixels per CSS pixel, as last given.
+  double pixelRatio() const { return pixelRatio_; }
   // A pointer event at window (CSS) coordinates; `pointer` tells pointers apart; a finger
   // (`finger`) has no cursor and does not hover.
   void pointer(PointerPhase phase, int pointer, double x, double y, bool finger = false);
@@ -107,6 +113,7 @@ class WebLoop {
   FrontEnd front_;
   StageView view_{StageFit::Letterbox, 0, 0};
   double lastRealMs_ = 0;
+  double pixelRatio_ = 1;
   double clockAt_ = 0;       // the real time the front end's clock reads
   bool asleep_ = false;      // the last frame wanted no other: the time since is no stall
   bool visible_ = true;

@@ -98,10 +98,11 @@
     // The music, fetched once while the loading screen finishes: the player hears these bytes
     // and the offline copy keeps them, rather than each fetching its own.
     const track = new URL(manifest.music, document.baseURI).href;
-    fetchKept(manifest.music).then((r) => r.blob()).then((b) => {
-      const held = URL.createObjectURL(b);
-      game.sbTrackSource = (src) => (src === track ? held : src);
-    }).catch(() => {});  // the music then comes from its address, when the game asks for it
+    let held = null;
+    // Failing, the music comes from its address as the game asks for it.
+    const holding = fetchKept(manifest.music).then((r) => r.blob())
+      .then((b) => (held = URL.createObjectURL(b)), () => (held = track));
+    game.sbTrackSource = (src) => (src === track ? held || holding : src);
     // Everything is in: from now on the game starts and plays with no network.
     if (navigator.serviceWorker && window.isSecureContext) {
       navigator.serviceWorker.register('sw.js').catch((e) => console.warn('snowbound: no offline copy: ' + e.message));

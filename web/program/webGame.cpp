@@ -62,7 +62,7 @@ void WebGame::canvasesResized(int pixelW, int pixelH) {
   overlayPainter_.resized(pixelW, pixelH);
   // The layers of a new scale are all new (the renderer drops the old ones), drawn as fine as
   // that scale needs.
-  bool fine = renderer_.scale() >= fineScale;
+  bool fine = loop_->pixelRatio() >= fineRatio;
   gamePainter_.setFineLayers(fine);
   // Layers in half floats take twice the bytes the cache counts; in 8 bits, what it counts:
   // the same memory holds twice the layers, room for the scenes a touch away.

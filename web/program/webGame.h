@@ -21,9 +21,10 @@ namespace sb {
 
 class WebGame {
  public:
-  // From this many canvas pixels a stage pixel on, layers are drawn at their own size (see
-  // CanvasPainter::setSupersampledLayers).
-  static constexpr double fineScale = 2;
+  // From this many device pixels a CSS pixel on (a phone's display, most laptops' now), the
+  // pixels are too small to see an edge's steps: layers are drawn at their own size, in 8 bits
+  // a channel (CanvasPainter::setFineLayers).
+  static constexpr double fineRatio = 2;
 
   // Loads the art (throws ArtError) and the settings (throws SettingsError) from
   // options.assetsDir, draws on the page's canvases `gameCanvas` and `overlayCanvas` (numbers
