@@ -103,7 +103,9 @@
     const holding = fetchKept(manifest.music).then((r) => r.blob())
       .then((b) => (held = URL.createObjectURL(b)), () => (held = track));
     game.sbTrackSource = (src) => (src === track ? held || holding : src);
-    // Everything is in: from now on the game starts and plays with no network.
+    // Everything is in (the music too, so the worker need not fetch it again): from now on the
+    // game starts and plays with no network.
+    await holding;
     if (navigator.serviceWorker && window.isSecureContext) {
       navigator.serviceWorker.register('sw.js').catch((e) => console.warn('snowbound: no offline copy: ' + e.message));
     }
