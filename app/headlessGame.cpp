@@ -26,6 +26,8 @@ HeadlessGame::HeadlessGame(const GameOptions& options, const ClassRegistration& 
   stage_ = std::make_unique<Stage>(art_, registry_);
   stagePtr_ = stage_.get();
   prepareStage(*stage_, options);
+  // Scene changes cross-fade from the picture on view, which the renderer keeps.
+  renderer_.keepPicturesOf(*stage_);
   Clip& root = createGameRoot(*stage_, serviceSet_, options);
   if (auto* shell = dynamic_cast<Mainclass*>(&root)) {
     stateSections["shell"] = [shell] { return shell->stateJson(); };
@@ -33,6 +35,8 @@ HeadlessGame::HeadlessGame(const GameOptions& options, const ClassRegistration& 
   }
 }
 
-HeadlessGame::~HeadlessGame() = default;
+HeadlessGame::~HeadlessGame() {
+  if (stage_) stage_->keepPicture = nullptr;  // the renderer goes first
+}
 
 }  // namespace sb

@@ -28,6 +28,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/render/crossFade.h"
 #include "runtime/render/layerCache.h"
 #include "runtime/render/pixelRects.h"
 
@@ -67,6 +68,10 @@ class SceneRenderer {
   // Makes the next render redraw everything even if nothing changed (the target lost its
   // pixels, or a new target is drawn into).
   void invalidate() { forced_ = true; }
+  // The stage is about to ask for a cross-fade (Stage::crossFade): brings the target up to the
+  // stage as it is now and keeps that picture to fade from. While the fade runs, every render
+  // redraws the whole target and paints the kept picture over it (runtime/render/crossFade.h).
+  void keepPicture(Stage& stage, Painter& target);
   // The areas the last render that drew redrew, in device pixels, in no particular order and
   // not overlapping; the whole target after a full redraw.
   const std::vector<PixelRect>& changedAreas() const { return changed_; }
@@ -144,6 +149,7 @@ class SceneRenderer {
   std::unordered_map<StepKey, std::uint32_t, StepKeyHash> lastIndex_;
   std::vector<PixelRect> changed_;
   bool covered_ = false;  // the first step is opaque over the whole target
+  CrossFade fade_;
 };
 
 }  // namespace sb

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "runtime/display/stage.h"
 #include "runtime/render/cairo/cairoPainter.h"
 
 namespace sb {
@@ -43,6 +44,26 @@ bool Renderer::render(Stage& stage) {
   }
   if (drawn) cairo_surface_flush(image_);
   return drawn;
+}
+
+void Renderer::keepPicture(Stage& stage) {
+  if (!image_) return;
+  ensureImage();
+  if (!painter_ || !painter_->ok()) {
+    painter_ = std::make_unique<CairoPainter>(image_);
+    scene_.invalidate();
+  }
+  try {
+    scene_.keepPicture(stage, *painter_);
+  } catch (...) {
+    painter_.reset();
+    throw;
+  }
+  cairo_surface_flush(image_);
+}
+
+void Renderer::keepPicturesOf(Stage& stage) {
+  stage.keepPicture = [this, &stage] { keepPicture(stage); };
 }
 
 std::uint32_t Renderer::pixel(int x, int y) const {
