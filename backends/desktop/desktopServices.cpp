@@ -13,11 +13,12 @@ namespace sb {
 
 // ---- DesktopSound ----
 
-DesktopSound::DesktopSound(std::vector<std::string> musicDirs, MessageSink messages)
-    : musicDirs_(std::move(musicDirs)), messages_(std::move(messages)) {}
+DesktopSound::DesktopSound(std::vector<std::string> musicDirs, MessageSink messages, std::vector<std::string> effectDirs)
+    : musicDirs_(std::move(musicDirs)), messages_(messages), effects_(std::move(effectDirs), messages) {}
 
 DesktopSound::~DesktopSound() {
   releaseMusic();
+  effects_.release();
   if (audio_ == Audio::Open) {
     Mix_CloseAudio();
     Mix_Quit();
@@ -38,7 +39,7 @@ bool DesktopSound::openAudio() {
     return false;
   }
   Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder library; a missing OGG one shows when a track loads
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     reportOnce("audio", std::string("sound: no audio device, the game stays silent (") + Mix_GetError() + ")");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -102,6 +103,10 @@ void DesktopSound::play(const std::string& track, double startMs, int loops) {
   // Some formats cannot start part-way; play from the start rather than not at all.
   if (failed != 0 && position > 0) failed = Mix_PlayMusic(music_, plays);
   if (failed != 0) reportOnce("play:" + *file, "sound: cannot play " + *file + " (" + Mix_GetError() + ")");
+}
+
+void DesktopSound::effect(const std::string& name) {
+  effects_.play(name, [this] { return openAudio(); });
 }
 
 void DesktopSound::stopAll() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/desktop/desktopEffects.h"
 #include "runtime/services/hostLifecycle.h"
 #include "runtime/services/services.h"
 
@@ -22,16 +23,19 @@ namespace sb {
 // taken as it is). The audio device is opened at the first play. With no audio device, or no
 // file for a track, nothing plays; each problem is reported once to the message sink. One
 // track plays at a time: a play stops the last one, even when the new track cannot play.
-// Loop counts are repeats after the first play; the largest ones mean "for ever".
+// Loop counts are repeats after the first play; the largest ones mean "for ever". Sound effects
+// play over the track from their own folders (desktopEffects.h); stopAll silences them too.
 class DesktopSound : public Sound {
  public:
-  DesktopSound(std::vector<std::string> musicDirs, MessageSink messages = {});
+  DesktopSound(std::vector<std::string> musicDirs, MessageSink messages = {}, std::vector<std::string> effectDirs = {});
   ~DesktopSound() override;
   DesktopSound(const DesktopSound&) = delete;
   DesktopSound& operator=(const DesktopSound&) = delete;
 
   void play(const std::string& track, double startMs, int loops) override;
+  void effect(const std::string& name) override;
   void stopAll() override;
+  DesktopEffects& effects() { return effects_; }
 
   // True while a track is playing.
   bool playing() const;
@@ -49,6 +53,7 @@ class DesktopSound : public Sound {
   Audio audio_ = Audio::Unopened;
   _Mix_Music* music_ = nullptr;
   std::set<std::string> reported_;
+  DesktopEffects effects_;
 };
 
 // Opens web addresses in the system browser; anything else is refused and reported, and

@@ -227,6 +227,8 @@
     api.musicPlaying = () => !!(game.sbMusic && game.sbMusic.audio && !game.sbMusic.audio.paused);
     // The game has asked for its music (which the browser may hold back until the first tap).
     api.musicWanted = () => !!(game.sbMusic && game.sbMusic.want);
+    // The names of the sound effects that started playing, oldest first (the last 200).
+    api.effectsPlayed = () => (game.sbEffects ? game.sbEffects.played.slice() : []);
   }
 
   // Resolves true once the game runs, false (with the reason in the console) if it cannot.
