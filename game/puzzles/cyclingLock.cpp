@@ -53,10 +53,13 @@ void CyclingLock::cellHit(PointerEvent& ev) {
   Clip& c = cell(k);
   c.gotoAndStop(c.currentFrame() >= settings_.frames ? 1 : c.currentFrame() + 1);
   keepFaces();
+  cellTurned(c);
   if (!solved()) return;
-  if (settings_.variant != LockSettings::A) {
-    PuzzleLevel* level = puzzleLevel(*this);
-    if (!level || !level->levelFlag(settings_.precondition)) return;
+  PuzzleLevel* level = puzzleLevel(*this);
+  bool armed = level && level->levelFlag(settings_.precondition);
+  if (settings_.variant != LockSettings::A && !armed) {
+    notYet(*this);  // the code is right, but the lock does not take it yet
+    return;
   }
   opened_ = true;
   keepFaces();
@@ -65,6 +68,10 @@ void CyclingLock::cellHit(PointerEvent& ev) {
     cell(n).removeMember(PointerKind::Press, this, &CyclingLock::cellHit);
   }
   askAdvert(levelHost(*this), settings_.video);
+  // A lock that opens glows through its pause; one not armed yet (A tests that when the pause
+  // ends) only shakes.
+  if (armed) puzzleSolved(*this);
+  else notYet(*this);
   // Owned by the lock: if its holder is left before the delay ends, the effect is dropped.
   setTimeout(settings_.variant == LockSettings::B ? 300 : 100, [this] { effect(); });
 }

@@ -104,6 +104,7 @@ void NeedleDial::judge() {
     PuzzleLevel* level = puzzleLevel(*this);
     if (!level || !level->levelFlag(settings_.gate)) {
       resetfn();
+      notYet(child(settings_.needle));
       return;
     }
   }
@@ -113,7 +114,11 @@ void NeedleDial::judge() {
     ++mycount1;
     light(lampOf(zone));
     keepProgress();
-    if (mycount1 == total) setTimeout(settings_.solvedDelayMs, [this] { callfn(); });
+    if (Clip* lamp = findChild(settings_.lampPrefix + std::to_string(lampOf(zone)))) cellTurned(*lamp);
+    if (mycount1 == total) {
+      puzzleSolved(*this);
+      setTimeout(settings_.solvedDelayMs, [this] { callfn(); });
+    }
     return;
   }
   resetfn();

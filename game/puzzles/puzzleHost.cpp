@@ -7,6 +7,18 @@ namespace sb {
 
 PuzzleLevel* puzzleLevel(Clip& puzzle) { return dynamic_cast<PuzzleLevel*>(hostingLevel(puzzle)); }
 
+void cellTurned(Clip& cell) {
+  if (PuzzleLevel* level = puzzleLevel(cell)) level->cellTurned(cell);
+}
+
+void puzzleSolved(Clip& puzzle) {
+  if (PuzzleLevel* level = puzzleLevel(puzzle)) level->puzzleSolved(puzzle);
+}
+
+void notYet(Clip& touched) {
+  if (PuzzleLevel* level = puzzleLevel(touched)) level->notYet(touched);
+}
+
 const PuzzleState* keptPuzzleState(Clip& puzzle) {
   PuzzleLevel* level = puzzleLevel(puzzle);
   return level ? level->puzzleState(puzzle.symbolName()) : nullptr;

@@ -29,10 +29,24 @@ class PuzzleLevel {
   virtual void setPuzzleState(const std::string& /*className*/, PuzzleState /*state*/) {}
   virtual void dropPuzzleState(const std::string& /*className*/) {}
   virtual LevelHost* levelHost() { return nullptr; }
+
+  // How a touch feels (the level draws and sounds it, game/room/feedback.h); only looks and
+  // sounds, never a change to the game. A level without them ignores these.
+  // A cell, card, tile, reel or lamp changed under the player's touch.
+  virtual void cellTurned(Clip& /*cell*/) {}
+  // The puzzle is solved and is about to open what it opens.
+  virtual void puzzleSolved(Clip& /*puzzle*/) {}
+  // A touch on something that cannot work yet (a puzzle not armed, a gate not open): it wobbles.
+  virtual void notYet(Clip& /*touched*/) {}
 };
 
 // The level a puzzle was made in, or null when it was made outside one.
 PuzzleLevel* puzzleLevel(Clip& puzzle);
+
+// The feel of a touch, from any clip made in a level (nothing outside one): see PuzzleLevel.
+void cellTurned(Clip& cell);
+void puzzleSolved(Clip& puzzle);
+void notYet(Clip& touched);
 
 // What the level keeps of a puzzle, under the puzzle's class (its symbol's) name.
 const PuzzleState* keptPuzzleState(Clip& puzzle);

@@ -54,12 +54,15 @@ void puzzlemov::click_fun1(PointerEvent& ev) {
   Clip& reel = child(settings_.cellPrefix, k);
   PuzzleLevel* level = puzzleLevel(*this);
   myvar[static_cast<size_t>(k)] = true;
-  if (reel.currentFrame() == settings_.target[static_cast<size_t>(k) - 1] && level && level->levelFlag(settings_.precondition)) {
+  cellTurned(reel);
+  bool right = reel.currentFrame() == settings_.target[static_cast<size_t>(k) - 1];
+  if (right && level && level->levelFlag(settings_.precondition)) {
     lockedIn_[static_cast<size_t>(k)] = true;
     keepReels();
     out1fun1();
     return;
   }
+  if (right) notYet(reel);  // the right symbol, but the reels do not take it yet
   // A wrong moment only halts the reel. Each such press lets go on its own, whatever held the
   // reel in between.
   setTimeout(settings_.haltMs, [this, k] { myvar[static_cast<size_t>(k)] = false; });
@@ -70,6 +73,7 @@ void puzzlemov::out1fun1() {
     if (!myvar[static_cast<size_t>(k)]) return;
   PuzzleLevel* level = puzzleLevel(*this);
   if (!level) return;
+  puzzleSolved(*this);
   level->setLevelFlag(settings_.flag, true);
   // Showing the open box takes this lock off the display; nothing of it is touched after.
   LevelHost* host = levelHost(*this);

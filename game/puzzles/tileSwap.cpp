@@ -80,9 +80,13 @@ void puzzlerswap::click_fun(PointerEvent& ev) {
     tile(t).setGlow(settings_.glow);
     if (t == st) clearHighlights();  // the same tile twice: the choice is dropped
   }
+  cellTurned(tile(t));
   if (solved() && armed()) {
     unwireTiles();
+    puzzleSolved(*this);
     setTimeout(settings_.completionDelayMs, [this] { glf(); });
+  } else if (solved()) {
+    notYet(*this);
   }
 }
 
@@ -96,10 +100,14 @@ void puzzlerswap::click_funk(PointerEvent&) {
   tile(st).setGlow(std::nullopt);
   tile(st1).setGlow(std::nullopt);
   keepTiles();
+  cellTurned(child(settings_.button));
   if (solved() && armed()) {
     child(settings_.button).removeMember(PointerKind::Press, this, &puzzlerswap::click_funk);
     child(settings_.button).buttonMode = false;
+    puzzleSolved(*this);
     setTimeout(settings_.completionDelayMs, [this] { glf(); });
+  } else if (solved()) {
+    notYet(*this);
   }
 }
 

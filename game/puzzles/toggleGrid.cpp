@@ -22,6 +22,7 @@ void puzzle3::moufun(PointerEvent& ev) {
   u[k] = u[k] == 2 ? 1 : 2;
   child(settings_.cellPrefix, k).gotoAndStop(u[k]);
   keep({.cells = std::vector<std::int32_t>(u.begin() + 1, u.end())});
+  cellTurned(child(settings_.cellPrefix, k));
   checkfuns();
 }
 
@@ -29,7 +30,11 @@ void puzzle3::checkfuns() {
   for (int k = 1; k <= cells(); ++k)
     if (u[k] != settings_.target[k - 1]) return;
   PuzzleLevel* level = puzzleLevel(*this);
-  if (!level || !level->levelFlag(settings_.precondition)) return;
+  if (!level || !level->levelFlag(settings_.precondition)) {
+    notYet(*this);
+    return;
+  }
+  puzzleSolved(*this);
   level->setLevelFlag(settings_.flag, true);
   childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);
 }

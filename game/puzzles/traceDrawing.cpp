@@ -75,7 +75,12 @@ void puzzleddraw::up_fun(PointerEvent&) {
   child(settings_.surface).graphics().clear();
   stage().stageMove.unsubscribe(HandlerKey::of(this, &puzzleddraw::move_fun));
   stage().stageRelease.unsubscribe(HandlerKey::of(this, &puzzleddraw::up_fun));
-  if (cnt != steps() || steps() == 0 || !armed()) return;
+  if (cnt != steps() || steps() == 0) return;
+  if (!armed()) {
+    notYet(*this);
+    return;
+  }
+  puzzleSolved(*this);
   askAdvert(levelHost(*this), settings_.video);
   // Owned by the drawing: if its holder is left before the delay ends, nothing opens.
   setTimeout(settings_.completionDelayMs, [this] { callfun(); });

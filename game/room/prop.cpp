@@ -1,5 +1,7 @@
 #include "game/room/prop.h"
 
+#include "game/room/feedback.h"
+
 namespace sb {
 
 namespace {
@@ -89,6 +91,7 @@ PropSettings& PropSettings::opener(int frame, std::string child, std::string fla
     wire(p.child(child), input, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
       if (!flag.empty()) level.setFlag(flag);
       prop.gotoAndStop(openFrame);
+      level.feel().opened(prop);
     }));
   }, true);
 }
@@ -97,7 +100,10 @@ PropSettings& PropSettings::advanceOn(int frame, std::string child, Input input)
   note({.frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = input});
   std::string key = "propAdvance" + std::to_string(nextKey_++);
   return add(frame, [child, frame, key, input](Prop& p, RoomLevel*) {
-    wire(p.child(child), input, key, onProp(p, [frame](Prop& prop, RoomLevel&, PointerEvent&) { prop.gotoAndStop(frame + 1); }));
+    wire(p.child(child), input, key, onProp(p, [frame](Prop& prop, RoomLevel& level, PointerEvent&) {
+      prop.gotoAndStop(frame + 1);
+      level.feel().cellTurned(prop);
+    }));
   }, true);
 }
 

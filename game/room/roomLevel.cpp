@@ -6,12 +6,24 @@
 #include <stdexcept>
 
 #include "game/host/levelHost.h"
+#include "game/room/feedback.h"
 #include "game/room/levelData.h"
 #include "runtime/display/stage.h"
 
 namespace sb {
 
 RoomLevel::RoomLevel(RoomTable table) : table_(std::move(table)) {}
+
+RoomLevel::~RoomLevel() = default;
+
+Feedback& RoomLevel::feel() {
+  if (!feel_) feel_ = std::make_unique<Feedback>(*this);
+  return *feel_;
+}
+
+void RoomLevel::cellTurned(Clip& cell) { feel().cellTurned(cell); }
+void RoomLevel::puzzleSolved(Clip& puzzle) { feel().solved(puzzle); }
+void RoomLevel::notYet(Clip& touched) { feel().notYet(touched); }
 
 // The level's names, flags, scene set-ups and use rules. The first frame's props are built
 // before construct() and may read flags as they arrive, so whichever comes first defines them.
@@ -152,8 +164,16 @@ void RoomLevel::dropPuzzleState(const std::string& className) { state_.puzzles.e
 
 void RoomLevel::scene(const std::string& label, std::function<void()> setUp) { setUps_[label] = std::move(setUp); }
 
-void RoomLevel::showScene(const std::string& label) { gotoAndStop(label); }
-void RoomLevel::showFrame(int frame) { gotoAndStop(frame); }
+void RoomLevel::showScene(const std::string& label) {
+  // Another scene fades in from the one on view (a look only; the new one takes touches at once).
+  if (entries_ > 0 && symbol() && label != frameLabel() && symbol()->frameOfLabel(label)) feel().sceneChanging();
+  gotoAndStop(label);
+}
+
+void RoomLevel::showFrame(int frame) {
+  if (entries_ > 0 && frame != currentFrame() && frame >= 1 && frame <= totalFrames()) feel().sceneChanging();
+  gotoAndStop(frame);
+}
 
 // A scene's set-up, in order: its place on the back stack, the navigation buttons, the hit zones
 // of a main view, the start on the first scene, then the level's own wiring and restores. A

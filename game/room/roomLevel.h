@@ -38,6 +38,7 @@
 
 namespace sb {
 
+class Feedback;
 class LevelHost;
 struct LevelData;
 struct SceneSettings;
@@ -86,6 +87,7 @@ class RoomLevel : public Clip, public PuzzleLevel {
   explicit RoomLevel(RoomTable table);
   // A level described as data (game/room/levelData.h); the data must outlive the level.
   explicit RoomLevel(const LevelData& data);
+  ~RoomLevel() override;
   void construct() final;
   const RoomTable& table() const { return table_; }
   const LevelData* data() const { return data_; }
@@ -131,6 +133,11 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void setLevelNumber(const std::string& name, std::int32_t value) override { setNumber(name, value); }
   void runOperation(const std::string& name) override { runOperation(name, nullptr); }
   LevelHost* levelHost() override { return host_; }
+  // How touches feel (game/room/feedback.h): the looks and sounds over what the level does.
+  Feedback& feel();
+  void cellTurned(Clip& cell) override;
+  void puzzleSolved(Clip& puzzle) override;
+  void notYet(Clip& touched) override;
   // A named operation of the level: a use, an opener, a multi-part target, a release
   // (freefunK) or a one-off; `ev` is the touch that asked for it, null when code did.
   void runOperation(const std::string& name, PointerEvent* ev);
@@ -215,6 +222,9 @@ class RoomLevel : public Clip, public PuzzleLevel {
   bool tryUse(const UseRule& rule, Clip& target);  // a level's own target: acts only when ready
   void partDone(const MultiPart& target);
   void askAdvert();
+  // A touch on a target that took nothing: the item selected does not go there, or, with none
+  // in hand, the target wants something first.
+  void missed(Clip& target);
 
   // ---- release operations
   bool freefun(int k);
@@ -290,6 +300,7 @@ class RoomLevel : public Clip, public PuzzleLevel {
 
   RoomTable table_;
   const LevelData* data_ = nullptr;
+  std::unique_ptr<Feedback> feel_;
   LevelHost* host_ = nullptr;
   RoomSchema schema_;
   mutable RoomState state_;

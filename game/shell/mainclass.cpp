@@ -29,6 +29,16 @@ Mainclass::~Mainclass() {
   s.adverts2.hidden().unsubscribe("shellAdHidden");
 }
 
+bool Mainclass::feelOn() const {
+  const auto* context = contextAs<ServicesContext>();
+  return !context || !context->plain;
+}
+
+void Mainclass::soundEffect(const std::string& name) {
+  if (pauseSoundVar || adTimer || !feelOn()) return;
+  services().sound.effect(name);
+}
+
 Services& Mainclass::services() const {
   Services* s = servicesOf(*this);
   if (!s) throw std::logic_error("the shell was made without the game's services");

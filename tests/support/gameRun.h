@@ -25,9 +25,10 @@ struct GameRun {
   std::vector<std::string> logged;
 
   // `artFile` (relative to the source folder, or empty for none) adds art beside the game's;
-  // `addClasses` runs after the game's own classes are registered.
+  // `addClasses` runs after the game's own classes are registered; `plain` plays without the
+  // looks and sounds over the game (the runner's --plain).
   GameRun(const std::string& artFile, const std::function<void(ClassRegistry&)>& addClasses,
-          const std::string& storePath = "", const std::string& architecture = "x86") {
+          const std::string& storePath = "", const std::string& architecture = "x86", bool plain = false) {
     GameOptions o;
     // The build's data folder: the assets with each art file's parsed form beside it, which
     // loads many times faster than the JSON (and gives the same art, as the cache's tests show).
@@ -35,6 +36,7 @@ struct GameRun {
     o.rootSymbol = "Mainclass";
     o.storePath = storePath;
     o.strict = true;
+    o.plain = plain;
     o.log = [this](const std::string& m) { logged.push_back(m); };
     if (!artFile.empty()) o.extraArtFiles = {std::string(SNOWBOUND_SOURCE_DIR) + "/" + artFile};
     game = std::make_unique<HeadlessGame>(o, [&addClasses](ClassRegistry& r, const ShellSettings& s) {

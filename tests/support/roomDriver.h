@@ -80,8 +80,8 @@ class RoomDriver : public GameRun {
  public:
   const LevelData& data;
 
-  explicit RoomDriver(const LevelData& levelData, const std::string& storePath = "")
-      : GameRun("", nullptr, storePath), data(levelData) {}
+  explicit RoomDriver(const LevelData& levelData, const std::string& storePath = "", bool plain = false)
+      : GameRun("", nullptr, storePath, "x86", plain), data(levelData) {}
   // A level of a game already under way (several levels played in one run): the driver takes
   // the game over; hand it on to the next one with std::move.
   RoomDriver(const LevelData& levelData, GameRun&& running) : GameRun(std::move(running)), data(levelData) {}
@@ -712,7 +712,7 @@ inline void playBefore(RoomDriver& r, const std::vector<const Steps*>& stretches
 // The driver of one level: its data, and the running level as its own class.
 template <class Level, const LevelData& (*levelData)()>
 struct LevelRun : RoomDriver {
-  explicit LevelRun(const std::string& storePath = "") : RoomDriver(levelData(), storePath) {}
+  explicit LevelRun(const std::string& storePath = "", bool plain = false) : RoomDriver(levelData(), storePath, plain) {}
   Level& room() { return dynamic_cast<Level&>(*main().bgClip); }
 };
 

@@ -7,6 +7,7 @@ from .cabin import build_cabin, build_logo
 from .buttons import (build_dialog_buttons, build_escape_buttons, build_host_buttons, build_panel_buttons,
                       build_select_buttons, build_title_buttons)
 from .decor import build_decor
+from .feel import build_feel
 from .dialogs import build_exit, build_options
 from .levels import build_level_buttons, build_level_strip
 from .games import build_games
@@ -42,6 +43,7 @@ def build_art():
     build_games(art)
     build_level_strip(art)
     build_level_host(art)
+    build_feel(art)
     return art
 
 
