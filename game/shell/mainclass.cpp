@@ -270,6 +270,12 @@ void Mainclass::scorePage() {
   totalScrCalculation();
   child("totaltime_mc").setText(timeText(overallTime));
   child("totalscore_mc").setText(std::to_string(overallScore));
+  // Above the totals, what each of the four levels gave them.
+  for (int n = 1; n <= 4; ++n)
+    if (Clip* card = findChild("levelResult" + std::to_string(n))) {
+      card->child("time_txt").setText(timeText(timeCount[n]));
+      card->child("score_txt").setText(std::to_string(gameScore[n]));
+    }
   child("Again_btn").onPress("shellAgain", [this](PointerEvent&) {
     hfj1 = true;
     hfj2 = hfj3 = false;

@@ -4,10 +4,11 @@ invisible touch area, and the parts of the level-complete banner (its frame, the
 out of its door, the door, the snow and holly round it). Each level draws its own colours with
 them; `p` is a level's symbol prefix ('l2')."""
 from .decor import holly_sprig
+from .icons import clock_icon
 from .geometry import flake_d, pt_on
 from .numbers import P
-from .palette import BLACK, GOLD, GOLDL, NAVY, OUT, SNOW, WHITE
-from .shapes import ell, path, poly, rect, rrect
+from .palette import BLACK, CREAM, GOLD, GOLDL, NAVY, OUT, SNOW, WHITE
+from .shapes import ell, path, poly, rect, rrect, text
 from .symbols import child
 from .transform import I, T
 
@@ -109,3 +110,17 @@ def banner_snow():
     """Four snowflakes low on the banner and a sprig of holly in each top corner."""
     out = [path(T(x, y), flake_d(14, twigs=False), stroke=SNOW, width=3) for (x, y) in ((-220, 70), (220, 70), (-150, 90), (150, 90))]
     return out + holly_sprig(T(-240, -110), 0, 0, 1.6) + holly_sprig(T(240, -110), 0, 0, 1.6)
+
+
+def banner_time(art, p):
+    """The level's time, on a cream tag hanging below the banner's card: a clock and the field the
+    code writes the time into (the banner's child time_txt). Draws the tag's symbol and answers
+    its placement."""
+    art.sym(f'{p}BannerTime', [path(I, 'M -60 -44 L -48 -18 M 60 -44 L 48 -18', stroke=GOLD, width=4),
+                               rrect(I, -110, -14, 220, 64, 20, fill=BLACK, opacity=0.3),
+                               rrect(I, -110, -20, 220, 64, 20, fill=CREAM, stroke=OUT, width=3),
+                               rrect(I, -100, -14, 200, 14, 7, fill=WHITE, opacity=0.45)] +
+            clock_icon(T(-68, 12, 0.8)) +
+            [text(I, 24, 27, '00:00', 36, NAVY, field_width=150)],
+            note='The level-complete banner\'s time: the code writes it as the banner comes in.')
+    return child(f'{p}BannerTime', 0, 196, name='time_txt')

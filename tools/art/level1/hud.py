@@ -51,4 +51,4 @@ def build_hud(art):
         b.append(poly(I, star_pts(x, y + 3, R, R * 0.42), fill=BLACK, opacity=0.2))
         b.append(poly(I, star_pts(x, y, R, R * 0.42), fill=GOLD, stroke=OUT, width=3))
         b.append(poly(I, star_pts(x, y - 2, R * 0.65, R * 0.28), fill=GOLDL))
-    art.sym('l1Banner', b + banner_snow(), note='Slides in over the room when the front door opens.')
+    art.sym('l1Banner', b + banner_snow(), [banner_time(art, 'l1')], note='Slides in over the room when the front door opens.')

@@ -12,7 +12,7 @@ from .dialogs import build_exit, build_options
 from .levels import build_level_buttons, build_level_strip
 from .games import build_games
 from .main import build_level_host, build_main
-from .score import build_escape, build_score, build_score_fields
+from .score import build_escape, build_escape_motion, build_score, build_score_fields
 from .select import build_select
 from .screens import build_loading, build_title
 
@@ -36,6 +36,7 @@ def build_art():
     build_loading(art)
     build_title(art)
     build_select(art)
+    build_escape_motion(art)
     build_escape(art)
     build_score(art)
     build_options(art)
