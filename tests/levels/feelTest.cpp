@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/host/levelHost.h"
 #include "game/room/feedback.h"
 #include "tests/levels/level1Walk.h"
 
@@ -167,6 +168,30 @@ TEST_F(Feel, EveryMomentChangesThePictureAtOnceAndNothingElse) {
   EXPECT_EQ(oneCellShort(plain, "puzzle"), last);
   check({"solved lock", {}, last}, last);
   EXPECT_TRUE(felt.flag(lockSettings("puzzle").flag));
+}
+
+}  // namespace
+}  // namespace sb
+
+namespace sb {
+namespace {
+
+// The level-complete banner shows the level's time as the level select's tile will, while it is
+// on view.
+TEST(FeelBanner, TheBannerShowsTheLevelsTime) {
+  Level1Run r;
+  r.enterLevel();
+  Level1Walk{r}.untilTheDoor();
+  r.cmd("wait 7000");  // a clock that has counted some seconds
+  r.step("use 30 fdoor_mc");
+  r.cmd("wait 2600");  // the door swung open, and the banner has come in
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  json banner = r.clip("levelCompleted1");
+  EXPECT_TRUE(banner["shown"]);
+  EXPECT_EQ(r.clip("levelCompleted1.time_txt")["text"], clockText(r.shell()["timeCount1"].get<std::int32_t>()));
+  EXPECT_TRUE(r.clip("levelCompleted1.time_txt")["shown"]);
+  r.cmd("wait 0");
+  snapshot(r, "banner");
 }
 
 }  // namespace

@@ -113,14 +113,13 @@ def banner_snow():
 
 
 def banner_time(art, p):
-    """The level's time, on a cream tag hanging below the banner's card: a clock and the field the
-    code writes the time into (the banner's child time_txt). Draws the tag's symbol and answers
-    its placement."""
-    art.sym(f'{p}BannerTime', [path(I, 'M -60 -44 L -48 -18 M 60 -44 L 48 -18', stroke=GOLD, width=4),
-                               rrect(I, -110, -14, 220, 64, 20, fill=BLACK, opacity=0.3),
+    """The level's time, on a cream tag pinned over the bottom edge of the banner's card: a clock and
+    the field the code writes the time into (the banner's child time_txt). Draws the tag's symbol
+    and answers its placement."""
+    art.sym(f'{p}BannerTime', [rrect(I, -110, -14, 220, 64, 20, fill=BLACK, opacity=0.3),
                                rrect(I, -110, -20, 220, 64, 20, fill=CREAM, stroke=OUT, width=3),
                                rrect(I, -100, -14, 200, 14, 7, fill=WHITE, opacity=0.45)] +
             clock_icon(T(-68, 12, 0.8)) +
-            [text(I, 24, 27, '00:00', 36, NAVY, field_width=150)],
+            [text(I, -36, 26, '00:00', 34, NAVY, field_width=136)],
             note='The level-complete banner\'s time: the code writes it as the banner comes in.')
-    return child(f'{p}BannerTime', 0, 196, name='time_txt')
+    return child(f'{p}BannerTime', 0, 142, name='time_txt')
