@@ -128,11 +128,12 @@ EM_JS(void, sbMusicStop, (), {
   if (m.audio) m.audio.pause();
 });
 
-// Sound effects: Web Audio buffers, fetched and decoded at an effect's first play and kept; each
-// play is a source of its own, so effects overlap each other and the music's element. The
-// context starts suspended until the player's first touch, as the music waits for it; an
-// effect asked for before then, or still loading after a moment, is dropped rather than played
-// late. `played` lists the names of the effects that started, for tests.
+// Sound effects: Web Audio buffers, fetched and decoded once and kept (the page asks for them all
+// as soon as the game runs, sbEffects.preload); each play is a source of its own, so effects
+// overlap each other and the music's element. The context starts suspended until the player's
+// first touch, as the music waits for it; an effect asked for before then, or whose sound is
+// still loading a moment later, is dropped rather than played late. `played` lists the names of
+// the effects that started, for tests.
 EM_JS(void, sbEffectsInstall, (), {
   if (Module.sbEffects) return;
   const e = {ctx: null, buffers: new Map(), loading: new Map(), sources: new Set(), played: [], warned: new Set()};
@@ -147,12 +148,34 @@ EM_JS(void, sbEffectsInstall, (), {
     }
     return e.ctx;
   };
+  e.load = (url) => {
+    const ctx = e.context();
+    if (!ctx) return Promise.resolve(null);
+    if (e.buffers.has(url)) return Promise.resolve(e.buffers.get(url));
+    if (!e.loading.has(url)) {
+      e.loading.set(url, fetch(url).then((r) => {
+        if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+        return r.arrayBuffer();
+      }).then((bytes) => new Promise((done, fail) => ctx.decodeAudioData(bytes, done, fail))).then((decoded) => {
+        e.buffers.set(url, decoded);
+        return decoded;
+      }, (err) => {
+        if (!e.warned.has(url)) console.warn('sound: cannot play the effect ' + url + ' (' + ((err && err.message) || err) + ')');
+        e.warned.add(url);
+        return null;
+      }));
+    }
+    return e.loading.get(url);
+  };
+  e.preload = (urls) => {
+    for (const u of urls || []) e.load(new URL(u, document.baseURI).href);
+  };
   const wake = () => { if (e.ctx && e.ctx.state === 'suspended') e.ctx.resume().catch(() => {}); };
   for (const type of ['pointerdown', 'pointerup', 'touchend', 'keydown'])
     globalThis.addEventListener(type, wake, {capture: true, passive: true});
   e.start = (name, buffer) => {
     const ctx = e.ctx;
-    if (!ctx || ctx.state !== 'running') return;
+    if (!ctx || ctx.state !== 'running' || !buffer) return;
     const source = ctx.createBufferSource();
     source.buffer = buffer;
     source.connect(ctx.destination);
@@ -168,26 +191,13 @@ EM_JS(void, sbEffectsInstall, (), {
 EM_JS(void, sbEffectPlay, (const char* nameText, const char* urlText), {
   const e = Module.sbEffects;
   const name = UTF8ToString(nameText), url = new URL(UTF8ToString(urlText), document.baseURI).href;
-  const ctx = e.context();
-  if (!ctx) return;
   const buffer = e.buffers.get(url);
   if (buffer) {
     e.start(name, buffer);
     return;
   }
-  if (e.loading.has(url)) return;
   const asked = performance.now();
-  e.loading.set(url, fetch(url).then((r) => {
-    if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
-    return r.arrayBuffer();
-  }).then((bytes) => new Promise((done, fail) => ctx.decodeAudioData(bytes, done, fail))).then((decoded) => {
-    e.buffers.set(url, decoded);
-    e.loading.delete(url);
-    if (performance.now() - asked < 250) e.start(name, decoded);
-  }, (err) => {
-    if (!e.warned.has(url)) console.warn('sound: cannot play the effect ' + url + ' (' + ((err && err.message) || err) + ')');
-    e.warned.add(url);
-  }));
+  e.load(url).then((decoded) => { if (performance.now() - asked < 600) e.start(name, decoded); });
 });
 
 EM_JS(void, sbEffectsStop, (), {
@@ -288,7 +298,9 @@ void BrowserStorage::remove(const std::string& key) { sbStorageRemove(key.c_str(
 // ---- WebSound
 
 WebSound::WebSound(std::string folder, MessageSink messages, std::string effectFolder)
-    : folder_(std::move(folder)), effectFolder_(std::move(effectFolder)), messages_(std::move(messages)) {}
+    : folder_(std::move(folder)), effectFolder_(std::move(effectFolder)), messages_(std::move(messages)) {
+  sbEffectsInstall();  // so that the page can load every effect before the first is wanted
+}
 
 namespace {
 // A plain file name inside `folder`, given .ogg when it has no such ending; nothing for a name

@@ -68,6 +68,8 @@
     const first = data.filter(([a]) => a.path.endsWith('.art.json')).reduce((n, [a]) => n + a.bytes, 0);
     game._sbArtExpected(first, total);
     run(game);
+    // The sound effects, loaded and decoded now, so that each plays at once the first time.
+    if (game.sbEffects) game.sbEffects.preload(manifest.sounds);
     // The rest of the art, one file a frame so the loading screen keeps moving.
     for (const pending of later) {
       const [a, bytes] = await pending;

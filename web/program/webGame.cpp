@@ -5,6 +5,7 @@
 #include "app/classes.h"
 #include "app/gameAssembly.h"
 #include "game/room/roomLevel.h"
+#include "game/services/recordedAdverts.h"
 #include "game/levels/gameLevels.h"
 #include "game/shell/mainclass.h"
 #include "game/shell/preloader.h"
@@ -116,6 +117,14 @@ nlohmann::ordered_json WebGame::state() {
   s["shell"] = shell ? shell->stateJson() : nlohmann::ordered_json(nullptr);
   s["level"] = shell ? RoomLevel::stateOf(shell->bgClip.get()) : nlohmann::ordered_json(nullptr);
   s["store"] = services_.store().contents();
+  // The card on screen, under the runner's names for it: the first service's interstitial, the
+  // second's, the rating prompt.
+  using Card = StandInOverlay::Card;
+  Card card = services_.overlay().card();
+  s["overlay"] = card == Card::None ? nlohmann::ordered_json(nullptr)
+                                    : nlohmann::ordered_json{{"kind", card == Card::Advert        ? overlayKind::interstitial
+                                                                      : card == Card::BreakAdvert ? overlayKind::ads2
+                                                                                                  : overlayKind::rate}};
   s["ended"] = loop_->ended();
   return s;
 }

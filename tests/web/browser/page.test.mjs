@@ -1,7 +1,8 @@
 // The game as a web page in Debian's chromium, played by touch in a phone-sized window: the
 // pictures match the native build's, the title leads to the level select and into level 1,
 // an item is taken, the back key and the browser's back button open the exit dialog, a link
-// opens a new page, saved progress survives a reload, and the console stays free of errors.
+// opens a new page, saved progress survives a reload, every touch sounds an effect (muted by the
+// sound button) and the console stays free of errors.
 // Nothing is reached off this machine: the page is served on 127.0.0.1 and every other address
 // is answered by a stub.
 import assert from 'node:assert/strict';
@@ -95,6 +96,9 @@ describe('in a phone held sideways, by touch', () => {
     await page.waitForFunction(() => window.snowbound.state().level.label === 's2', null, { timeout: 5000 });
     await touch(page, 'thinks16');
     await page.waitForFunction(() => window.snowbound.state().level.strip.slots[0] === 16, null, { timeout: 5000 });
+    // Each touch sounded over the music: the way to the other view, the item taken.
+    await page.waitForFunction(() => ['step', 'pickup'].every((e) => window.snowbound.effectsPlayed().includes(e)), null,
+                               { timeout: 3000 });
     await page.waitForTimeout(1000);
     await expectLike(t, page, native.room, 'level 1 with item 16 taken');
   });
@@ -138,6 +142,36 @@ describe('in a phone held sideways, by touch', () => {
     assert.deepEqual(offsite, [popup.url()], 'the one address asked for off this machine');
     await popup.close();
     await touch(page, 'closeOp');
+  });
+
+  test('the sound button mutes the sound effects with the music', async () => {
+    const played = () => page.evaluate(() => window.snowbound.effectsPlayed().length);
+    const toggle = async () => {
+      await touch(page, 'options');
+      await page.waitForTimeout(700);
+      // Opening the options may bring up an interstitial house advert: the back key closes it.
+      if ((await state(page)).overlay) {
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => !window.snowbound.state().overlay, null, { timeout: 3000 });
+      }
+      await touch(page, 'sound');
+      await touch(page, 'closeOp');
+      await page.waitForTimeout(700);
+    };
+    await toggle();
+    assert.equal((await state(page)).shell.pauseSoundVar, true);
+    const before = await played();
+    await touch(page, 'obj16');  // its panel opens, which would whoosh
+    await page.waitForFunction(() => window.snowbound.state().level.panel === 'pan2_mc', null, { timeout: 3000 });
+    await touch(page, 'close2_mc');
+    await page.waitForFunction(() => window.snowbound.state().level.panel === null, null, { timeout: 3000 });
+    assert.equal(await played(), before, 'muted');
+    await toggle();
+    assert.equal((await state(page)).shell.pauseSoundVar, false);
+    await touch(page, 'obj16');
+    await page.waitForFunction((n) => window.snowbound.effectsPlayed().length > n, before, { timeout: 3000 });
+    await touch(page, 'close2_mc');
+    await page.waitForFunction(() => window.snowbound.state().level.panel === null, null, { timeout: 3000 });
   });
 
   test('the house advert banner opens the first of our other games, answered on this machine', async () => {
