@@ -98,7 +98,7 @@ void Feedback::notYet(Clip& touched) {
 void Feedback::opened(Clip& what) {
   if (!on()) return;
   sound(Sounds::opened);
-  sparkleOver(what.bounds(), 2, 60);
+  sparkleOver(what.bounds(), 2, 0);
 }
 
 void Feedback::selected(Clip& icon) {
