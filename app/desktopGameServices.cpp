@@ -47,11 +47,11 @@ DesktopServices::DesktopServices(DesktopOptions options)
       overlay_(StandInOverlay::Options{options.moreGames, options.art,
                                        [this](const std::string& url) { links_.open(url, "_blank"); }}),
       adverts_(overlay_, realClock(options.clock)),
-      adverts2_(overlay_),
+      interstitials_(overlay_),
       rating_(overlay_, openRatingState(storePath_, options.messages)) {}
 
 Services DesktopServices::services() {
-  return Services{*store_, sound_, links_, adverts_, adverts2_, rating_, lifecycle_, events_};
+  return Services{*store_, sound_, links_, adverts_, interstitials_, rating_, lifecycle_, events_};
 }
 
 }  // namespace sb

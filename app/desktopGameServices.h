@@ -50,7 +50,7 @@ class DesktopServices {
   DesktopLinks& links() { return links_; }
   StandInOverlay& overlay() { return overlay_; }
   HouseAdverts& adverts() { return adverts_; }
-  HouseAdverts2& adverts2() { return adverts2_; }
+  HouseInterstitials& interstitials() { return interstitials_; }
   RatingDialog& rating() { return rating_; }
   DesktopLifecycle& lifecycle() { return lifecycle_; }
   EventLog& events() { return events_; }
@@ -63,7 +63,7 @@ class DesktopServices {
   DesktopLinks links_;
   StandInOverlay overlay_;
   HouseAdverts adverts_;
-  HouseAdverts2 adverts2_;
+  HouseInterstitials interstitials_;
   RatingDialog rating_;
   DesktopLifecycle lifecycle_;
 };

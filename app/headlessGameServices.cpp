@@ -19,17 +19,17 @@ HeadlessServices::HeadlessServices(HeadlessOptions options)
       sound_(events_),
       links_(events_, options.messages),
       adverts_(events_, overlays_),
-      adverts2_(events_, overlays_),
+      interstitials_(events_, overlays_),
       rating_(events_, overlays_),
       lifecycle_(events_) {}
 
 Services HeadlessServices::services() {
-  return Services{*store_, sound_, links_, adverts_, adverts2_, rating_, lifecycle_, events_};
+  return Services{*store_, sound_, links_, adverts_, interstitials_, rating_, lifecycle_, events_};
 }
 
 void HeadlessServices::setDisplay(bool on) {
   adverts_.setDisplay(on);
-  adverts2_.setDisplay(on);
+  interstitials_.setDisplay(on);
   rating_.setDisplay(on);
 }
 
@@ -37,7 +37,7 @@ bool HeadlessServices::close() {
   auto kind = overlays_.top();
   if (!kind) return false;
   if (*kind == overlayKind::interstitial) return adverts_.close();
-  if (*kind == overlayKind::ads2) return adverts2_.close();
+  if (*kind == overlayKind::ads2) return interstitials_.close();
   if (*kind == overlayKind::rate) return rating_.close();
   return overlays_.lower(*kind);
 }

@@ -32,7 +32,7 @@ class HeadlessServices {
   HeadlessSound& sound() { return sound_; }
   HeadlessLinks& links() { return links_; }
   HeadlessAdverts& adverts() { return adverts_; }
-  HeadlessAdverts2& adverts2() { return adverts2_; }
+  RecordedInterstitials& interstitials() { return interstitials_; }
   HeadlessRating& rating() { return rating_; }
   HeadlessLifecycle& lifecycle() { return lifecycle_; }
 
@@ -51,7 +51,7 @@ class HeadlessServices {
   HeadlessSound sound_;
   HeadlessLinks links_;
   HeadlessAdverts adverts_;
-  HeadlessAdverts2 adverts2_;
+  RecordedInterstitials interstitials_;
   HeadlessRating rating_;
   HeadlessLifecycle lifecycle_;
 };

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "runtime/services/musicFile.h"
+#include "runtime/services/regularFile.h"
+
 namespace sb {
 
 DesktopEffects::DesktopEffects(std::vector<std::string> folders, MessageSink messages)
@@ -49,15 +52,16 @@ void DesktopEffects::play(const std::string& name, const std::function<bool()>& 
       return;
     }
     if (!audio || !audio()) return;
-    namespace fs = std::filesystem;
-    std::error_code ec;
     Mix_Chunk* chunk = nullptr;
-    if (!fs::is_regular_file(*file, ec)) {
-      reportOnce("effect:" + name, "sound: " + *file + " is not a regular file; the effect '" + name + "' stays silent");
-    } else if (fs::file_size(*file, ec) > maxFileBytes || ec) {
-      reportOnce("effect:" + name, "sound: " + *file + " is over " + std::to_string(maxFileBytes >> 20) +
-                                       " MiB; the effect '" + name + "' stays silent");
-    } else if (!(chunk = Mix_LoadWAV(file->c_str()))) {
+    // The bytes checked are the bytes played: read once, checked, handed to the decoder.
+    FileBytes f = readRegularFile(*file, maxFileBytes);
+    MusicCheck check = f.read() ? checkMusicFile(f.bytes, f.bytes.size()) : MusicCheck{};
+    if (!f.read()) {
+      reportOnce("effect:" + name, "sound: the effect '" + name + "' stays silent: " + f.message(*file));
+    } else if (!check.ok) {
+      reportOnce("effect:" + name, "sound: the effect '" + name + "' stays silent: " + *file + " is " + check.why);
+    } else if (SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
+               !rw || !(chunk = Mix_LoadWAV_RW(rw, 1))) {
       reportOnce("effect:" + name, "sound: cannot read " + *file + " (" + Mix_GetError() + ")");
     }
     known = chunks_.emplace(name, chunk).first;

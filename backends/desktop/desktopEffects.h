@@ -2,9 +2,11 @@
 // Sound effects through SDL_mixer, over the music: an effect named "click" plays click.wav (or
 // click.ogg) from the first of the effect folders that has one. Each file is read at its
 // effect's first play and kept; an effect plays on a mixer channel of its own, so several
-// sound at once and none stops the music. Before SDL_mixer sees a file it must be a regular
-// file of at most maxFileBytes; one that is not, or that SDL_mixer cannot read, is passed over
-// with one line naming it, and that effect stays silent. With no audio device nothing plays.
+// sound at once and none stops the music. A file is checked as a music track is before
+// SDL_mixer sees its bytes (runtime/services/regularFile.h, musicFile.h): a regular file of at
+// most maxFileBytes whose header holds together. One that is not, or that SDL_mixer cannot
+// read, is passed over with one line naming it, and that effect stays silent. With no audio
+// device nothing plays.
 #include <cstdint>
 #include <functional>
 #include <map>

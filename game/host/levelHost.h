@@ -1,7 +1,7 @@
 #pragma once
 // What a running level and its puzzles may ask of the program that hosts them: the level's
-// clock, its end, the cover over the options button, the options button itself, adverts and
-// the level on view. The shell implements it and hands it to a level as it makes it (a
+// clock, its end, the cover over the options button, the options button itself and adverts.
+// The shell implements it and hands it to a level as it makes it (a
 // LevelContext); the level hands it on to its props and puzzles, which know nothing else of
 // the shell.
 #include <cstdint>
@@ -32,8 +32,6 @@ class LevelHost {
   // Adverts: an interstitial from the first service, or from the video unit.
   virtual void interAdFun() = 0;
   virtual void videoAdFun() = 0;
-  // The level on view (the shell's bgClip), or null.
-  virtual Clip* runningLevel() = 0;
   // A sound effect over the music (the names are the feedback's, game/room/feedback.h); none
   // while the player has the sound off.
   virtual void soundEffect(const std::string& /*name*/) {}

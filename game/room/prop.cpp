@@ -1,5 +1,7 @@
 #include "game/room/prop.h"
 
+#include <algorithm>
+
 #include "game/room/feedback.h"
 
 namespace sb {
@@ -237,6 +239,19 @@ PropSettings& PropSettings::exit(int frame) {
   return acting(frame, [](Prop& p, RoomLevel* l) {
     if (l) l->exitReached(p);
   });
+}
+
+PropSettings& PropSettings::append(const PropSettings& more) {
+  for (const auto& [frame, entries] : more.frames_)
+    for (const auto& e : entries) frames_[frame].push_back(e);
+  playing_.insert(more.playing_.begin(), more.playing_.end());
+  if (!more.twinScenes_.empty()) twinScenes_ = more.twinScenes_;
+  if (!more.ownScenes_.empty()) ownScenes_ = more.ownScenes_;
+  names_.insert(names_.end(), more.names_.begin(), more.names_.end());
+  holdsItems_ = holdsItems_ || more.holdsItems_;
+  neverTwin_ = neverTwin_ || more.neverTwin_;
+  nextKey_ = std::max(nextKey_, more.nextKey_);
+  return *this;
 }
 
 PropSettings& PropSettings::playsOn(int frame) {

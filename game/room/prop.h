@@ -100,6 +100,10 @@ class PropSettings {
   // Exit prop: the level ends from this frame.
   PropSettings& exit(int frame);
 
+  // Everything another description holds, after what this one holds (its twin scenes, if it
+  // names any, in place of these).
+  PropSettings& append(const PropSettings& more);
+
   // Frames on which the prop plays on instead of stopping.
   PropSettings& playsOn(int frame);
   PropSettings& twinIn(std::set<std::string> scenes);

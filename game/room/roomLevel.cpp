@@ -170,11 +170,6 @@ void RoomLevel::showScene(const std::string& label) {
   gotoAndStop(label);
 }
 
-void RoomLevel::showFrame(int frame) {
-  if (entries_ > 0 && frame != currentFrame() && frame >= 1 && frame <= totalFrames()) feel().sceneChanging();
-  gotoAndStop(frame);
-}
-
 // A scene's set-up, in order: its place on the back stack, the navigation buttons, the hit zones
 // of a main view, the start on the first scene, then the level's own wiring and restores. A
 // step that shows another scene (a prop that jumps on creation, a restore that jumps) ends this
@@ -189,7 +184,7 @@ void RoomLevel::enterScene() {
   for (const auto& v : table_.mainViews)
     if (v.label == label) view = &v;
 
-  if (const std::string* parent = parentOf(label)) {
+  if (const std::string* parent = roomRules::parentOf(table_, label)) {
     state_.backStack.push_back(*parent);
     react(child(table_.backButton.name), table_.backButton.input, &RoomLevel::backFun);
   }

@@ -93,12 +93,10 @@ class RoomLevel : public Clip, public PuzzleLevel {
   const LevelData* data() const { return data_; }
   // Declares the level's flags and operations without showing it (for checks against the art).
   void describe() { define(); }
-
-  // The program hosting the level, handed to it before it is shown (the shell, as it adds the
-  // level); null for a level made outside a host (the checks, some tests).
-  void attachHost(LevelHost* host) { host_ = host; }
+  // The program hosting the level, handed to it as it is made (a LevelContext); null for a level
+  // made outside a host (the checks, some tests).
   LevelHost* host() const { return host_; }
-  // The running level that holds a clip: its nearest level ancestor.
+  // The level a clip was made in (the level's context hands it down to everything inside).
   static RoomLevel* levelOf(Clip& c);
 
   // ---- the state
@@ -121,18 +119,17 @@ class RoomLevel : public Clip, public PuzzleLevel {
   bool holds(const std::vector<std::string>& conditions) const;  // all hold; "!name" is negated
   bool taken(int item) const;  // the item's taken flag
 
-  // ---- puzzles keep their own state in the level's
-  PuzzleState* puzzleState(const std::string& className) override;
-  void setPuzzleState(const std::string& className, PuzzleState state) override;
-  void dropPuzzleState(const std::string& className) override;
-
-  // What puzzles reach: the flags by name, the level's children and its release operations.
+  // ---- what puzzles reach: the flags by name, the level's children, its operations and the
+  // state it keeps for them
   Clip& levelClip() override { return *this; }
   bool levelFlag(const std::string& name) const override { return flag(name); }
   void setLevelFlag(const std::string& name, bool value) override { setFlag(name, value); }
   void setLevelNumber(const std::string& name, std::int32_t value) override { setNumber(name, value); }
   void runOperation(const std::string& name) override { runOperation(name, nullptr); }
   LevelHost* levelHost() override { return host_; }
+  PuzzleState* puzzleState(const std::string& className) override;
+  void setPuzzleState(const std::string& className, PuzzleState state) override;
+  void dropPuzzleState(const std::string& className) override;
   // How touches feel (game/room/feedback.h): the looks and sounds over what the level does.
   Feedback& feel();
   void cellTurned(Clip& cell) override;
@@ -142,7 +139,6 @@ class RoomLevel : public Clip, public PuzzleLevel {
   // (freefunK) or a one-off; `ev` is the touch that asked for it, null when code did.
   void runOperation(const std::string& name, PointerEvent* ev);
   bool hasOperation(const std::string& name) const;
-  void wireOperation(Clip& c, Input input, const std::string& name);
 
   // A clip by dotted path from the level: strict, or null when absent.
   Clip& at(const std::string& path);
@@ -150,20 +146,13 @@ class RoomLevel : public Clip, public PuzzleLevel {
 
   // ---- scenes and navigation
   void showScene(const std::string& label) override;  // an unknown label leaves the scene unchanged
-  void showFrame(int frame);
-  bool isMainView(const std::string& label) const { return roomRules::isMainView(table_, label); }
-  const std::string* parentOf(const std::string& label) const { return roomRules::parentOf(table_, label); }
-  void backFun(PointerEvent&);
-  void nextFun(PointerEvent&);
-  void hitFun(PointerEvent&);
+  void backFun(PointerEvent&);                          // the back button: the way back, unless the way out is open
   void back();
-  void nextView();
   void wireLink(Clip& link, const std::string& scene, Input input);
   void showBlocker();
   void hideBlocker();
-  bool closed() const;  // the way out is open: no way back
 
-  // ---- inventory strip
+  // ---- the strip
   // The item slot k holds (0 for none), and the slot that holds an item (0 when not in hand).
   int slotItem(int k) const { return k >= 1 && k <= slotCount ? state_.slots[static_cast<size_t>(k)] : 0; }
   int slotOf(int item) const { return state_.slotOf(item); }
@@ -171,82 +160,43 @@ class RoomLevel : public Clip, public PuzzleLevel {
   Clip& strip();
   Clip& marker(int k);
   Clip& iconClip(int item);
-  void addstorage(int item);  // the first free slot, then the strip closes up
-  void move_inv();            // the strip closes up
-  void movenext_inv(PointerEvent&);
-  void moveprev_inv(PointerEvent&);
-  void nextPage();
-  void prevPage();
-  void fillnull();
-  bool releaseItem(int item);
-  void releaseItems(const std::vector<int>& items);  // one close-up for all of them
   bool nextEnabled() const { return roomRules::nextEnabled(state_, table_); }
   bool prevEnabled() const { return roomRules::prevEnabled(state_); }
+  bool releaseItem(int item);
+  bool freefun1() { return freefun(1); }
 
-  // ---- pickup
-  void offerPickup(Clip& pickup);   // wires it to the pickup operation and hides it when taken
+  // ---- pickups, as props offer them
+  void offerPickup(Clip& pickup);  // wires it to the pickup operation and hides it when taken
   // The pickups among a holder's own children react (or only hide once taken, in a picture of
   // them), and the pictures of taken items anywhere within it hide.
   void holdItems(Clip& holder, bool asPicture);
-  void hideTakenPictures(Clip& holder);  // children named table.picture* + N, under the holder
   void hideIfTaken(Clip& pickup);
-  bool pickupTaken(const Clip& pickup) const;
-  void pickupFun(PointerEvent&);
-  void countedPickupFun(PointerEvent&);
-  void takeItem(Clip& pickup);
-  void takeCountedPiece(Clip& piece);
-  std::int32_t countedUsed();       // one piece used: the count drops and the icon shows it
 
-  // ---- selection
-  void selectFun(PointerEvent&);
-  void select(Clip& icon);
+  // ---- selection, panels and uses
   int selected() const { return state_.selected; }
-  void clearSelection() { state_.selected = 0; }
-  void endSelection();  // glows cleared and nothing selected
-
-  // ---- inspection panels
   const PanelSettings* panelOf(int item) const { return roomRules::panelOf(table_, item); }
   const PanelSettings* panelNamed(const std::string& name) const { return roomRules::panelNamed(table_, name); }
   const std::string& openPanelName() const { return state_.panel; }
   bool panelIsOpen() const { return !state_.panel.empty(); }
   void openPanel(const PanelSettings& panel);
   void closePanel(const PanelSettings& panel);
-  void closeFun(PointerEvent&);
-
-  // ---- use
-  void wireTarget(Clip& target);   // a shared use target, on press
-  void useFun(PointerEvent&);
-  void use(Clip& target);
-  bool ready(const UseRule& rule, Clip& target);
-  void applyUse(const UseRule& rule, Clip& target);
-  bool tryUse(const UseRule& rule, Clip& target);  // a level's own target: acts only when ready
+  void wireTarget(Clip& target);  // a shared use target, on press
   void partDone(const MultiPart& target);
   void askAdvert();
   // A touch on a target that took nothing: the item selected does not go there, or, with none
   // in hand, the target wants something first.
   void missed(Clip& target);
 
-  // ---- release operations
-  bool freefun(int k);
-  bool freefun1() { return freefun(1); }
-  bool releaseOnce(const std::string& guard, const std::vector<int>& items);
-
-  // ---- start and completion
-  void start();
+  // ---- the end: the exit prop's last frame
   void exitReached(Clip& exitProp);
-  void completion();
-  void tweeningFunc();
-  void finalTweeingFn33();
-  void finish2ndLevel();
 
  protected:
   std::shared_ptr<const ClipContext> handOn(std::shared_ptr<const ClipContext> given) override;
 
-  // What a level made from a bare table supplies.
+  // What a level made from a bare table supplies, and what its own rules use.
   virtual void defineRoom() {}
   virtual void everyStart() {}
   virtual void panelClosed(const PanelSettings& panel);  // by default the icons show again
-
   void declare(const std::string& name);        // a Boolean flag
   void declareNumber(const std::string& name);  // a whole-number field
   void declareFamily(const std::string& prefix, int first, int last);
@@ -254,6 +204,8 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void scene(const std::string& label, std::function<void()> setUp);
   void operation(const std::string& name, std::function<void(PointerEvent*)> run);
   void useRule(UseRule rule) { useRules_.push_back(std::move(rule)); }
+  bool tryUse(const UseRule& rule, Clip& target);  // a level's own target: acts only when ready
+  std::int32_t countedUsed();                      // one piece used: the count drops and the icon shows it
 
  private:
   // The engine's own entries of the schema: named when the table names them, else kept apart
@@ -265,22 +217,35 @@ class RoomLevel : public Clip, public PuzzleLevel {
     std::vector<int> pieces;  // by piece number; -1 where none
   };
 
+  // ---- set-up
   void define();
   void defineFromData();
   int declareEngine(const std::string& name, RoomSchema::Kind kind);
   void setUpScene(const SceneSettings& scene);
-  void useGroup(const UseGroup& group, PointerEvent* ev);
-  UseRule withFollowUps(const UseSettings& use);
-  void schedule(const Later& later);
-  void fillSlot(const SlottedTarget& target, PointerEvent* ev);
-  void openerTapped(const Opener& opener, PointerEvent* ev);
-  void applyCloseRules(int item);
-  void enterScene();
+  void wireOperation(Clip& c, Input input, const std::string& name);
   void react(Clip& c, Input input, void (RoomLevel::*member)(PointerEvent&));
   RoomFlags flags() const;
   bool engineFlag(int position) const { return flags().at(position) != 0; }
   void setEngineFlag(int position, bool value) { flags().setAt(position, value ? 1 : 0); }
 
+  // ---- scenes and navigation
+  void enterScene();
+  bool closed() const;  // the way out is open: no way back
+  void nextView();
+  void nextFun(PointerEvent&);
+  void hitFun(PointerEvent&);
+
+  // ---- the strip
+  void addstorage(int item);  // the first free slot, then the strip closes up
+  void move_inv();            // the strip closes up
+  void movenext_inv(PointerEvent&);
+  void moveprev_inv(PointerEvent&);
+  void nextPage();
+  void prevPage();
+  void fillnull();
+  void releaseItems(const std::vector<int>& items);  // one close-up for all of them
+  bool freefun(int k);
+  bool releaseOnce(const std::string& guard, const std::vector<int>& items);
   // The strip as the state says: every icon in hand at its slot's marker, every marker at its
   // home or parked, the arrows, the counted item's count.
   void showStrip();
@@ -289,9 +254,42 @@ class RoomLevel : public Clip, public PuzzleLevel {
   // Once per instance, before the strip is first shown: the markers' home positions and the
   // icons wired to selection.
   void prepareView();
+
+  // ---- pickups
+  void hideTakenPictures(Clip& holder);  // children named with the data's picture prefix + N
+  bool pickupTaken(const Clip& pickup) const;
+  void pickupFun(PointerEvent&);
+  void countedPickupFun(PointerEvent&);
+  void takeItem(Clip& pickup);
+  void takeCountedPiece(Clip& piece);
+
+  // ---- selection, panels and uses
+  void selectFun(PointerEvent&);
+  void select(Clip& icon);
+  void clearSelection() { state_.selected = 0; }
+  void endSelection();  // glows cleared and nothing selected
+  void showSelection();
+  void closeFun(PointerEvent&);
   void movePanel(Clip& panel, double x, double y);
   void showPanelOpen(const PanelSettings& panel);
-  void showSelection();
+  void applyCloseRules(int item);
+  void useFun(PointerEvent&);
+  void use(Clip& target);
+  bool ready(const UseRule& rule, Clip& target);
+  void applyUse(const UseRule& rule, Clip& target);
+  void useGroup(const UseGroup& group, PointerEvent* ev);
+  UseRule withFollowUps(const UseSettings& use);
+  void schedule(const Later& later);
+  void fillSlot(const SlottedTarget& target, PointerEvent* ev);
+  void openerTapped(const Opener& opener, PointerEvent* ev);
+
+  // ---- start and completion
+  void start();
+  void completion();
+  void tweeningFunc();
+  void finalTweeingFn33();
+  void finish2ndLevel();
+
   // The frames the level's own clips keep between scenes: the icons and their parts, the
   // panels' contents.
   std::map<std::string, std::int32_t> keptLooks() const;

@@ -2,6 +2,7 @@
 // The game's outside business services: two advertising services and the rating prompt. Each
 // is an interface; the program supplies them (game/services/recordedAdverts.h records what was
 // asked, game/standins draws our own house adverts and rating dialog).
+#include <array>
 #include <string>
 
 #include "runtime/services/listeners.h"
@@ -21,9 +22,9 @@ class Adverts {
 
 // The second advertising service: interstitials only, which announce when they appear
 // (shown) and when the player has dismissed them (hidden).
-class Adverts2 {
+class InterstitialAdverts {
  public:
-  virtual ~Adverts2() = default;
+  virtual ~InterstitialAdverts() = default;
   virtual void setup(int logLevel, const std::string& publisherKey) = 0;
   virtual void load() = 0;
   virtual void show() = 0;
@@ -40,11 +41,11 @@ class Adverts2 {
 class RatingPrompt {
  public:
   virtual ~RatingPrompt() = default;
-  // The prompt's texts and its three thresholds (how many launches, days and so on before it
-  // is offered).
+  // The prompt's texts and its three numbers, whose meaning is the prompt's own (how many
+  // launches, days and so on before it is offered).
   virtual void create(const std::string& appId, const std::string& title, const std::string& message,
                       const std::string& acceptLabel, const std::string& laterLabel,
-                      const std::string& neverLabel, int n1, int n2, int n3) = 0;
+                      const std::string& neverLabel, const std::array<int, 3>& numbers) = 0;
   // True once the player has rated the game, or asked never to be asked again.
   virtual bool rated() = 0;
   virtual void show(const std::string& title, const std::string& message) = 0;

@@ -15,7 +15,7 @@ struct Services {
   Sound& sound;
   Links& links;
   Adverts& adverts;
-  Adverts2& adverts2;
+  InterstitialAdverts& interstitials;
   RatingPrompt& rating;
   Lifecycle& lifecycle;
   EventLog& events;

@@ -47,22 +47,22 @@ void HeadlessAdverts::loadInterstitial() { events_.record(eventKind::adsIntersti
 
 bool HeadlessAdverts::close() { return overlays_.lower(overlayKind::interstitial); }
 
-// ---- Adverts2 ----
+// ---- InterstitialAdverts ----
 
-void HeadlessAdverts2::setup(int logLevel, const std::string& publisherKey) {
+void RecordedInterstitials::setup(int logLevel, const std::string& publisherKey) {
   events_.record(eventKind::ads2Setup, {{"logLevel", logLevel}, {"key", publisherKey}});
 }
 
-void HeadlessAdverts2::load() { events_.record(eventKind::ads2Load); }
+void RecordedInterstitials::load() { events_.record(eventKind::ads2Load); }
 
-void HeadlessAdverts2::show() {
+void RecordedInterstitials::show() {
   events_.record(eventKind::ads2Show);
   if (!display_ || overlays_.isUp(overlayKind::ads2)) return;
   overlays_.raise(overlayKind::ads2);
   shown_.emit();
 }
 
-bool HeadlessAdverts2::close() {
+bool RecordedInterstitials::close() {
   if (!overlays_.lower(overlayKind::ads2)) return false;
   hidden_.emit();
   return true;
@@ -72,10 +72,10 @@ bool HeadlessAdverts2::close() {
 
 void HeadlessRating::create(const std::string& appId, const std::string& title, const std::string& message,
                             const std::string& acceptLabel, const std::string& laterLabel,
-                            const std::string& neverLabel, int n1, int n2, int n3) {
+                            const std::string& neverLabel, const std::array<int, 3>& numbers) {
   created_ = {{"id", appId},          {"title", title},      {"message", message},
               {"rate", acceptLabel},  {"later", laterLabel}, {"never", neverLabel},
-              {"numbers", {n1, n2, n3}}};
+              {"numbers", numbers}};
   events_.record(eventKind::rateCreate, created_);
 }
 

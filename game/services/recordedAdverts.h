@@ -6,13 +6,14 @@
 //
 // Switches, all off/false at start:
 //   ready    (adverts)  what interstitialReady() answers; showing does not change it.
-//   display  (adverts, adverts2, rating)  when on, a show() really covers the screen with an
+//   display  (adverts, interstitials, rating)  when on, a show() really covers the screen with an
 //            overlay until it is closed; when off, a show() is only recorded.
 //   rated    (rating)   what rated() answers.
 //   answer   (rating)   what a prompt on screen answers when it ends: Later (the default)
 //            leaves the game unrated, Now rates it, Never makes rated() true from then on as
 //            the player asked not to be asked again.
 #include <optional>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -82,9 +83,9 @@ class HeadlessAdverts : public Adverts {
   bool display_ = false;
 };
 
-class HeadlessAdverts2 : public Adverts2 {
+class RecordedInterstitials : public InterstitialAdverts {
  public:
-  HeadlessAdverts2(EventLog& events, OverlayStack& overlays) : events_(events), overlays_(overlays) {}
+  RecordedInterstitials(EventLog& events, OverlayStack& overlays) : events_(events), overlays_(overlays) {}
 
   void setup(int logLevel, const std::string& publisherKey) override;  // ads2.setup {logLevel,key}
   void load() override;                                                // ads2.load
@@ -112,7 +113,7 @@ class HeadlessRating : public RatingPrompt {
 
   void create(const std::string& appId, const std::string& title, const std::string& message,
               const std::string& acceptLabel, const std::string& laterLabel, const std::string& neverLabel,
-              int n1, int n2, int n3) override;
+              const std::array<int, 3>& numbers) override;
   bool rated() override;  // rate.rated? with the answer
   void show(const std::string& title, const std::string& message) override;
   void launched() override;

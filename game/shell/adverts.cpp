@@ -19,15 +19,15 @@ void Mainclass::mainAdCallFun() {
   s.adverts.setUnits(settings_.bannerUnit, settings_.interstitialA);
   s.adverts.showBanner("SMART_BANNER", "BOTTOM_CENTER");
   s.rating.create("", "Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
-                  "Don't ask again", 0, 6, 0);
+                  "Don't ask again", {0, 6, 0});
   if (s.lifecycle.architecture() == "ARM") {
     s.lifecycle.activated().subscribe("shellRateLaunch", [this] {
       services().rating.launched();
       services().lifecycle.keepAwake();
     });
   }
-  s.adverts2.setup(logLevelInformational, settings_.publisherKey);
-  s.adverts2.load();
+  s.interstitials.setup(logLevelInformational, settings_.publisherKey);
+  s.interstitials.load();
 }
 
 void Mainclass::interAdFun() {
@@ -63,8 +63,8 @@ void Mainclass::advertStateOnTitle() {
     adTimer = true;
   });
   stopIdleTick();
-  s.adverts2.shown().subscribe("shellAdShown", [this] { adDisplay = true; });
-  s.adverts2.hidden().subscribe("shellAdHidden", [this] { adDisplay = false; });
+  s.interstitials.shown().subscribe("shellAdShown", [this] { adDisplay = true; });
+  s.interstitials.hidden().subscribe("shellAdHidden", [this] { adDisplay = false; });
 }
 
 void Mainclass::startIdleTick() {
@@ -83,7 +83,7 @@ void Mainclass::checkClickFun() { adCnt = 0; }
 void Mainclass::adCallFun() {
   if (adDisplay || adTimer) return;
   ++adCnt;
-  if (adCnt % idleTicksPerAdvert == 0) services().adverts2.show();
+  if (adCnt % idleTicksPerAdvert == 0) services().interstitials.show();
 }
 
 void Mainclass::removeEventFun() {

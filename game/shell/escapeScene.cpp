@@ -65,9 +65,9 @@ void EscapeScene::showAt(std::int64_t ms) {
     auto c = puffs_[k].clip.lock();
     if (!c) continue;
     double u = std::fmod(t / smokePeriod + static_cast<double>(k) / static_cast<double>(puffs_.size()), 1.0);
-    // Up and away with the breeze, growing and thinning out.
-    c->setPosition(puffs_[k].home.x + 34 * u + 6 * std::sin(u * 2 * pi), puffs_[k].home.y - 120 * u);
-    c->setScale(0.55 + 1.3 * u);
+    // Blown away on the breeze, under the game's name: growing and thinning out.
+    c->setPosition(puffs_[k].home.x + 150 * u, puffs_[k].home.y - 24 * u - 12 * std::sin(u * pi));
+    c->setScale(0.5 + 1.0 * u);
     c->setAlpha(std::min(1.0, u * 6) * (1 - u) * 0.9);
   }
   for (std::size_t k = 0; k < flakes_.size(); ++k) {

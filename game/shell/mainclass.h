@@ -75,7 +75,6 @@ class Mainclass : public Clip, public LevelHost {
   void mainAdCallFun();
   void interAdFun() override;
   void videoAdFun() override;
-  Clip* runningLevel() override { return bgClip.get(); }
   // Sound effects play over the music unless the player has muted it, or the game is in the
   // background; with plain play (no feel) there are none.
   void soundEffect(const std::string& name) override;
@@ -108,6 +107,8 @@ class Mainclass : public Clip, public LevelHost {
   void escapeScreen();
   void scorePage();
   void advertStateOnTitle();
+  // The level select's strip of level buttons, as the art shows it now.
+  Clip& levelStrip();
   void placeStrip(int page);
   void showFinished(Clip& button, int n);
   void slideStrip(double x);

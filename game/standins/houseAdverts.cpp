@@ -22,11 +22,11 @@ void HouseAdverts::loadInterstitial() {
   if (!loadedAt_) loadedAt_ = clock_();
 }
 
-// ---- HouseAdverts2 ----
+// ---- HouseInterstitials ----
 
-void HouseAdverts2::setup(int, const std::string&) {}
+void HouseInterstitials::setup(int, const std::string&) {}
 
-void HouseAdverts2::show() {
+void HouseInterstitials::show() {
   if (!loaded_ || showing_) return;
   if (!overlay_.showAdvert(StandInOverlay::Card::BreakAdvert, [this] {
         showing_ = false;

@@ -41,9 +41,9 @@ class HouseAdverts : public Adverts {
 
 // The second advertising service: once loaded, every show puts up a house advert (unless a
 // card is already up), firing shown as it appears and hidden when the player closes it.
-class HouseAdverts2 : public Adverts2 {
+class HouseInterstitials : public InterstitialAdverts {
  public:
-  explicit HouseAdverts2(StandInOverlay& overlay) : overlay_(overlay) {}
+  explicit HouseInterstitials(StandInOverlay& overlay) : overlay_(overlay) {}
   void setup(int logLevel, const std::string& publisherKey) override;
   void load() override { loaded_ = true; }
   void show() override;

@@ -13,7 +13,7 @@ RatingDialog::RatingDialog(StandInOverlay& overlay, std::unique_ptr<Store> state
 
 void RatingDialog::create(const std::string&, const std::string& title, const std::string& message,
                           const std::string& acceptLabel, const std::string& laterLabel,
-                          const std::string& neverLabel, int, int, int) {
+                          const std::string& neverLabel, const std::array<int, 3>&) {
   labels_ = {title, message, acceptLabel, laterLabel, neverLabel};
 }
 

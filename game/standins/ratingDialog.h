@@ -1,6 +1,7 @@
 #pragma once
 // Our own stand-in for the rating prompt: a dialog drawn by the StandInOverlay.
 #include <memory>
+#include <array>
 #include <string>
 
 #include "game/standins/standInOverlay.h"
@@ -19,7 +20,7 @@ class RatingDialog : public RatingPrompt {
 
   void create(const std::string& appId, const std::string& title, const std::string& message,
               const std::string& acceptLabel, const std::string& laterLabel, const std::string& neverLabel,
-              int n1, int n2, int n3) override;
+              const std::array<int, 3>& numbers) override;
   bool rated() override;
   // Shows the dialog with this title and message, unless a card is already up.
   void show(const std::string& title, const std::string& message) override;

@@ -75,12 +75,12 @@ TEST(HeadlessServiceCalls, EachCallRecordsItsKindAndArgument) {
        nullptr},
       {"loadInterstitial", [](HeadlessServices& s) { s.adverts().loadInterstitial(); }, "ads.interstitial.load",
        nullptr},
-      {"ads2 setup", [](HeadlessServices& s) { s.adverts2().setup(3, "pub-key"); }, "ads2.setup",
+      {"ads2 setup", [](HeadlessServices& s) { s.interstitials().setup(3, "pub-key"); }, "ads2.setup",
        {{"logLevel", 3}, {"key", "pub-key"}}},
-      {"ads2 load", [](HeadlessServices& s) { s.adverts2().load(); }, "ads2.load", nullptr},
-      {"ads2 show", [](HeadlessServices& s) { s.adverts2().show(); }, "ads2.show", nullptr},
+      {"ads2 load", [](HeadlessServices& s) { s.interstitials().load(); }, "ads2.load", nullptr},
+      {"ads2 show", [](HeadlessServices& s) { s.interstitials().show(); }, "ads2.show", nullptr},
       {"rate create",
-       [](HeadlessServices& s) { s.rating().create("app.id", "Enjoying it?", "Rate us", "Rate", "Later", "No", 3, 5, 7); },
+       [](HeadlessServices& s) { s.rating().create("app.id", "Enjoying it?", "Rate us", "Rate", "Later", "No", {3, 5, 7}); },
        "rate.create",
        json::parse(R"({"id":"app.id","title":"Enjoying it?","message":"Rate us","rate":"Rate",
                        "later":"Later","never":"No","numbers":[3,5,7]})")},
@@ -176,23 +176,23 @@ TEST(HeadlessServiceSwitches, InterstitialCoversTheScreenOnlyWithDisplayOn) {
   EXPECT_FALSE(s.close());
 }
 
-TEST(HeadlessServiceSwitches, Adverts2FiresShownAndHiddenAroundItsOverlay) {
+TEST(HeadlessServiceSwitches, InterstitialsFireShownAndHiddenAroundTheirOverlay) {
   HeadlessServices s;
   int shown = 0, hidden = 0;
-  s.adverts2().shown().subscribe("game", [&] { ++shown; });
-  s.adverts2().hidden().subscribe("game", [&] { ++hidden; });
+  s.interstitials().shown().subscribe("game", [&] { ++shown; });
+  s.interstitials().hidden().subscribe("game", [&] { ++hidden; });
 
-  s.adverts2().show();  // display off: only recorded
+  s.interstitials().show();  // display off: only recorded
   EXPECT_EQ(shown, 0);
   EXPECT_FALSE(s.overlay());
   EXPECT_FALSE(s.close());
   EXPECT_EQ(hidden, 0);
 
   s.setDisplay(true);
-  s.adverts2().show();
+  s.interstitials().show();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(s.overlay(), "ads2");
-  s.adverts2().show();  // already on screen
+  s.interstitials().show();  // already on screen
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(hidden, 0);
 
@@ -258,11 +258,11 @@ TEST(HeadlessServiceSwitches, PromptShownWithDisplayOffIsNotAnswered) {
 TEST(HeadlessServiceSwitches, CloseTakesTheNewestOverlayFirst) {
   HeadlessServices s;
   int hidden = 0;
-  s.adverts2().hidden().subscribe("h", [&] { ++hidden; });
+  s.interstitials().hidden().subscribe("h", [&] { ++hidden; });
   s.rating().answer(RateAnswer::Now);
   s.setDisplay(true);
   s.adverts().showInterstitial();
-  s.adverts2().show();
+  s.interstitials().show();
   s.rating().show("t", "m");
 
   EXPECT_EQ(s.overlay(), "rate");

@@ -188,8 +188,8 @@ TEST(FeelBanner, TheBannerShowsTheLevelsTime) {
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
   json banner = r.clip("levelCompleted1");
   EXPECT_TRUE(banner["shown"]);
-  EXPECT_EQ(r.clip("levelCompleted1.time_txt")["text"], clockText(r.shell()["timeCount1"].get<std::int32_t>()));
-  EXPECT_TRUE(r.clip("levelCompleted1.time_txt")["shown"]);
+  EXPECT_EQ(r.clip("levelCompleted1.time_mc")["text"], clockText(r.shell()["timeCount1"].get<std::int32_t>()));
+  EXPECT_TRUE(r.clip("levelCompleted1.time_mc")["shown"]);
   r.cmd("wait 0");
   snapshot(r, "banner");
 }

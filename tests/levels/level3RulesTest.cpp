@@ -214,10 +214,13 @@ TEST_F(Level3Rules, TheStarsPlaceIsReachedThreeWaysAndEachLiftsTheBlocker) {
     EXPECT_TRUE(r.visible("object4"));
   }
   r.take(4);
-  r.go("s8");
-  EXPECT_FALSE(r.visible("pic4_mc"));
-  r.press("stary");
+  // Once the star is taken nothing of it stays, and the balloon no longer leads to its empty place.
   EXPECT_FALSE(r.visible("object4"));
+  for (const char* from : {"s8", "bg1"}) {
+    r.go(from);
+    EXPECT_FALSE(r.visible("pic4_mc")) << from;
+    EXPECT_FALSE(r.visible("stary")) << from;
+  }
 }
 
 TEST_F(Level3Rules, TheHelicopterFliesFromItsBatteryAndAgainIfItsFlightIsLeft) {

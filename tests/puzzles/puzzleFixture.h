@@ -22,7 +22,6 @@ class FakeShell : public Clip, public LevelHost {
   ClipPtr level;
   void interAdFun() override { adverts.push_back("inter"); }
   void videoAdFun() override { adverts.push_back("video"); }
-  Clip* runningLevel() override { return level.get(); }
   void startClock(int) override {}
   void stopClock(int) override {}
   void finishLevel(int, bool) override {}

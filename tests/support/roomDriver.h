@@ -81,7 +81,7 @@ class RoomDriver : public GameRun {
   const LevelData& data;
 
   explicit RoomDriver(const LevelData& levelData, const std::string& storePath = "", bool plain = false)
-      : GameRun("", nullptr, storePath, "x86", plain), data(levelData) {}
+      : GameRun("", nullptr, storePath, "x86", "", plain), data(levelData) {}
   // A level of a game already under way (several levels played in one run): the driver takes
   // the game over; hand it on to the next one with std::move.
   RoomDriver(const LevelData& levelData, GameRun&& running) : GameRun(std::move(running)), data(levelData) {}

@@ -18,14 +18,14 @@ WebServices::WebServices(WebOptions options)
       overlay_(StandInOverlay::Options{options.moreGames, options.art,
                                        [this](const std::string& url) { links_.open(url, "_blank"); }}),
       adverts_(overlay_, [] { return pageMilliseconds(); }),
-      adverts2_(overlay_),
+      interstitials_(overlay_),
       rating_(overlay_, std::make_unique<LocalStore>(*storage_, "rating", tagged(messages_, "rating prompt: "))) {
   if (!BrowserStorage::available())
     messages_("store: this browser keeps no local storage for the page; progress lasts until the page closes");
 }
 
 Services WebServices::services() {
-  return Services{*store_, sound_, links_, adverts_, adverts2_, rating_, lifecycle_, events_};
+  return Services{*store_, sound_, links_, adverts_, interstitials_, rating_, lifecycle_, events_};
 }
 
 }  // namespace sb

@@ -37,7 +37,7 @@ class WebServices {
   WebLinks& links() { return links_; }
   StandInOverlay& overlay() { return overlay_; }
   HouseAdverts& adverts() { return adverts_; }
-  HouseAdverts2& adverts2() { return adverts2_; }
+  HouseInterstitials& interstitials() { return interstitials_; }
   RatingDialog& rating() { return rating_; }
   WebLifecycle& lifecycle() { return lifecycle_; }
   EventLog& events() { return events_; }
@@ -51,7 +51,7 @@ class WebServices {
   WebLinks links_;
   StandInOverlay overlay_;
   HouseAdverts adverts_;
-  HouseAdverts2 adverts2_;
+  HouseInterstitials interstitials_;
   RatingDialog rating_;
   WebLifecycle lifecycle_;
 };

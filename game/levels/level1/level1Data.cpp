@@ -21,6 +21,7 @@ void gather(LevelData& d) {
   d.picturePrefix = "sobj";
   d.pictureSuffix = "_mc";
   d.props = level1Props();
+  level1Objects(d);
   level1Locks(d);
 }
 }  // namespace

@@ -19,7 +19,7 @@ void level2Puzzles(LevelData& d) {
       // The clock's dial: the five gems of the group panel, in the order that panel shows them;
       // the third and fourth may come either way round.
       dialPuzzle("joy4", {.needle = "smallneedle1", .tip = "kit1", .zonePrefix = "hit", .zones = 11, .order = {{1}, {2}, {3, 4}, {5}},
-                          .lampPrefix = "s", .lampGlow = Glow{Color{0, 0, 0.2, 1}, 1, 7, 7, 7, 7}, .needleOffset = 100,
+                          .lampPrefix = "s", .lampGlow = Glow{Color{1, 0.8, 0.35, 1}, 1, 10, 10, 6, 3}, .needleOffset = 100,
                           .gate = "gap39", .solvedDelayMs = 300, .video = false, .flag = "open4", .operation = "freefun4",
                           .scene = "zoom25"}),
   };

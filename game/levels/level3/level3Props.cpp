@@ -28,7 +28,8 @@ std::vector<PropEntry> level3Props() {
   // "s4": the box with the number lock; open (opennumber) it holds the pump.
   add("ripbox", PropSettings().frameIf(1, {"opennumber"}, 2).twinIn(elsewhere({"s4"})));
   // "s8": the pump fills the balloon, which floats up off the star and takes the view there;
-  // its last look (in "bg1" too) shows the star until taken and leads to it.
+  // its last look (in "bg1" too) shows the star until taken and leads to it; once the star is
+  // taken that link goes, so that it never leads to the empty shelf.
   add("balloon", PropSettings()
                      .frameIf(1, {"use2"}, 5)
                      .sequence(2, 4, step34)
@@ -36,6 +37,7 @@ std::vector<PropEntry> level3Props() {
                        if (l) l->showScene("s32");
                      })
                      .blocker(5, false)
+                     .hideIf(5, {"n4"}, "stary")
                      .link(5, "stary", "s32", press)
                      .twinIn(elsewhere({"s8", "bg1"})));
   // "s15": the cupboard with the symbol lock; open (opensymbol) it holds the scissors.

@@ -67,6 +67,7 @@ TEST(DesktopEffects, PlayOverTheMusicSeveralAtOnceAndStopWithIt) {
   std::vector<std::string> messages;
   DesktopSound sound({builtMusic}, [&](const std::string& m) { messages.push_back(m); }, {builtEffects});
   sound.play("bgSound", 0, 2147483647);
+  sound.settle();  // the track loads on the sound's own thread
   if (!sound.playing()) GTEST_SKIP() << (messages.empty() ? "no audio" : messages[0]);
   for (const char* name : {"click", "pickup", "click"}) sound.effect(name);
   EXPECT_EQ(sound.effects().started(), 3u);
@@ -84,11 +85,16 @@ TEST(DesktopEffects, AMissingOrBadFileIsNamedOnceAndStaysSilent) {
   fs::remove_all(dir);
   fs::create_directories(dir / "folder.wav");
   std::ofstream(dir / "noise.wav") << "not a sound at all";
+  // A WAV header that says its samples have no channels: the decoder is never given it.
+  std::ofstream(dir / "liar.wav", std::ios::binary)
+      << std::string("RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\0\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data\x08\0\0\0", 44)
+      << std::string(8, '\0');
   std::vector<std::string> messages;
   DesktopSound sound({}, [&](const std::string& m) { messages.push_back(m); }, {dir.string()});
   struct Case { const char* name; const char* said; };
-  for (Case c : {Case{"absent", "no file for the effect 'absent'"}, Case{"folder", "is not a regular file"},
-                 Case{"noise", "cannot read"}, Case{"../escape", "no file for the effect '../escape'"}}) {
+  for (Case c : {Case{"absent", "no file for the effect 'absent'"}, Case{"folder", "not a regular file"},
+                 Case{"noise", "neither a WAV nor an Ogg Vorbis file"}, Case{"liar", "0 channels"},
+                 Case{"../escape", "no file for the effect '../escape'"}}) {
     SCOPED_TRACE(c.name);
     messages.clear();
     for (int i = 0; i < 3; ++i) sound.effect(c.name);

@@ -141,8 +141,8 @@ TEST(HouseAdverts, AnInterstitialIsReadyOnlyOnceALoadHasHadItsTime) {
 
 TEST(HouseAdverts, AReadyInterstitialWaitsWhileAnotherCardIsUp) {
   Desk desk(freshDir("busy"));
-  desk.services->adverts2().load();
-  desk.services->adverts2().show();
+  desk.services->interstitials().load();
+  desk.services->interstitials().show();
   ASSERT_EQ(desk.overlay().card(), Card::BreakAdvert);
   desk.services->adverts().loadInterstitial();
   desk.now += HouseAdverts::loadMs;
@@ -196,9 +196,9 @@ TEST(HouseAdverts, TheCloseButtonIsBigAndOnlyATapOnItCloses) {
 
 // ---------------------------------------------------------------- second service
 
-TEST(HouseAdverts2, FiresShownAsItsAdvertAppearsAndHiddenWhenThePlayerClosesIt) {
+TEST(HouseInterstitials, FiresShownAsItsAdvertAppearsAndHiddenWhenThePlayerClosesIt) {
   Desk desk(freshDir("ads2"));
-  Adverts2& ads2 = desk.services->adverts2();
+  InterstitialAdverts& ads2 = desk.services->interstitials();
   std::string seen;
   ads2.shown().subscribe("t", [&] { seen += "S"; });
   ads2.hidden().subscribe("t", [&] { seen += "H"; });
@@ -222,9 +222,9 @@ TEST(HouseAdverts2, FiresShownAsItsAdvertAppearsAndHiddenWhenThePlayerClosesIt) 
   EXPECT_FALSE(desk.overlay().backKey()) << "nothing left to close";
 }
 
-TEST(HouseAdverts2, AHiddenHandlerMayAskForTheNextAdvertAtOnce) {
+TEST(HouseInterstitials, AHiddenHandlerMayAskForTheNextAdvertAtOnce) {
   Desk desk(freshDir("ads2-again"));
-  Adverts2& ads2 = desk.services->adverts2();
+  InterstitialAdverts& ads2 = desk.services->interstitials();
   int shown = 0;
   ads2.shown().subscribe("t", [&] { ++shown; });
   ads2.hidden().subscribe("t", [&] {
@@ -241,7 +241,7 @@ TEST(HouseAdverts2, AHiddenHandlerMayAskForTheNextAdvertAtOnce) {
 
 void createPrompt(RatingPrompt& r) {
   r.create("", "Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later", "Don't ask again",
-           0, 6, 0);
+           {0, 6, 0});
 }
 
 TEST(RatingDialog, ShowsTheGamesTextsAndItsThreeButtons) {
@@ -557,8 +557,8 @@ TEST_F(DesktopStandInsLoop, ThePressThatWasUnderwayWhenACardCameUpDoesNotTapBene
 }
 
 TEST_F(DesktopStandInsLoop, EscapeClosesACardAndOnlyThenReachesTheGame) {
-  desk_->services->adverts2().load();
-  desk_->services->adverts2().show();
+  desk_->services->interstitials().load();
+  desk_->services->interstitials().show();
   pressKey(SDLK_ESCAPE);
   EXPECT_EQ(desk_->overlay().card(), Card::None);
   EXPECT_TRUE(keys_.empty());

@@ -23,6 +23,7 @@ from .light import (cast_light, contact, fade, glow, glow_disc, glow_pool, hlin,
                     light_rect, rad, shade_rect, soft_contact, soft_ellipse, soft_shadow, tint, two_tone,
                     vlin, vshade)
 from .bodies import ball, body, highlight, round_body                   # noqa: F401
+from .rim import light_rim                                              # noqa: F401
 from .material import (candle_flame, fabric_folds, fire, flame, flame_d, floor_grain,  # noqa: F401
                        fold_fill, sheen, wallpaper_motif, wood_grain)
 from .hud import (BACK_AT, NEXT_X, PREV_X, SLOT_X, SLOT_Y, back_arrow, banner_door, banner_frame,  # noqa: F401

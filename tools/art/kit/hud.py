@@ -4,10 +4,9 @@ invisible touch area, and the parts of the level-complete banner (its frame, the
 out of its door, the door, the snow and holly round it). Each level draws its own colours with
 them; `p` is a level's symbol prefix ('l2')."""
 from .decor import holly_sprig
-from .icons import clock_icon
 from .geometry import flake_d, pt_on
 from .numbers import P
-from .palette import BLACK, CREAM, GOLD, GOLDL, NAVY, OUT, SNOW, WHITE
+from .palette import BERRY, BLACK, GOLD, GOLDL, ICE, NAVY, OUT, SNOW, WHITE
 from .shapes import ell, path, poly, rect, rrect, text
 from .symbols import child
 from .transform import I, T
@@ -112,14 +111,23 @@ def banner_snow():
     return out + holly_sprig(T(-240, -110), 0, 0, 1.6) + holly_sprig(T(240, -110), 0, 0, 1.6)
 
 
-def banner_time(art, p):
-    """The level's time, on a cream tag pinned over the bottom edge of the banner's card: a clock and
-    the field the code writes the time into (the banner's child time_txt). Draws the tag's symbol
-    and answers its placement."""
-    art.sym(f'{p}BannerTime', [rrect(I, -110, -14, 220, 64, 20, fill=BLACK, opacity=0.3),
-                               rrect(I, -110, -20, 220, 64, 20, fill=CREAM, stroke=OUT, width=3),
-                               rrect(I, -100, -14, 200, 14, 7, fill=WHITE, opacity=0.45)] +
-            clock_icon(T(-68, 12, 0.8)) +
-            [text(I, -36, 26, '00:00', 34, NAVY, field_width=136)],
-            note='The level-complete banner\'s time: the code writes it as the banner comes in.')
-    return child(f'{p}BannerTime', 0, 142, name='time_txt')
+def banner_time_plate(face='#f4ead5', ink=NAVY):
+    """The plate on a level-complete banner that shows the level's time: a rounded plate about
+    its origin, 210 by 54, a small clock at its left and a field (the code writes the time into
+    it, minutes:seconds) filling the rest."""
+    return [rrect(I, -105, -23, 210, 54, 27, fill=BLACK, opacity=0.25),
+            rrect(I, -105, -27, 210, 54, 27, fill=face, stroke=OUT, width=3),
+            rrect(I, -97, -22, 194, 14, 7, fill=WHITE, opacity=0.45),
+            ell(I, -72, 0, 19, fill=SNOW, stroke=OUT, width=2.5),
+            ell(I, -72, 0, 14, stroke=ICE, width=1.5),
+            path(I, 'M -72 0 L -72 -10 M -72 0 L -64 4', stroke=OUT, width=3),
+            ell(I, -72, 0, 2.5, fill=BERRY),
+            text(I, -48, 14, '00:00', 38, ink, field_width=146)]
+
+
+def banner_time(art, p, y=142):
+    """The plate showing the level's time on a banner whose art has none of its own, pinned over
+    the bottom edge of its card: draws the plate's symbol and answers its placement, the field
+    time_mc that the code writes the time into."""
+    art.sym(f'{p}BannerTime', banner_time_plate(), note='The plate showing the level\'s time: the code writes it into the field.')
+    return child(f'{p}BannerTime', 0, y, name='time_mc')

@@ -25,8 +25,9 @@ def write_level_clues(fname):
                  ', '.join(f'{SYMBOLS[f]} (frame {f})' for f in JOY3_CODE) + '.'},
         {'puzzle': 'joy4', 'solution': [z for step in dial['order'] for z in step], 'shownIn': 'panel22', 'armedBy': dial['gate'],
          'where': 'the group panel of the five gems', 'lockIn': 'zoom26',
-         'note': 'Opening the group panel (which arms the dial) shows the five gems numbered 1 to 5; the dial\'s zones hit1..hit5 '
-                 'carry those gems\' shapes round the clock face (the third and fourth may be swapped).',
+         'note': 'Opening the group panel (which arms the dial) shows a little clock face with the five gems set in the sockets '
+                 'where the dial has them, numbered 1 to 5 in order, a dotted line from each to the next and the hand on the first; '
+                 'the dial\'s zones hit1..hit5 carry those gems\' shapes (the third and fourth may be swapped).',
          'zoneGems': {str(k): GEMS[n][0] for k, n in ZONE_GEM.items()}},
     ]
     choices = {

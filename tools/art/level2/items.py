@@ -10,8 +10,8 @@ ITEMS = {1: a.drumstick, 2: a.hook_tin, 3: a.gold_star, 4: a.angel, 5: a.bauble,
          8: a.card_box, 9: a.clock_hand, 10: a.envelope, 11: a.number_card, 12: a.present, 13: a.coin,
          14: b.capsule, 15: b.paper_star, 16: b.battery, 17: b.battery, 18: b.battery, 19: b.battery,
          20: b.gem(20), 21: b.gem(21), 22: b.gem(22), 23: b.gem(23), 24: b.door_key, 25: b.gem(25)}
-# frames: 2 open (5), 8 the cards shown (2), 10 open (2), 12 open (6), 14 open (3), 15 unfolded (2)
-ITEM_FRAMES = {2: 5, 8: 2, 10: 2, 12: 6, 14: 3, 15: 2}
+# frames: 2 open (5) and one hook out (6), 8 the cards shown (2), 10 open (2), 12 open (6), 14 open (3), 15 unfolded (2)
+ITEM_FRAMES = {2: 6, 8: 2, 10: 2, 12: 6, 14: 3, 15: 2}
 
 
 def item_name(n):
@@ -54,4 +54,6 @@ def build_items(art):
                     child(item_name(16), 10, 4, name='pic16', frames=[2, 3], scale=0.36, rot=18)]
         if n == 16:
             kids = [child('l2CountText', 0, 3, name='battery_txt')]
-        art.sym(item_name(n), [item_hit()] + draw_item(n), kids, frames=frames, stops='all' if frames > 1 else None)
+        shapes = draw_item(n)
+        art.sym(item_name(n), [item_hit()] + light_rim(shapes, 2.6, '#fff4d8', 0.8) + shapes, kids, frames=frames,
+                stops='all' if frames > 1 else None)

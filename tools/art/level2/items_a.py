@@ -1,6 +1,7 @@
 """Level 2's items 1-13, each about 70 units across about its origin, drawn in a transform t.
 Items with more than one look put each look on its own frame."""
 from kit import *
+from kit.opened import lid_open, mouth
 
 SILVERL = '#eef3f6'
 
@@ -16,28 +17,49 @@ def drumstick(t):
     return S
 
 
+TIN, TIND, TINL = '#1e5aa8', '#123a70', '#4f8fd8'
+HOOK_X = (-14, -4, 6, 16)
+
+
+def tin_body(t, frames=None):
+    """The round blue tin of tree hooks without its lid, about the item's origin."""
+    S = [rrect(t, -28, -8, 56, 36, 8, fill=hlin(t, -28, 28, (0, TIND), (0.3, TINL), (0.65, TIN), (1, TIND)), stroke=OUT, width=2.5,
+               frames=frames),
+         rect(t, -26, 8, 52, 4, fill=GOLD, frames=frames)]
+    for x in (-16, 0, 16):
+        S.append(poly(t, star_pts(x, 18, 4, 1.7), fill=GOLDL, frames=frames))
+    return S
+
+
+def tin_lid(lt, frames=None):
+    """The tin's gold lid about its middle."""
+    return [ell(lt, 0, 0, 30, 9, fill=lin(lt, -30, -9, 30, 9, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2.5, frames=frames),
+            ell(lt, 0, -2, 22, 5, fill=GOLD, opacity=0.9, frames=frames)]
+
+
+def tin_open(t, hooks=4, frames=None):
+    """The open tin: its dark mouth and, standing in it, the gold hooks (the first `hooks` of four)."""
+    S = tin_body(t, frames) + [ell(t, 0, -8, 28, 8, fill=vlin(t, -16, 0, (0, '#081a36'), (1, '#1b3f78')), stroke=OUT, width=2.5, frames=frames)]
+    for x in HOOK_X[:hooks]:
+        S += outlined(t, f'M {x} -4 L {x} -14 Q {x} -20 {x + 5} -20 Q {x + 9} -20 {x + 9} -15', GOLD, 2.2, frames=frames)
+    S.append(path(t, 'M -28 -8 Q 0 2 28 -8', stroke=TINL, width=2, opacity=0.8, frames=frames))
+    return S
+
+
 def hook_tin(t):
     """Item 2: a round blue tin of tree hooks. 1 shut, 2-4 the lid turning off, 5 open, the
-    gold hooks inside."""
+    gold hooks inside and the lid leant behind it; 6 the same with one hook fewer."""
     S = []
-    blue, blued, bluel = '#1e5aa8', '#123a70', '#4f8fd8'
-    for f in range(1, 6):
-        S.append(rrect(t, -28, -8, 56, 36, 8, fill=hlin(t, -28, 28, (0, blued), (0.3, bluel), (0.65, blue), (1, blued)),
-                       stroke=OUT, width=2.5, frames=f))
-        S.append(rect(t, -26, 8, 52, 4, fill=GOLD, frames=f))
-        for x in (-16, 0, 16):
-            S.append(poly(t, star_pts(x, 18, 4, 1.7), fill=GOLDL, frames=f))
-    for f, dx, dy in ((1, 0, 0), (2, 2, -5), (3, 6, -11), (4, 14, -19)):
-        lt = t.sub(dx, -10 + dy)
+    for f in range(1, 5):
+        S += tin_body(t, f)
+    for f, dx, dy in ((1, 0, 0), (2, 2, -5), (3, 6, -11), (4, 12, -17)):
         if f > 1:
             S.append(ell(t, 0, -8, 28, 8, fill='#0d2548', stroke=OUT, width=2, frames=f))
-        S.append(ell(lt, 0, 0, 30, 9, fill=lin(lt, -30, -9, 30, 9, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2.5, frames=f))
-        S.append(ell(lt, 0, -2, 22, 5, fill=GOLD, opacity=0.9, frames=f))
-    # open: the rim and the hooks inside
-    S.append(ell(t, 0, -8, 28, 8, fill='#0d2548', stroke=OUT, width=2.5, frames=5))
-    for x in (-14, -4, 6, 16):
-        S.append(path(t, f'M {x} -4 L {x} -14 Q {x} -20 {x + 5} -20 Q {x + 9} -20 {x + 9} -15', stroke=GOLD, width=2.2, frames=5))
-    S.append(ell(t, 30, -26, 16, 5, fill=lin(t, 14, -31, 46, -21, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2, frames=5))
+        S += tin_lid(t.sub(dx, -10 + dy), f)
+    # open: the lid leant against the back of the tin, the hooks standing in it
+    for f, hooks in ((5, 4), (6, 3)):
+        S += tin_lid(t.sub(-5, -19, 0.9), f)
+        S += tin_open(t, hooks, f)
     return S
 
 
@@ -153,33 +175,51 @@ def number_card(t):
     return S
 
 
+PR, PRD, PRL = '#7b3fa0', '#4a2466', '#a66fc9'
+
+
+def present_step(t, f, coin=True, frames=None):
+    """The purple present's look f: 1 wrapped; 2 the ribbon untied; 3 the lid lifting; 4-5 the lid
+    tipping back on its back edge; 6 open, the lid standing up behind, the inside in shade, and
+    (with coin) the gold coin standing in it."""
+    frames = f if frames is None else frames
+    S = []
+    if f >= 4:  # the lid swings up on its back edge: we see more of its inside as it comes up
+        S += lid_open(t, -28, 28, -10, 7, [40, 75, 104][f - 4], hlin(t, -28, 28, (0, PRD), (0.6, PR), (1, PRL)), '#4a2466', thick=4,
+                      frames=frames)
+        S += mouth(t, -28, 28, -10, 7, '#1e0a2c', lip=PRL, frames=frames)
+        if coin and f == 6:
+            S += [ell(t, 0, -14, 10, fill=rad(t, 0, -14, 10, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2, frames=frames),
+                  poly(t, star_pts(0, -14, 5, 2.2), fill=GOLDD, frames=frames)]
+    S.append(body(t, -28, -10, 56, 40, 4, PRL, PR, PRD, frames=frames))
+    if f <= 2:
+        S.append(rect(t, -5, -10, 10, 40, fill=GOLD, frames=frames))
+    if f <= 3:  # the lid sits on, then lifts
+        lt = t.sub(0, -[0, 3, 8][f - 1])
+        S.append(body(lt, -31, -20, 62, 13, 3, PRL, PR, PRD, frames=frames))
+        if f <= 2:
+            S.append(rect(lt, -5, -20, 10, 13, fill=GOLD, frames=frames))
+    if f == 1:
+        for sx in (-1, 1):
+            S.append(path(t, f'M 0 -20 C {sx * 18} -38 {sx * 24} -24 {sx * 6} -20 Z', fill=GOLDL, stroke=OUT, width=2, frames=frames))
+    if f >= 2:  # the ribbon, untied, lies beside the present
+        S.append(path(t, 'M 26 28 C 34 22 30 12 36 6', stroke=GOLD, width=4, frames=frames))
+    return S
+
+
 def present(t):
-    """Item 12: a purple present with a gold ribbon. 2-5 the ribbon off and the paper opening,
-    6 open, the coin inside."""
-    P_, PD, PL = '#7b3fa0', '#4a2466', '#a66fc9'
+    """Item 12: a purple present with a gold ribbon. 2-5 the ribbon off and the lid coming up on
+    its back edge, 6 open, the coin standing inside."""
     S = []
     for f in range(1, 7):
-        S.append(body(t, -28, -10, 56, 40, 4, PL, P_, PD, frames=f))
-        if f <= 2:
-            S.append(rect(t, -5, -10, 10, 40, fill=GOLD, frames=f))
-        if f >= 4:
-            S.append(rect(t, -26, -8, 52, 8, fill='#2a1238', frames=f))
-        if f <= 3:  # the lid lifts
-            lt = t.sub(0, -[0, 3, 8][f - 1])
-            S.append(body(lt, -31, -20, 62, 13, 3, PL, P_, PD, frames=f))
-            if f <= 2:
-                S.append(rect(lt, -5, -20, 10, 13, fill=GOLD, frames=f))
-        else:  # ... and rests against the box's side, tipped further each step
-            tip = [0, 0, 0, 14, 22, 26][f - 1]
-            S.append(poly(t, [30, 30, 30 + tip * 0.5, -30 + tip * 0.4, 43 + tip * 0.55, -30 + tip * 0.45, 43, 30],
-                          fill=lin(t, 30, -30, 43, 30, (0, PL), (1, PD)), stroke=OUT, width=2.5, frames=f))
-        if f == 1:
-            for sx in (-1, 1):
-                S.append(path(t, f'M 0 -20 C {sx * 18} -38 {sx * 24} -24 {sx * 6} -20 Z', fill=GOLDL, stroke=OUT, width=2, frames=f))
-        if f in (2, 3):
-            S.append(path(t, 'M 26 -6 C 34 4 30 16 36 24', stroke=GOLD, width=4, frames=f))
-    S.append(ell(t, 0, -6, 10, fill=rad(t, 0, -6, 10, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2, frames=6))
+        S += present_step(t, f)
     return S
+
+
+def present_front(t, frames=None):
+    """The open present's near wall at its top, over what stands in it."""
+    return [rect(t, -28, -10, 56, 10, fill=vlin(t, -10, 0, (0, PRL), (1, PR)), frames=frames),
+            path(t, 'M -28 0 L -28 -10 L 28 -10 L 28 0', stroke=OUT, width=2.5, frames=frames)]
 
 
 def coin(t):

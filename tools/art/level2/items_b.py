@@ -19,12 +19,27 @@ def capsule(t):
          rect(t, -27, -1, 54, 5, fill=GOLD, stroke=OUT, width=1.5, frames=1),
          highlight(t, 'M -18 -6 C -18 -18 -8 -24 2 -24 C -8 -18 -12 -12 -12 -6 Z', 0.6, frames=1)]
     for f in (2, 3):
-        S += [path(t, 'M -34 -6 C -38 -34 10 -44 14 -16 Z', fill=rad(t, -14, -24, 30, (0, '#d6ecff', 0.95), (1, '#4a90d9', 0.85)),
-                   stroke=OUT, width=2.5, frames=f),
-              path(t, 'M -26 8 L 26 8 C 26 34 -26 34 -26 8 Z', fill=lin(t, -26, 8, 26, 32, (0, '#ff6b6b'), (1, BERRYD)),
-                   stroke=OUT, width=2.5, frames=f),
-              ell(t, 0, 8, 26, 6, fill='#5e0d0d', stroke=OUT, width=2, frames=f)]
+        S += capsule_open(t, f)
     return S
+
+
+def capsule_open(t, frames=None):
+    """The capsule opened: its dome swung back on the hinge at the back of the cup, its hollow
+    towards us, and the cup's dark inside."""
+    return [path(t, 'M -27 7 C -36 -32 22 -46 27 5 Q 0 -2 -27 7 Z', fill=vlin(t, -40, 6, (0, '#9cc8f2', 0.95), (1, '#2d6fb8', 0.95)),
+                 stroke=OUT, width=2.5, frames=frames),
+            path(t, 'M -21 4 C -27 -24 16 -36 21 3 Q 0 -3 -21 4 Z', fill=vlin(t, -32, 4, (0, '#2b5f9e'), (1, '#0f3466')), frames=frames),
+            path(t, 'M -16 -14 C -12 -24 0 -28 8 -26', stroke=WHITE, width=2, opacity=0.5, frames=frames),
+            path(t, 'M -26 8 L 26 8 C 26 34 -26 34 -26 8 Z', fill=lin(t, -26, 8, 26, 32, (0, '#ff6b6b'), (1, BERRYD)),
+                 stroke=OUT, width=2.5, frames=frames),
+            ell(t, 0, 8, 26, 6, fill=vlin(t, 2, 14, (0, '#2a0505'), (1, '#7a1a1a')), stroke=OUT, width=2, frames=frames),
+            rect(t, -4, 1, 8, 5, fill=GOLD, stroke=OUT, width=1, frames=frames)]
+
+
+def capsule_front(t, frames=None):
+    """The open cup's near wall, over what lies in it."""
+    return [path(t, 'M -26 8 Q 0 20 26 8 L 26 14 Q 0 26 -26 14 Z', fill=lin(t, -26, 8, 26, 26, (0, '#ff6b6b'), (1, BERRYD)), stroke=OUT,
+                 width=2, frames=frames)]
 
 
 def paper_star(t):

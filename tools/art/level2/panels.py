@@ -1,16 +1,20 @@
 """The inspection panels that open over the room: a frame with its close button and, for six of
 them, the item's clip with its own frames and controls; item 11's card (the code of the toy box)
 and the five gems together (the order of the dial) are pictures."""
+import math
+
 from kit import *
 
 from .dial import ZONE_GEM
 from .items import draw_item, frame_of, item_name
-from .items_b import GEMS, gem_symbol
+from .items_a import present_front, present_step
+from .items_b import GEMS, capsule_front, capsule_open, gem_symbol
+from .rest import resting
+from kit.opened import lid_aside
+from .layout import JOY2_CODE, JOY3_CODE
 from .props_tall import SYMBOLS, symbol_shapes
 
 PANELS = ('panel2', 'panel8', 'panel10', 'panel11', 'panel12', 'panel14', 'panel15', 'panel22')
-JOY2_CODE = (10, 15, 25, 3, 5)   # the toy box lock's code, as item 11's card shows it
-JOY3_CODE = (4, 3, 1, 2)         # the green box lock's tiles, as the unfolded star shows them
 
 
 def panel_frame():
@@ -40,45 +44,102 @@ def item_frames(n, frames, scale, y=-70):
     return out
 
 
+def lying_hook(x, y, k=3.6):
+    """A gold tree hook lying on its side on the cloth, with its shadow."""
+    t = T(x, y, k)
+    return soft_contact(t, 2, 5, 12, 2.5, strength=0.5) + outlined(t, 'M -12 2 L 4 2 Q 10 2 10 -3 Q 10 -8 5 -8', GOLD, 2.2)
+
+
+def tin_clip():
+    """The tin of hooks in its panel: 1 shut; 2-4 the lid turning off; 5 open, the lid set down
+    leaning on the tin's side, four hooks standing in it; 6 a hook lifted out and laid on the
+    cloth, three left in the tin."""
+    tt = T(-40, -30, 3.6)
+    sh = table_top(80)
+    sh += soft_contact(tt, 0, 28, 34, 6, strength=0.5)
+    for f in range(1, 5):
+        sh += fr(frame_of(draw_item(2, tt), f), f)
+    for f, hooks in ((5, 4), (6, 3)):
+        sh += fr(lid_aside(I, 196, 96, 100, lin(I, 96, 40, 296, 100, (0, GOLDL), (1, GOLD)), GOLDD) + tin_open_shapes(tt, hooks), f)
+    sh += fr(lying_hook(-230, 72), 6)
+    return sh
+
+
+def tin_open_shapes(t, hooks):
+    from .items_a import tin_open
+    return tin_open(t, hooks)
+
+
+def open_card_box(x0, y0, w, h):
+    """The card box open, seen from above: its wooden rim, its dark inside, and its lid swung up on
+    the back edge, a sliver of its inside showing behind."""
+    return [path(I, f'M {P(x0 + 10, y0)} L {P(x0 + 24, y0 - 30)} L {P(x0 + w - 24, y0 - 30)} L {P(x0 + w - 10, y0)} Z',
+                 fill=vlin(I, y0 - 30, y0, (0, '#c48a55'), (1, '#6b4220')), stroke=OUT, width=2.5),
+            path(I, f'M {P(x0 + 30, y0 - 24)} L {P(x0 + w - 30, y0 - 24)}', stroke=CREAM, width=3, opacity=0.6),
+            rrect(I, x0 + 6, y0 + 14, w, h, 20, fill=BLACK, opacity=0.3),
+            body(I, x0, y0, w, h, 20, '#c48a55', WOOD2, WOODD),
+            rrect(I, x0 + 14, y0 + 14, w - 28, h - 28, 12, fill=vlin(I, y0 + 14, y0 + h - 14, (0, '#1e0e06'), (1, '#3b1f10'))),
+            rect(I, x0 + 14, y0 + 14, w - 28, 14, fill=BLACK, opacity=0.35)]
+
+
+def envelope_pocket():
+    """The front of the open envelope, over the lower part of the card in it."""
+    t = T(0, -40, 5.2)
+    return [path(t, 'M -32 -12 L -32 22 L 32 22 L 32 -12 L 0 6 Z', fill=vlin(t, -12, 22, (0, '#fffaf0'), (1, CREAMD)), stroke=OUT, width=2.5),
+            path(t, 'M -32 22 L 0 2 L 32 22', stroke=CREAMD, width=2)]
+
+
 def build_panel_clips(art):
     hs = lambda x, y, w, h, name, frames=None: child('l2HotSpot', x, y, name=name, sx=w / 100, sy=h / 100, frames=frames)
-    # the tin of hooks: 1 shut, 2-4 the lid turning off, 5 open, 6 a hook lifted out
-    sh = table_top() + item_frames(2, [1, 2, 3, 4, 5, 5], 4.4)
-    sh += fr([path(I, 'M 60 -200 L 60 -150 Q 60 -126 84 -126 Q 104 -126 104 -146', stroke=OUT, width=9),
-              path(I, 'M 60 -200 L 60 -150 Q 60 -126 84 -126 Q 104 -126 104 -146', stroke=GOLD, width=5),
-              ell(I, 60, -204, 7, fill=GOLDL, stroke=OUT, width=2)], 6)
-    art.sym('obj2', sh, [hs(-130, -190, 260, 120, 'pp', [1, 1]), hs(-100, -150, 200, 120, 'yy', [5, 5])], frames=6, stops='all',
-            note='The tin of hooks: 1 shut (pp turns its lid); 2-4 the lid coming off; 5 open (yy lifts a hook); 6 a hook held up.')
-    # the card box: 1 shut (bb lifts its lid); 2 open on the memory match; 3 the cards as it ended, the envelope on top
+    # the tin of hooks
+    art.sym('obj2', tin_clip(), [hs(-200, -140, 280, 120, 'pp', [1, 1]), hs(-160, -130, 240, 110, 'yy', [5, 5])], frames=6, stops='all',
+            note='The tin of hooks: 1 shut (pp turns its lid); 2-4 the lid coming off; 5 open, the lid set down against it (yy lifts '
+                 'a hook); 6 a hook lifted out onto the cloth, one hook fewer in the tin.')
+    # the card box: 1 shut (bb lifts its lid); 2 open on the memory match; 3 the cards as it ended, the envelope beside it
     big = T(0, -60, 5.2)
-    sh = fr(table_top(110) + frame_of(draw_item(8, big), 1), 1) + fr(table_top(160), 2) + \
-        fr(table_top(130) + [body(I, -196, -244, 392, 372, 20, '#c48a55', WOOD2, WOODD), rrect(I, -182, -230, 364, 344, 14, fill='#3b1f10')], 3)
+    sh = fr(table_top(110) + soft_contact(big, 0, 26, 36, 5, strength=0.5) + frame_of(draw_item(8, big), 1), 1)
+    sh += fr(table_top(160) + open_card_box(-196, -276, 392, 426), 2)
+    sh += fr(table_top(120) + open_card_box(-262, -240, 324, 344), 3)
     kids = [hs(-170, -170, 340, 130, 'bb', [1, 1]), child('joy1', 0, -70, name='joy1', frames=[2, 2])]
     for k in range(1, 17):
         i, j = (k - 1) // 4, (k - 1) % 4
-        kids.append(child('l2Card', -126 + 84 * j, -184 + 84 * i, name=f's{k}', frames=[3, 3], scale=0.8))
-    kids.append(child(item_name(10), 150, 60, name='thing10', frames=[3, 3], scale=1.5, rot=-12))
+        kids.append(child('l2Card', -219 + 79 * j, -188 + 78 * i, name=f's{k}', frames=[3, 3], scale=0.74))
+    envelope = resting(art, 'l2EnvelopeOut', 10, 1.5, rot=-8, shadow=(36, 60))
+    kids.append(child(envelope, 196, 18, name='thing10', frames=[3, 3]))
     art.sym('obj8', sh, kids, frames=3, stops='all',
-            note='The card box: 1 shut (bb opens it); 2 open, the memory match joy1; 3 the cards s1..s16 as the match ended, the envelope thing10 on them.')
-    # the envelope: 1 sealed (ll breaks the seal); 2 open, the card inside
-    sh = table_top(110) + item_frames(10, [1, 2], 5.2, -40)
+            note='The card box: 1 shut (bb opens it); 2 open, the memory match joy1 in it; 3 the cards s1..s16 lying in it as the '
+                 'match ended, the envelope thing10 beside it on the cloth.')
+    # the envelope: 1 sealed (ll breaks the seal); 2 open, the card standing in it
+    sh = table_top(110) + soft_contact(T(0, -40, 5.2), 0, 23, 34, 4, strength=0.5) + item_frames(10, [1, 2], 5.2, -40)
+    art.sym('l2EnvelopePocket', envelope_pocket(), note="The open envelope's front, over the card in it.")
     art.sym('obj10', sh, [hs(-60, -110, 120, 110, 'll', [1, 1]),
-                          child(item_name(11), 0, -160, name='thing11', frames=[2, 2], scale=2.6)], frames=2, stops='all',
-            note='The envelope: 1 sealed (ll opens it); 2 open, the card thing11 inside.')
-    # the present: 1 wrapped (bel pulls the ribbon); 2-5 it comes open; 6 open, the coin inside
-    sh = table_top(110) + item_frames(12, [1, 2, 3, 4, 5, 6], 5.2, -40)
+                          child(item_name(11), 0, -132, name='thing11', frames=[2, 2], scale=2.6),
+                          child('l2EnvelopePocket', 0, 0, frames=[2, 2])], frames=2, stops='all',
+            note='The envelope: 1 sealed (ll opens it); 2 open, the card thing11 standing in it.')
+    # the present: 1 wrapped (bel pulls the ribbon); 2-5 the lid comes up on its back edge; 6 open, the coin standing in it
+    pt = T(0, -40, 5.2)
+    sh = table_top(110) + soft_contact(pt, 2, 30, 34, 5, strength=0.5)
+    for f in range(1, 7):
+        sh += fr(present_step(pt, f, coin=False, frames=None), f)
+    art.sym('l2PresentWall', present_front(pt), note="The open present's near wall, over the coin in it.")
     art.sym('obj12', sh, [hs(-90, -230, 180, 120, 'bel', [1, 1]),
-                          child(item_name(13), 0, -80, name='thing13', frames=[6, 6], scale=1.6)], frames=6, stops='all',
-            note='The present: 1 wrapped (bel pulls its ribbon); 2-5 the paper coming off; 6 open, the coin thing13 inside.')
-    # the capsule: 1 shut (kl twists it open); 2 open, the folded star and a battery
-    sh = table_top(110) + item_frames(14, [1, 2], 5.0, -50)
+                          child(item_name(13), 0, -116, name='thing13', frames=[6, 6], scale=1.8),
+                          child('l2PresentWall', 0, 0, frames=[6, 6])], frames=6, stops='all',
+            note='The present: 1 wrapped (bel pulls its ribbon); 2-5 its lid coming up on its back edge; 6 open, the coin thing13 '
+                 'standing in it.')
+    # the capsule: 1 shut (kl twists it open); 2 open on its hinge, the folded star and a battery in its cup
+    ct = T(0, -50, 5.0)
+    sh = table_top(110) + soft_contact(ct, 0, 32, 30, 5, strength=0.5) + fr(frame_of(draw_item(14, ct), 1), 1) + fr(capsule_open(ct), 2)
+    art.sym('l2CapsuleWall', capsule_front(ct), note="The open capsule's near wall, over what lies in it.")
     art.sym('obj14', sh, [hs(-130, -200, 260, 280, 'kl', [1, 1]),
-                          child(item_name(15), -70, -40, name='thing15', frames=[2, 2], scale=1.5, rot=-10),
-                          child(item_name(16), 80, -30, name='thingss16', frames=[2, 2], scale=1.4, rot=15)], frames=2, stops='all',
-            note='The capsule: 1 shut (kl opens it); 2 open, the folded star thing15 and the battery thingss16.')
+                          child(item_name(15), -46, -12, name='thing15', frames=[2, 2], scale=1.5, rot=-10),
+                          child(item_name(16), 56, -10, name='thingss16', frames=[2, 2], scale=1.3, rot=14),
+                          child('l2CapsuleWall', 0, 0, frames=[2, 2])], frames=2, stops='all',
+            note='The capsule: 1 shut (kl opens it); 2 open on its hinge, the folded star thing15 and the battery thingss16 in its cup.')
     # the folded star: 1 folded (kop opens it); 2 flat, four symbols in a row: the green box's tiles
-    sh = table_top(110) + fr(frame_of(draw_item(15, T(0, -70, 5.0)), 1), 1)
-    flat = [rrect(I, -250, -230, 500, 300, 10, fill=vlin(I, -230, 70, (0, WHITE), (1, '#e3e9f0')), stroke=OUT, width=3),
+    sh = table_top(110) + fr(soft_contact(T(0, -70, 5.0), 0, 30, 30, 4, strength=0.4) + frame_of(draw_item(15, T(0, -70, 5.0)), 1), 1)
+    flat = [rrect(I, -244, -222, 500, 300, 10, fill=BLACK, opacity=0.18),
+            rrect(I, -250, -230, 500, 300, 10, fill=vlin(I, -230, 70, (0, WHITE), (1, '#e3e9f0')), stroke=OUT, width=3),
             path(I, 'M -250 -80 L 250 -80 M 0 -230 L 0 70 M -250 -230 L 250 70 M 250 -230 L -250 70', stroke='#c3cfdc', width=1.5)]
     for i, f in enumerate(JOY3_CODE):
         x = -165 + i * 110
@@ -102,18 +163,44 @@ def card11():
 
 
 def gems_together():
-    """The five gems of the robot in the order the dial wants them, numbered, a path joining them."""
-    out = [rrect(I, -280, -250, 560, 330, 18, fill=vlin(I, -250, 80, (0, '#2a1438'), (1, '#140a1c')), stroke=OUT, width=3)]
-    xs = [-200, -100, 0, 100, 200]
-    ys = [-40, -130, -40, -130, -40]
-    d = 'M ' + ' L '.join(f'{x} {y}' for x, y in zip(xs, ys))
-    out += [path(I, d, stroke=GOLDD, width=8, opacity=0.8), path(I, d, stroke=GOLDL, width=3)]
-    for k, (x, y) in enumerate(zip(xs, ys), 1):
+    """The five gems of the robot laid in the sockets of a little clock face, each where the clock's
+    dial has its socket, numbered in the order the dial wants them, a dotted line from each to the
+    next and the hand pointing at the first."""
+    from .dial import SLOTS, ZONE_SLOT, slot_angle
+    cx, cy, R = 0, -90, 160
+    out = [rrect(I, -300, -292, 600, 418, 18, fill=vlin(I, -292, 126, (0, '#2a1438'), (1, '#140a1c')), stroke=OUT, width=3),
+           glow_disc(I, cx, cy, 260, '#ffe6a0', 0.18),
+           ell(I, cx + 4, cy + 8, R + 10, fill=BLACK, opacity=0.35),
+           ell(I, cx, cy, R + 10, fill=lin(I, cx - R, cy - R, cx + R, cy + R, (0, GOLDL), (0.5, GOLD), (1, GOLDD)), stroke=OUT, width=3),
+           ell(I, cx, cy, R, fill=rad(I, cx, cy, R, (0, '#fffdf4'), (0.8, CREAM), (1, CREAMD), focus=(cx - R * 0.3, cy - R * 0.3)), stroke=OUT, width=2)]
+    rs = R * 0.8
+    at = {z: pt_on(cx, cy, rs, slot_angle(slot)) for z, slot in ZONE_SLOT.items()}
+    for z, (x, y) in at.items():
+        out.append(ell(I, x, y, 26, fill='#3a2410', stroke=GOLDD, width=1.5))
+        if z not in ZONE_GEM:
+            out.append(ell(I, x, y, 5, fill=GOLD, opacity=0.7))
+    # the way from one gem to the next
+    for k in range(1, 5):
+        (x0, y0), (x1, y1) = at[k], at[k + 1]
+        n = int(math.hypot(x1 - x0, y1 - y0) / 16)
+        for i in range(2, n - 1):
+            u = i / n
+            out.append(ell(I, x0 + (x1 - x0) * u, y0 + (y1 - y0) * u, 3.2, fill=GOLDD, opacity=0.85))
+    # the hand, pointing at the first gem
+    ax, ay = at[1]
+    ang = math.degrees(math.atan2(ay - cy, ax - cx))
+    tip = pt_on(cx, cy, rs - 34, ang)
+    out += outlined(I, f'M {P(cx, cy)} L {P(*tip)}', GOLD, 6)
+    out += [poly(I, [*pt_on(cx, cy, rs - 22, ang), *pt_on(*tip, 12, ang + 90), *pt_on(*tip, 12, ang - 90)], fill=GOLDL, stroke=OUT, width=2),
+            ell(I, cx, cy, 12, fill=GOLD, stroke=OUT, width=2)]
+    for k in range(1, 6):
+        x, y = at[k]
         shape, base, light, dark = GEMS[ZONE_GEM[k]]
-        out += [glow_disc(I, x, y, 60, light, 0.35), ell(I, x, y, 40, fill=lin(I, x - 40, y - 40, x + 40, y + 40, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=3),
-                ell(I, x, y, 32, fill='#3a2410')]
-        out += gem_symbol(T(x, y), shape, base, light, dark, 25)
-        out += [ell(I, x, y + 66 if y < -80 else y + 66, 17, fill=CREAM, stroke=OUT, width=2), text(I, x, y + 77, str(k), 28, OUT)]
+        out += [glow_disc(I, x, y, 46, light, 0.35), ell(I, x, y, 28, fill=lin(I, x - 28, y - 28, x + 28, y + 28, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2.5),
+                ell(I, x, y, 22, fill='#3a2410')]
+        out += gem_symbol(T(x, y), shape, base, light, dark, 17)
+        bx, by = pt_on(cx, cy, R + 34, math.degrees(math.atan2(y - cy, x - cx)))
+        out += [ell(I, bx, by, 19, fill=CREAM, stroke=OUT, width=2.5), text(I, bx, by + 10, str(k), 28, OUT)]
     return out
 
 

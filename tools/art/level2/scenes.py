@@ -5,15 +5,15 @@ from kit import *
 
 from .holders import LYING
 from .layout import *
-from .props_floor import ZS as ZS_FLOOR, present_shapes, tree_body
+from .props_floor import PRESENT_AT, ZS as ZS_FLOOR, present_contents, present_shapes, tree_body
 from .props_tall import SLOT, ZS as ZS_TALL
 from .room import room_shapes
 
 ZS = dict(ZS_FLOOR, **ZS_TALL)
 # instance, anchor, room box, own scene; back to front
 PROPS = [('door1', DOOR, (30, 96, 170, 500)), ('ripp', CLOCK, (490, 84, 592, 500)), ('green', ROBOT, (336, 250, 434, 432)),
-         ('box', BOX, (616, 230, 708, 330)), ('drum', DRUM, (618, 370, 712, 502)), ('tree', TREE, (840, 140, 1014, 502)),
-         ('gbox', SHELF, (1016, 80, 1088, 156)), ('ggg', MACHINE, (1010, 264, 1094, 502))]
+         ('box', BOX, (616, 230, 708, 330)), ('drum', DRUM, (618, 370, 712, 502)), ('tree', TREE, (840, 140, 1026, 530)),
+         ('gbox', SHELF, (1016, 80, 1088, 156)), ('ggg', MACHINE, (1010, 310, 1096, 552))]
 
 
 def holder_box(n):
@@ -73,10 +73,15 @@ def own_clips(art, scene, f):
     if scene == 'zoom10':
         return [child('treeclose', *t.p(*TREE), name='tree', frames=fs, scale=z / ZS['treeclose'])]
     if scene == 'zoom11':
-        px, py = PRESENT
-        return [child('l2PresentOpen', *t.p(*TREE), frames=fs, scale=z / ZS['tree']),
-                child('item8', *t.p(px - 12, py - 46), name='thing8', frames=fs, scale=0.5 * z, rot=-8),
-                child('item9', *t.p(px + 16, py - 50), name='thing9', frames=fs, scale=0.42 * z, rot=24)]
+        zt = ZS['tree']
+        tp = TZ(zt).sub(*PRESENT_AT)
+        out = [child('l2PresentOpen', *t.p(*TREE), frames=fs, scale=z / zt)]
+        ox, oy = t.p(*TREE)
+        for sym, (x, y), name in present_contents(art, tp, zt):
+            out.append(child(sym, ox + x * z / zt, oy + y * z / zt, name=name, frames=fs, scale=z / zt))
+        px, py = tp.p(0, 0)
+        out.append(child('l2PresentRim', ox + px * z / zt, oy + py * z / zt, frames=fs, scale=z / zt))
+        return out
     if scene == 'zoom13':
         return [centred(t, BOX[0], BOX[1] - 23, 250, 100, 'ccc2', f)]
     if scene == 'zoom14':
@@ -114,7 +119,7 @@ def build_scene_pieces(art):
     """The pieces that only one close-up draws."""
     z = ZS['tree']
     t = TZ(z)
-    art.sym('l2PresentOpen', tree_body(t, lit=True) + present_shapes(t.sub(PRESENT[0] - TREE[0], PRESENT[1] - TREE[1]), 2),
+    art.sym('l2PresentOpen', tree_body(t, lit=True) + present_shapes(t.sub(*PRESENT_AT), 2),
             note='The tree\'s foot and its present open, as the present\'s close-up shows them.')
     k = 6.5
     art.sym('l2HatchOpen', [rrect(I, -36 * k, -13 * k, 72 * k, 26 * k, 4 * k, fill='#10261a', stroke=OUT, width=3)],

@@ -14,6 +14,7 @@ from .games import build_games
 from .main import build_level_host, build_main
 from .score import build_escape, build_escape_motion, build_score, build_score_fields
 from .select import build_select
+from .wordmark import build_wordmark
 from .screens import build_loading, build_title
 
 FILES = ('shell.art.json',)
@@ -33,6 +34,7 @@ def build_art():
     build_dialog_buttons(art)
     build_cabin(art)
     build_logo(art)
+    build_wordmark(art)
     build_loading(art)
     build_title(art)
     build_select(art)

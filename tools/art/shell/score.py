@@ -67,11 +67,10 @@ def firework(seed, cx, cy, R, n, color):
         [ell(I, cx, cy, 5, fill=WHITE)]
 
 
-# (x, y, radius, rays, colour) of the bursts over the escape screen; the sky's top middle is kept
-# clear for the game's name.
-FIREWORKS = [(170, 120, 62, 14, '#ef5350'), (975, 150, 58, 14, ICE), (330, 230, 44, 12, '#ba68c8'), (880, 58, 40, 10, GOLDL)]
+# (x, y, radius, rays, colour) of the bursts over the escape screen, round the game's name.
+FIREWORKS = [(150, 120, 58, 14, '#ef5350'), (980, 170, 56, 14, ICE), (880, 70, 34, 10, '#ba68c8'), (250, 60, 30, 10, GOLDL)]
 # Where the smoke leaves the cabin's chimney on the escape screen.
-CHIMNEY = (602, 140)
+CHIMNEY = (582, 140)
 FLAKES = 54
 
 
@@ -97,20 +96,24 @@ def build_escape(art):
     all fireworks bursting, snow falling and smoke rising from the chimney (game/shell/escapeScene)."""
     sh = sky(1096, 658, '#3a4f8c') + stars(6)
     sh += [hill(4, 430, 44, HILL)] + snowfield(9, 478)
-    sh += [poly(I, [372, 486, 442, 486, 700, 660, 170, 660], fill=GOLDL, opacity=0.28),
-           poly(I, [380, 486, 436, 486, 600, 660, 260, 660], fill=GOLDL, opacity=0.3)]
+    sh += [poly(I, [352, 486, 422, 486, 680, 660, 150, 660], fill=GOLDL, opacity=0.28),
+           poly(I, [360, 486, 416, 486, 580, 660, 240, 660], fill=GOLDL, opacity=0.3)]
     for k in range(9):
-        sh.append(ell(I, 406 + 44 * k, 508 + 0.4 * k * (19 - k) + (7 if k % 2 == 0 else -7), 8, 5, fill='#a9bedc'))
-    kids = [child('shellMoon', 80, 250, scale=0.5)]
+        sh.append(ell(I, 386 + 52 * k, 508 + 0.5 * k * (19 - k) + (7 if k % 2 == 0 else -7), 8, 5, fill='#a9bedc'))
+    kids = [child('shellMoon', 60, 270, scale=0.45)]
     kids += [child(f'shellFirework{k + 1}', x, y, name=f'burst{k + 1}') for k, (x, y, R, n, color) in enumerate(FIREWORKS)]
-    kids += twinkles(12, 14, 345, clear_of((490, 250, 150)))                  # the cabin
+    kids += twinkles(12, 14, 345, clear_of((490, 300, 150), boxes=[(250, 20, 846, 160)]))   # the cabin, the name
     kids += pine_row(14, 14, 448, (0.3, 0.2), gap=(240, 660))
+    kids += [child(s, 470, 486) for s in ('shellCabinHouse', 'shellCabinDoorOpen', 'shellCabinSnowbank')]
+    # the tree stands between the cabin and the next button, its baubles clear of both buttons
+    kids += [child('shellFestiveTree', 760, 492, scale=0.92),
+             child('shellPresent', 676, 500, scale=0.7, tint='#1e88e5', amount=0.8),
+             child('shellPresent', 842, 506, scale=0.6),
+             child('shellSnowman', 262, 556, scale=0.5),
+             child('shellWordmark', 548, 100, scale=0.86)]
+    # the smoke blows away under the name, in front of its shadow
     kids += [child('shellSmokePuff', *CHIMNEY, name=f'puff{k + 1}', alpha=0) for k in range(4)]
-    kids += [child(s, 490, 486) for s in ('shellCabinHouse', 'shellCabinDoorOpen', 'shellCabinSnowbank')]
-    kids += [child('shellFestiveTree', 790, 492, scale=0.95),
-             child('shellPresent', 700, 500, scale=0.7, tint='#1e88e5', amount=0.8),
-             child('shellSnowman', 1046, 566, scale=0.55),
-             child('shellEscapeSnow', name='snow_mc')]
+    kids += [child('shellEscapeSnow', name='snow_mc')]
     art.sym('shellEscapeScreen', sh, kids,
             note='Its code (game/shell/escapeScene) bursts the fireworks, lifts the smoke and lets the snow fall.')
 
@@ -120,7 +123,8 @@ def build_score(art):
     kids = [child('shellMoon', 110, 96, scale=0.8)]
     kids += twinkles(13, 14, 285, clear_of((900, 140, 80), boxes=[(320, 100, 780, 440)]))   # the new-level badge, the board
     kids += pine_row(15, 16, 446, (0.3, 0.2), gap=(340, 760))
-    kids += stand('shellPine', [(70, 560, 1.35), (178, 520, 0.95), (1020, 470, 1), (1070, 560, 1.2)])
+    # the pines on the right stand clear of the more-games button below them
+    kids += stand('shellPine', [(70, 560, 1.35), (178, 520, 0.95), (1046, 440, 0.85), (904, 548, 0.72)])
     kids += [child('shellLanternPost', 262, 470), child('shellLanternPost', 834, 470),
              child('shellScoreBoard'), child('shellFallingSnow1')]
     art.sym('shellScoreScreen', sh, kids)
