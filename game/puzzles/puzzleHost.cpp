@@ -1,22 +1,29 @@
 #include "game/puzzles/puzzleHost.h"
 
 #include "game/host/levelHost.h"
+#include "game/puzzles/puzzle.h"
 #include "runtime/display/clip.h"
 
 namespace sb {
 
 PuzzleLevel* puzzleLevel(Clip& puzzle) { return dynamic_cast<PuzzleLevel*>(hostingLevel(puzzle)); }
 
-void cellTurned(Clip& cell) {
-  if (PuzzleLevel* level = puzzleLevel(cell)) level->cellTurned(cell);
+bool PuzzleClip::armed(const std::string& flag) {
+  if (flag.empty()) return true;
+  PuzzleLevel* level = puzzleLevel(*this);
+  return level && level->levelFlag(flag);
 }
 
-void puzzleSolved(Clip& puzzle) {
-  if (PuzzleLevel* level = puzzleLevel(puzzle)) level->puzzleSolved(puzzle);
+void PuzzleClip::notYet(Clip& part) {
+  if (PuzzleLevel* level = puzzleLevel(*this)) level->notYet(part);
 }
 
-void notYet(Clip& touched) {
-  if (PuzzleLevel* level = puzzleLevel(touched)) level->notYet(touched);
+void PuzzleClip::cellTurned(Clip& part) {
+  if (PuzzleLevel* level = puzzleLevel(*this)) level->cellTurned(part);
+}
+
+void PuzzleClip::solvedNow() {
+  if (PuzzleLevel* level = puzzleLevel(*this)) level->puzzleSolved(*this);
 }
 
 const PuzzleState* keptPuzzleState(Clip& puzzle) {
@@ -26,10 +33,6 @@ const PuzzleState* keptPuzzleState(Clip& puzzle) {
 
 void keepPuzzleState(Clip& puzzle, PuzzleState state) {
   if (PuzzleLevel* level = puzzleLevel(puzzle)) level->setPuzzleState(puzzle.symbolName(), std::move(state));
-}
-
-void dropPuzzleState(Clip& puzzle) {
-  if (PuzzleLevel* level = puzzleLevel(puzzle)) level->dropPuzzleState(puzzle.symbolName());
 }
 
 namespace {

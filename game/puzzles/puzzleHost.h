@@ -27,31 +27,23 @@ class PuzzleLevel {
   // What the level keeps of a puzzle, by the puzzle's class name: null when it keeps nothing.
   virtual PuzzleState* puzzleState(const std::string& /*className*/) { return nullptr; }
   virtual void setPuzzleState(const std::string& /*className*/, PuzzleState /*state*/) {}
-  virtual void dropPuzzleState(const std::string& /*className*/) {}
   virtual LevelHost* levelHost() { return nullptr; }
-
-  // How a touch feels (the level draws and sounds it, game/room/feedback.h); only looks and
-  // sounds, never a change to the game. A level without them ignores these.
-  // A cell, card, tile, reel or lamp changed under the player's touch.
+  // 'Not yet': a clip on view answers a touch the level cannot take yet (a puzzle not armed, a
+  // wrong stop). It changes nothing of the level's state; a level may show nothing.
+  virtual void notYet(Clip& /*shown*/) {}
+  // How a touch on a puzzle feels (the level draws and sounds it, game/room/feedback.h), only
+  // looks and sounds: a cell, card, tile, reel or lamp changed under the player's touch; the
+  // puzzle is solved and is about to open what it opens.
   virtual void cellTurned(Clip& /*cell*/) {}
-  // The puzzle is solved and is about to open what it opens.
   virtual void puzzleSolved(Clip& /*puzzle*/) {}
-  // A touch on something that cannot work yet (a puzzle not armed, a gate not open): it wobbles.
-  virtual void notYet(Clip& /*touched*/) {}
 };
 
 // The level a puzzle was made in, or null when it was made outside one.
 PuzzleLevel* puzzleLevel(Clip& puzzle);
 
-// The feel of a touch, from any clip made in a level (nothing outside one): see PuzzleLevel.
-void cellTurned(Clip& cell);
-void puzzleSolved(Clip& puzzle);
-void notYet(Clip& touched);
-
 // What the level keeps of a puzzle, under the puzzle's class (its symbol's) name.
 const PuzzleState* keptPuzzleState(Clip& puzzle);
 void keepPuzzleState(Clip& puzzle, PuzzleState state);
-void dropPuzzleState(Clip& puzzle);
 
 // The clip at a dotted path of instance names below `from` ("panel3_mc.clrbox"): every step is
 // a strict child lookup, so a missing one is reported as any missing child is.

@@ -14,6 +14,7 @@ void puzzle3::construct() {
     }
   keep({.cells = std::vector<std::int32_t>(u.begin() + 1, u.end())});
   for (int k = 1; k <= cells(); ++k) child(settings_.cellPrefix, k).onPress(this, &puzzle3::moufun);
+  checkfuns();  // set before, armed since: it opens now
 }
 
 void puzzle3::moufun(PointerEvent& ev) {
@@ -30,11 +31,8 @@ void puzzle3::checkfuns() {
   for (int k = 1; k <= cells(); ++k)
     if (u[k] != settings_.target[k - 1]) return;
   PuzzleLevel* level = puzzleLevel(*this);
-  if (!level || !level->levelFlag(settings_.precondition)) {
-    notYet(*this);
-    return;
-  }
-  puzzleSolved(*this);
+  if (!level || !armed(settings_.precondition)) return;
+  if (!level->levelFlag(settings_.flag)) solvedNow();  // it opens now, not again each time it is shown
   level->setLevelFlag(settings_.flag, true);
   childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);
 }

@@ -92,7 +92,7 @@ void Feedback::wrongUse(Clip& target, Clip* icon) {
 void Feedback::notYet(Clip& touched) {
   if (!on()) return;
   sound(Sounds::notYet);
-  add({Motion::Shake, touched.weak_from_this(), 0, 380, 7});
+  add({Motion::Shake, touched.weak_from_this(), 0, notYetMs, notYetPx});
 }
 
 void Feedback::opened(Clip& what) {
@@ -270,8 +270,8 @@ void Feedback::look(Clip& c, std::int64_t now) {
         n.dx += 0.5 * m.size * std::sin(2 * std::numbers::pi * 3.5 * t * m.ms / 1000 + 1) * left;
         turns = true;
         break;
-      case Motion::Shake:
-        n.dx += m.size * std::sin(2 * std::numbers::pi * 5.5 * t * m.ms / 1000 + 0.6) * left;
+      case Motion::Shake:  // out and back, twice
+        n.dx += m.size * std::abs(std::sin(2 * std::numbers::pi * t));
         break;
       case Motion::Home: {
         double k = 1 - easeOut(t);

@@ -57,6 +57,9 @@ class Feedback {
 
   static constexpr int fadeMs = 180;    // a scene's cross-fade
   static constexpr int flightMs = 320;  // an item's way to its slot, or back to it
+  // 'Not yet': out to one side and back, twice, in this long.
+  static constexpr int notYetMs = 220;
+  static constexpr double notYetPx = 7;
 
   explicit Feedback(RoomLevel& level);
   ~Feedback();

@@ -184,6 +184,7 @@ void RoomLevel::closePanel(const PanelSettings& p) {
   child(table_.panelBlocker).hide();
   fillnull();
   panelClosed(p);
+  flagsChanged();  // the scene is on view again: a puzzle there armed meanwhile may open
 }
 
 void RoomLevel::panelClosed(const PanelSettings& p) {
@@ -209,25 +210,48 @@ void RoomLevel::use(Clip& target) {
     return;
   }
   auto keep = target.weak_from_this().lock();
+  const UseRule* waiting = nullptr;
   bool used = false;
   int m = target.nameNumber(table_.targetPrefix);
   if (m >= 0) {
     for (const auto& rule : useRules_) {
-      if (rule.target != m || !ready(rule, target)) continue;
+      if (rule.target != m) continue;
+      if (!ready(rule, target)) {
+        if (!waiting && gated(rule, target)) waiting = &rule;
+        continue;
+      }
       UseRule chosen = rule;  // the follow-up may declare further rules
       applyUse(chosen, target);
       used = true;
       break;
     }
   }
-  if (!used) missed(target);
+  if (!used) {
+    if (waiting) sayNotYet(*waiting, target);
+    else missed(target);
+  }
   if (table_.clearsSelection) endSelection();
 }
 
+bool RoomLevel::gated(const UseRule& rule, Clip& target) {
+  if (!state_.selected || rule.item != state_.selected || rule.when.empty() || holds(rule.when)) return false;
+  UseRule open = rule;
+  open.when.clear();
+  return ready(open, target);
+}
+
+// The right item in the right place, before what it needs: what it would go into shakes.
+void RoomLevel::sayNotYet(const UseRule& rule, Clip& target) {
+  Clip* shown = rule.send.empty() ? nullptr : find(rule.send);
+  notYet(shown ? *shown : target);
+}
+
+// Nothing took the touch: the item selected does not go there (it wobbles the target and slides
+// back to its slot), or, with nothing in hand, the target wants something first.
 void RoomLevel::missed(Clip& target) {
   int n = state_.selected;
   if (n >= 1 && n <= table_.items && slotOf(n)) feel().wrongUse(target, &iconClip(n));
-  else feel().notYet(target);
+  else notYet(target);
 }
 
 bool RoomLevel::ready(const UseRule& rule, Clip& target) {

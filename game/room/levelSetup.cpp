@@ -170,6 +170,11 @@ void RoomLevel::useGroup(const UseGroup& g, PointerEvent* ev) {
   auto keep = target.weak_from_this().lock();
   for (const auto& u : g.uses)
     if (tryUse(withFollowUps(u), target)) return;
+  for (const auto& u : g.uses)
+    if (gated(u.rule, target)) {
+      sayNotYet(u.rule, target);
+      return;
+    }
   missed(target);
 }
 
@@ -211,7 +216,9 @@ void RoomLevel::fillSlot(const SlottedTarget& t, PointerEvent* ev) {
   };
   Clip& slotClip = *ev->current;
   auto keep = slotClip.weak_from_this().lock();
-  if (!tryUse(rule, slotClip)) missed(slotClip);
+  if (tryUse(rule, slotClip)) return;
+  if (gated(rule, slotClip)) sayNotYet(rule, slotClip);
+  else missed(slotClip);
 }
 
 void RoomLevel::openerTapped(const Opener& o, PointerEvent* ev) {

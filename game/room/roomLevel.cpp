@@ -7,6 +7,7 @@
 
 #include "game/host/levelHost.h"
 #include "game/room/feedback.h"
+#include "game/puzzles/puzzle.h"
 #include "game/room/levelData.h"
 #include "runtime/display/stage.h"
 
@@ -23,7 +24,7 @@ Feedback& RoomLevel::feel() {
 
 void RoomLevel::cellTurned(Clip& cell) { feel().cellTurned(cell); }
 void RoomLevel::puzzleSolved(Clip& puzzle) { feel().solved(puzzle); }
-void RoomLevel::notYet(Clip& touched) { feel().notYet(touched); }
+void RoomLevel::notYet(Clip& shown) { feel().notYet(shown); }
 
 // The level's names, flags, scene set-ups and use rules. The first frame's props are built
 // before construct() and may read flags as they arrive, so whichever comes first defines them.
@@ -124,7 +125,34 @@ void RoomLevel::problem(const std::string& what) const {
 
 RoomFlags RoomLevel::flags() const {
   const_cast<RoomLevel*>(this)->define();
-  return RoomFlags(schema_, state_, [this](const std::string& name, const char* what) { flagProblem(name, what); });
+  auto* self = const_cast<RoomLevel*>(this);
+  return RoomFlags(schema_, state_, [this](const std::string& name, const char* what) { flagProblem(name, what); },
+                   [self] { self->flagsChanged(); });
+}
+
+void RoomLevel::flagsChanged() {
+  if (armingDue_ || !hasStage() || !onStage()) return;
+  armingDue_ = true;
+  setTimeout(0, [this] {
+    armingDue_ = false;
+    noticeArming();
+  });
+}
+
+void RoomLevel::noticeArming() {
+  const Clip* panel = panelIsOpen() ? findChild(state_.panel) : nullptr;
+  std::vector<std::weak_ptr<Clip>> onView;
+  std::vector<Clip*> todo{this};
+  while (!todo.empty()) {
+    Clip* c = todo.back();
+    todo.pop_back();
+    if (dynamic_cast<PuzzleClip*>(c) && (!panel || panel->isAncestorOf(*c))) onView.push_back(c->weak_from_this());
+    for (const auto& k : c->children()) todo.push_back(k.get());
+  }
+  // One puzzle opening may take others off the display.
+  for (const auto& w : onView)
+    if (auto p = std::dynamic_pointer_cast<PuzzleClip>(w.lock()))
+      if (p->onStage()) p->armingChanged();
 }
 
 bool RoomLevel::flag(const std::string& name) const { return flags().flag(name); }
@@ -158,7 +186,6 @@ PuzzleState* RoomLevel::puzzleState(const std::string& className) {
 
 void RoomLevel::setPuzzleState(const std::string& className, PuzzleState s) { state_.puzzles[className] = std::move(s); }
 
-void RoomLevel::dropPuzzleState(const std::string& className) { state_.puzzles.erase(className); }
 
 // ---------------------------------------------------------------- scenes
 

@@ -129,12 +129,12 @@ class RoomLevel : public Clip, public PuzzleLevel {
   LevelHost* levelHost() override { return host_; }
   PuzzleState* puzzleState(const std::string& className) override;
   void setPuzzleState(const std::string& className, PuzzleState state) override;
-  void dropPuzzleState(const std::string& className) override;
-  // How touches feel (game/room/feedback.h): the looks and sounds over what the level does.
+  // How touches feel (game/room/feedback.h): the looks and sounds over what the level does. 'Not
+  // yet' is one of them: the clip answers a touch the room cannot take yet.
   Feedback& feel();
   void cellTurned(Clip& cell) override;
   void puzzleSolved(Clip& puzzle) override;
-  void notYet(Clip& touched) override;
+  void notYet(Clip& shown) override;
   // A named operation of the level: a use, an opener, a multi-part target, a release
   // (freefunK) or a one-off; `ev` is the touch that asked for it, null when code did.
   void runOperation(const std::string& name, PointerEvent* ev);
@@ -225,6 +225,10 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void wireOperation(Clip& c, Input input, const std::string& name);
   void react(Clip& c, Input input, void (RoomLevel::*member)(PointerEvent&));
   RoomFlags flags() const;
+  // After a flag changed, at the next turn: the puzzles on view (those in the open panel, or
+  // all of them while none is open) see whether they are armed now.
+  void flagsChanged();
+  void noticeArming();
   bool engineFlag(int position) const { return flags().at(position) != 0; }
   void setEngineFlag(int position, bool value) { flags().setAt(position, value ? 1 : 0); }
 
@@ -276,6 +280,9 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void useFun(PointerEvent&);
   void use(Clip& target);
   bool ready(const UseRule& rule, Clip& target);
+  // The rule takes this item here, but a condition of its own does not hold yet.
+  bool gated(const UseRule& rule, Clip& target);
+  void sayNotYet(const UseRule& rule, Clip& target);
   void applyUse(const UseRule& rule, Clip& target);
   void useGroup(const UseGroup& group, PointerEvent* ev);
   UseRule withFollowUps(const UseSettings& use);
@@ -311,6 +318,7 @@ class RoomLevel : public Clip, public PuzzleLevel {
   double nextDimmed_ = 0.5;  // how the next arrow dims, after the last strip change
   bool viewPrepared_ = false;
   bool defined_ = false;
+  bool armingDue_ = false;
   std::uint64_t entries_ = 0;
 };
 
