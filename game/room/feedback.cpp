@@ -133,7 +133,12 @@ void Feedback::pageTurned() {
 void Feedback::sceneChanging() {
   if (!on() || !level_.onStage()) return;
   sound(Sounds::scene);
-  level_.stage().crossFade(fadeMs);
+  Stage& stage = level_.stage();
+  stage.crossFade(fadeMs);
+  // The fade's frames are the renderer's, but a loop that sleeps while nothing moves must know
+  // that these do: the layer listens to the ticks until it is over.
+  keepAwakeUntil_ = std::max(keepAwakeUntil_, stage.now() + fadeMs + 1000 / Stage::frameRate + 1);
+  wake();
 }
 
 void Feedback::levelDone(Clip& banner) {
@@ -250,7 +255,7 @@ void Feedback::update(std::int64_t now) {
     }
     ++it;
   }
-  if (motions_.empty() && sparks_.empty() && awake_) {
+  if (motions_.empty() && sparks_.empty() && now > keepAwakeUntil_ && awake_) {
     awake_ = false;
     level_.stage().tick.unsubscribe(tickKey);
   }

@@ -124,6 +124,7 @@ class Feedback {
   std::vector<std::weak_ptr<Clip>> nudged_;  // clips whose look this has changed
   std::vector<std::weak_ptr<Clip>> ghosts_;
   bool awake_ = false;
+  std::int64_t keepAwakeUntil_ = -1;  // a cross-fade runs until then
 };
 
 }  // namespace sb

@@ -196,3 +196,28 @@ TEST(FeelBanner, TheBannerShowsTheLevelsTime) {
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+// Once a touch's looks are over, a still scene draws nothing more: the layer stops listening to
+// the frame ticks, and a cross-fade ends.
+TEST(FeelStill, AfterTheLooksAStillSceneDrawsNothing) {
+  Level1Run r;
+  r.enterLevel();
+  r.step("fetch 16");
+  r.cmd("snapshot " + ::testing::TempDir() + "feel-still.png");
+  r.step("go s1");  // a cross-fade, after a picture was drawn
+  Renderer& renderer = r.game->renderer();
+  Stage& stage = r.game->stage();
+  r.cmd("wait 100");
+  EXPECT_TRUE(renderer.render(stage)) << "the fade is drawn";
+  r.cmd("wait 1500");
+  renderer.render(stage);
+  r.cmd("wait 1000");
+  EXPECT_FALSE(renderer.render(stage)) << "a still scene";
+  std::remove((::testing::TempDir() + "feel-still.png").c_str());
+}
+
+}  // namespace
+}  // namespace sb
