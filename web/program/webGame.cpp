@@ -51,12 +51,16 @@ WebGame::WebGame(const GameOptions& options, int gameCanvas, int overlayCanvas, 
   registerGameClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   prepareStage(*stage_, options);
+  // Scene changes cross-fade from the picture on the game's canvas, which the renderer keeps.
+  stage_->keepPicture = [this] { renderer_.keepPicture(*stage_, gamePainter_); };
   createGameRoot(*stage_, serviceSet_, options);
   loop_ = std::make_unique<WebLoop>(*stage_, renderer_, gamePainter_, overlayPainter_, services_.lifecycle(),
                                     &services_.overlay(), std::move(hooks));
 }
 
-WebGame::~WebGame() = default;
+WebGame::~WebGame() {
+  if (stage_) stage_->keepPicture = nullptr;  // the renderer and the canvas go first
+}
 
 void WebGame::canvasesResized(int pixelW, int pixelH) {
   gamePainter_.resized(pixelW, pixelH);

@@ -92,8 +92,15 @@ describe('in a phone held sideways, by touch', () => {
   test('level 1 opens and an item is taken by touch', async (t) => {
     await enterLevel(page, 1);
     await page.waitForTimeout(1000);
+    const whole = async () => (await page.evaluate(() => window.snowbound.redrawn())).wholeFrames;
+    const before = await whole();
     await touch(page, 'next_btn');
     await page.waitForFunction(() => window.snowbound.state().level.label === 's2', null, { timeout: 5000 });
+    // The other view cross-fades in from the one left: a few whole frames, blending the two.
+    await page.waitForTimeout(500);
+    const fadeFrames = (await whole()) - before;
+    t.diagnostic(`the scene change drew ${fadeFrames} whole frames`);
+    assert.ok(fadeFrames >= 3, `the scene change drew ${fadeFrames} whole frames`);
     await touch(page, 'thinks16');
     await page.waitForFunction(() => window.snowbound.state().level.strip.slots[0] === 16, null, { timeout: 5000 });
     // Each touch sounded over the music: the way to the other view, the item taken.
