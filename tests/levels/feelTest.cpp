@@ -5,6 +5,7 @@
 // the same, before the touch, as it lands and 100 ms later.
 #include <cairo.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -119,6 +120,9 @@ class Feel : public ::testing::Test {
     Picture after = snapshot(felt, stem + "-1-100ms"), plainAfter = snapshot(plain, stem + "-1-100ms-plain");
     EXPECT_GT(differing(before, after), threshold) << "the touch changed too little at once";
     EXPECT_GT(differing(after, plainAfter), threshold) << "the picture 100 ms on is the plain game's";
+    if (std::getenv("SNOWBOUND_FEEL_PICTURES"))
+      std::printf("%s: %d pixels changed in 100 ms, %d differ from the plain game's\n", m.name.c_str(),
+                  differing(before, after), differing(after, plainAfter));
     if (m.sceneChange) {
       for (Level1Run* r : {&felt, &plain}) r->cmd("wait 400");
       sameState("once the fade is over");
