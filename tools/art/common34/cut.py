@@ -60,6 +60,11 @@ def _clip(pts, x0, y0, x1, y1):
     return out
 
 
+def clip_to_rect(pts, x0, y0, x1, y1):
+    """The part of a polygon [(x, y), ...] inside the rectangle [x0, x1] x [y0, y1]."""
+    return _clip(pts, x0, y0, x1, y1)
+
+
 def draw_polys(t, polys, frames=None):
     """The whole picture in space t."""
     out = []

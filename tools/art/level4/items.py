@@ -4,6 +4,8 @@ than one frame: the look their icon takes after work in their panel. Item 10, th
 prop of its own (it shows the sticks still in it), so its symbol carries the prop's name."""
 from kit import *
 
+from common34 import clip_to_rect
+
 from .layout import CANOPY, GINGER
 
 CHOC, CHOCD, CHOCL = '#e91e63', '#ad1457', '#f48fb1'   # the box of chocolates
@@ -190,8 +192,22 @@ def door_key(t):
 BOX_RIM, BOX_BACK = -6, -16       # the colour box's front rim, and the back of its open top
 
 
+def _candy(t, x0, y0, x1, y1, frames=None):
+    """Candy-cane stripes across the box's front, red on its cream, slanting all one way and all
+    alike (a painted pattern, nothing to read in it)."""
+    out, pitch, w = [], 7.0, 3.4
+    x = x0 - (y1 - y0)
+    while x < x1:
+        band = [(x, y1), (x + w, y1), (x + w + (y1 - y0), y0), (x + (y1 - y0), y0)]
+        part = clip_to_rect(band, x0, y0, x1, y1)
+        if len(part) >= 3:
+            out.append(poly(t, [v for q in part for v in q], fill='#d32f2f', frames=frames))
+        x += pitch
+    return out
+
+
 def colour_box(t, state, frames=None):
-    """Item 14: a little box painted in rainbow stripes, a gold star on its lid, the lid on a
+    """Item 14: a little box painted in candy-cane stripes, a gold star on its lid, the lid on a
     hinge at the back; 2 its lid up, the lid's cream inside and the box's open top to the eye."""
     f = frames
     rim, back = BOX_RIM, BOX_BACK
@@ -201,9 +217,10 @@ def colour_box(t, state, frames=None):
                 poly(t, [-28, back - 1.6, 28, back - 1.6, 27.2, back - 17.2, -27.2, back - 17.2], fill=lin(t, 0, back - 17, 0, back, (0, '#fff8e8'), (1, '#e6d3ad')),
                      stroke=GOLD, width=1.5, frames=f),
                 poly(t, [-30, rim, 30, rim, 30, back, -30, back], fill=lin(t, 0, back, 0, rim, (0, '#2e1f15'), (1, '#5d4037')), stroke=OUT, width=2, frames=f)]
-    out += [rrect(t, -30, rim, 60, 22 - rim, 4, fill='#fffaf0', stroke=OUT, width=2.5, frames=f)]
-    for k, c in enumerate(('#e53935', '#fb8c00', '#fdd835', '#43a047', '#1e88e5')):
-        out.append(rect(t, -28 + 11.2 * k, rim + 2, 11.2, 22 - rim - 4, fill=c, opacity=0.85, frames=f))
+    out += [rrect(t, -30, rim, 60, 22 - rim, 4, fill=lin(t, 0, rim, 0, 22, (0, '#fffaf0'), (1, '#eadcc0')), stroke=OUT, width=2.5, frames=f)]
+    out += _candy(t, -28, rim + 2, 28, 20, frames=f)
+    out += [rect(t, -28, rim + 2, 56, 22 - rim - 4, fill=lin(t, 0, rim + 2, 0, 20, (0, WHITE, 0.3), (0.45, WHITE, 0), (1, BLACK, 0.22)), frames=f),
+            path(t, f'M -27 {rim + 3} L 27 {rim + 3}', stroke=WHITE, width=1.2, opacity=0.7, frames=f)]
     if state == 1:
         out += [poly(t, [-32, rim + 1, 32, rim + 1, 30.5, back, -30.5, back], fill=lin(t, 0, back, 0, rim, (0, '#ffffff'), (1, CREAMD)), stroke=OUT, width=2.5, frames=f),
                 rect(t, -32, rim - 2, 64, 4, fill=lin(t, 0, rim - 2, 0, rim + 2, (0, '#ffffff'), (1, CREAMD)), stroke=OUT, width=1.2, frames=f),
@@ -216,8 +233,7 @@ def colour_box_rim(t):
     """The box's front rim, drawn again over what stands in it."""
     rim = BOX_RIM
     out = [rect(t, -30, rim, 60, 5, fill='#fffaf0', stroke=OUT, width=2)]
-    for k, c in enumerate(('#e53935', '#fb8c00', '#fdd835', '#43a047', '#1e88e5')):
-        out.append(rect(t, -28 + 11.2 * k, rim + 2, 11.2, 3, fill=c, opacity=0.85))
+    out += _candy(t, -28, rim + 2, 28, rim + 5)
     return out + [rrect(t, -4, rim, 8, 5, 2, fill=GOLD, stroke=OUT, width=1.2)]
 
 
