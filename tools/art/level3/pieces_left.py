@@ -320,18 +320,13 @@ def giftbox_shapes(t, state):
 CUP_COLOURS = (('#e53935', BERRYD), ('#fb8c00', '#c25e00'), ('#fdd835', GOLDD), ('#43a047', HOLLYD), ('#1e88e5', '#124a94'))
 FRONT = (-32, -74, 64, 64)        # the picture board set in its front: x, y, w, h
 PIC = 56                          # the picture on it, a square this wide
-# the board as it waits: the tile at each place (row by row) shows this piece of the picture
-SCRAMBLE = (9, 2, 14, 5, 0, 11, 7, 13, 4, 15, 1, 8, 12, 6, 10, 3)
+FRONT_TILE = PIC / 4 * 0.97        # a tile of the front, room units (a fine join between them)
 
 
-def scrambled_picture(t, x, y, size, frames=None):
-    """The picture of the board cut into sixteen tiles and laid out of order (SCRAMBLE), a
-    square of `size` from (x, y), with the dark joins between the tiles."""
-    from common34 import draw_scrambled
-    from .picture import picture_polys, SIZE
-    out = [rect(t, x, y, size, size, fill='#2a1a0e', frames=frames)]
-    out += draw_scrambled(t, picture_polys(), SIZE, 4, SCRAMBLE, x, y, size, gap=size / 90, frames=frames)
-    return out
+def front_tile_at(k):
+    """The centre of the front's tile k (row by row, from 0), about the chest's anchor."""
+    fy = FRONT[1] + (FRONT[3] - PIC) / 2
+    return -PIC / 2 + (k % 4 + 0.5) * PIC / 4, fy + (k // 4 + 0.5) * PIC / 4
 
 
 def clrcups_shapes(t, state, bare=False):
@@ -361,8 +356,10 @@ def clrcups_shapes(t, state, bare=False):
         out += [rrect(t, fx - 2, fy - 2, fw + 4, fh + 4, 5, fill=BLACK, opacity=0.25),
                 rrect(t, fx, fy, fw, fh, 4, fill=lin(t, 0, fy, 0, fy + fh, (0, '#8a5a1e'), (1, '#5a3a10')), stroke=OUT, width=2)]
         if not bare:
-            out += scrambled_picture(t, -PIC / 2, fy + (fh - PIC) / 2, PIC)
-            out.append(rect(t, -PIC / 2, fy + (fh - PIC) / 2, PIC, PIC, stroke=OUT, width=1.5))
+            # the board's dark bed; its tiles are clips of their own (front_tile_at), showing the
+            # board's pieces as they lie
+            out += [rect(t, -PIC / 2, fy + (fh - PIC) / 2, PIC, PIC, fill='#2a1a0e'),
+                    rect(t, -PIC / 2, fy + (fh - PIC) / 2, PIC, PIC, stroke=OUT, width=1.5)]
     else:
         # the front let down on its hinges at its foot, its back (plain wood) up; the chest's
         # dark inside, the colour box standing in it

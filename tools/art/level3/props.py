@@ -7,7 +7,8 @@ from .layout import *
 
 STAR_SCALE = 1.0         # the star on the shelf, of its item's size in the balloon's own units (26 room units)
 TORCH_SCALE = 0.33       # the torch the helicopter brings, in room units: 23 px in the room, 60 in its close-up
-from .pieces_left import RIP_CELLS, RIP_RIM, RED_D, RED_FOOT, RED_H, clrcups_shapes, door_shapes, giftbox_shapes, ripbox_rim, ripbox_shapes, stove_shapes
+from .picture import SIZE
+from .pieces_left import FRONT_TILE, RIP_CELLS, front_tile_at, RIP_RIM, RED_D, RED_FOOT, RED_H, clrcups_shapes, door_shapes, giftbox_shapes, ripbox_rim, ripbox_shapes, stove_shapes
 from .pieces_mid import HELI, LOCK_CELLS, PLATE_HIT, SHELVES, cushion_shapes, cupboard_shapes, flight_point, heli_body, heli_shapes, tree_shapes
 from .pieces_right import BALLOON_UP, STAR_ON_SHELF, balloon_shapes, sofa_shapes, teddy_shapes
 
@@ -20,6 +21,15 @@ def hot(name, box, z=1.0, frames=None):
 
 def item_at(art, n, x, y, z, scale, frames, name=None):
     return child(art.item(n), x * z, y * z, name=name or f'object{n}', frames=frames, scale=scale)
+
+
+def front_tiles(z):
+    """The chest front's sixteen tiles on its shut frame, in the piece's space at zoom z."""
+    out = []
+    for k in range(16):
+        x, y = front_tile_at(k)
+        out.append(child('l3FrontTile', x * z, y * z, name=f'tile{k + 1}', frames=[1, 1], scale=FRONT_TILE * z / (SIZE // 4)))
+    return out
 
 
 def build_props(art):
@@ -79,8 +89,9 @@ def build_props(art):
                     'playing; 4 the lid open on its hinge, the picture card standing in the box.')
 
     z = Z['clrcups']
-    art.states('clrcups', 2, clrcups_shapes, TZ(z), children=[item_at(art, 8, 0, -10 - 24 / z, z, 1.0, [2, 2])],
-               note='The toy chest with its cups: 1 shut, the picture board in front; 2 its front let down, the colour box inside.')
+    art.states('clrcups', 2, clrcups_shapes, TZ(z), children=front_tiles(z) + [item_at(art, 8, 0, -10 - 24 / z, z, 1.0, [2, 2])],
+               note='The toy chest with its cups: 1 shut, the picture board in front, its tiles tile1..tile16 (row by row) showing '
+                    "the board's pieces as they lie; 2 its front let down, the colour box inside.")
 
     art.states('startree', 4, tree_shapes, TZ(Z['startree']),
                note='The tree: 1 no star, dark; 2 the star on; 3 the little lights on; 4 all lit, the big bulbs show heart, bell, moon, snowflake.')

@@ -81,6 +81,16 @@ def build_puzzles(art, s):
         sh += fr(cuts[(pos // 4, pos % 4)], piece)
         sh += fr([rect(I, -tile / 2, -tile / 2, tile, tile, stroke=OUT, width=2), rect(I, -tile / 2 + 2, -tile / 2 + 2, tile - 4, 3, fill=WHITE, opacity=0.2)], piece)
     art.sym('l3Tile', sh, frames=len(sol), stops='all', note='A tile of the board: frame K shows piece K of the picture.')
+    # the same tiles as the chest's front shows them, the board's deal mirrored onto them: no
+    # touch of their own, a fine join about each
+    sh = []
+    for piece in range(1, len(sol) + 1):
+        pos = sol.index(piece)
+        sh += fr(cuts[(pos // 4, pos % 4)], piece)
+        sh += fr([rect(I, -tile / 2, -tile / 2, tile, tile, stroke='#2a1a0e', width=tile / 14),
+                  rect(I, -tile / 2 + 2, -tile / 2 + 2, tile - 4, tile / 12, fill=WHITE, opacity=0.22)], piece)
+    art.sym('l3FrontTile', sh, frames=len(sol), stops='all',
+            note="A tile of the chest's front: frame K shows piece K of the board's picture, as the board's tile of its place does.")
     art.sym('l3SwapButton', [ell(I, 0, 5, 42, fill=BLACK, opacity=0.3),
                              ell(I, 0, 0, 42, fill=rad(I, -10, -14, 58, (0, '#80deea'), (0.7, '#00838f'), (1, '#005662')), stroke=OUT, width=3),
                              path(I, 'M -20 -6 Q 0 -26 20 -6', stroke=OUT, width=9), path(I, 'M -20 -6 Q 0 -26 20 -6', stroke=SNOW, width=5),
