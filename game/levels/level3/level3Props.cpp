@@ -65,8 +65,8 @@ std::vector<PropEntry> level3Props() {
                    .frameIf(1, {"use4"}, 4)
                    .twinIn(elsewhere({"s20"})));
   // "s21": the toy chest whose front is the picture board; open (openswap) it holds the
-  // colour box.
-  add("clrcups", PropSettings().frameIf(1, {"openswap"}, 2).twinIn(elsewhere({"s21"})));
+  // colour box. Shut, its front's tiles show the board's pieces as they lie, in every view.
+  add("clrcups", PropSettings().cellsOf(1, "tile", 16, "puzzlerswap").frameIf(1, {"openswap"}, 2).twinIn(elsewhere({"s21"})));
   // "s25": the star tops the tree; its lights show the symbol lock's code.
   add("startree", steps34(4).frameIf(1, {"use5"}, 4).twinIn(elsewhere({"s25"})));
   // "s26": the battery wakes the helicopter, which lifts off and takes the view to the room.
