@@ -188,6 +188,66 @@ def _turn_shape(s, t, ca, sa):
     return g
 
 
+def wall_shelf33(t):
+    """A little shelf over the mitten line, between the door and the stove's pipe: a candle
+    burning in its brass dish, a small wrapped present and a potted pine, each with its shadow
+    on the plank and the candle's light on the wall."""
+    f = fine(t)
+    y = 80                                       # the plank's top
+    out = [glow_pool(t, 197, 66, 22, '#ffd58a', 0.32, ry=18),
+           rect(t, 188, y + 3.5, 44, 3.5, fill=lin(t, 0, y + 3.5, 0, y + 7, (0, BLACK, 0.28), (1, BLACK, 0))),
+           path(f, f'M {P(193, y + 3)} L {P(193, y + 8)} L {P(195, y + 8)} L {P(195, y + 5)} L {P(199, y + 3)} Z', fill=WOODD, stroke=OUT, width=0.8),
+           path(f, f'M {P(227, y + 3)} L {P(227, y + 8)} L {P(225, y + 8)} L {P(225, y + 5)} L {P(221, y + 3)} Z', fill=WOODD, stroke=OUT, width=0.8),
+           rrect(f, 186, y, 48, 3.6, 0.8, fill=lin(t, 0, y, 0, y + 3.6, (0, WOODL), (0.5, WOOD), (1, WOODD)), stroke=OUT, width=0.9),
+           path(t, f'M {P(187, y + 0.7)} L {P(233, y + 0.7)}', stroke='#f3c98b', width=0.5, opacity=0.6)]
+    # the candle in its dish
+    out += [ell(t, 197, y - 0.2, 5.2, 1.0, fill=BLACK, opacity=0.22),
+            ell(f, 197, y - 0.8, 4.6, 1.3, fill=lin(t, 192, 0, 202, 0, (0, GOLDL), (0.5, GOLD), (1, GOLDD)), stroke=OUT, width=0.6),
+            rect(f, 195, y - 11.5, 4, 10.6, fill=hlin(t, 195, 199, (0, '#fffaf0'), (0.45, '#f8ecd4'), (1, '#d9c6a2')), stroke=OUT, width=0.6),
+            path(t, f'M {P(195.3, y - 11.3)} Q {P(196, y - 8.5)} {P(196.6, y - 11)} Z', fill=WHITE, opacity=0.8),
+            path(t, f'M {P(197, y - 11.6)} L {P(197, y - 13)}', stroke=OUT, width=0.4),
+            path(t, flame_d(197, y - 12.4, 2.6, 5.6, 0.08), fill=rad(t, 197, y - 13.4, 4, (0, '#fff8e1'), (0.5, '#ffca28'), (1, '#ef6c00'))),
+            glow_pool(t, 197, y - 15, 6, '#fff3c4', 0.5)]
+    # the little present
+    out += [ell(t, 210.5, y - 0.2, 5.2, 0.9, fill=BLACK, opacity=0.22),
+            rrect(f, 206.5, y - 7, 8, 7, 0.6, fill=lin(t, 206.5, 0, 214.5, 0, (0, '#ef5350'), (0.6, BERRY), (1, BERRYD)), stroke=OUT, width=0.6),
+            rect(t, 209.8, y - 7, 1.4, 7, fill=GOLD),
+            path(f, f'M {P(210.5, y - 7)} Q {P(207.5, y - 10)} {P(208, y - 7.4)} M {P(210.5, y - 7)} Q {P(213.5, y - 10)} {P(213, y - 7.4)}',
+                 stroke=GOLDD, width=0.7)]
+    # the potted pine
+    out += [ell(t, 225, y - 0.2, 5, 0.9, fill=BLACK, opacity=0.22),
+            path(f, f'M {P(221, y - 7)} L {P(229, y - 7)} L {P(227.6, y)} L {P(222.4, y)} Z',
+                 fill=lin(t, 221, 0, 229, 0, (0, '#e08a5a'), (0.5, '#c0643a'), (1, '#8e4224')), stroke=OUT, width=0.6),
+            rect(f, 220.5, y - 8, 9, 1.6, fill='#d77a4c', stroke=OUT, width=0.5),
+            rect(t, 224.4, y - 10, 1.2, 2.2, fill=WOODD)]
+    for (top, half, base) in ((y - 25, 3.2, y - 17.5), (y - 21, 4.4, y - 12.5), (y - 16.5, 5.4, y - 9.6)):
+        out.append(path(f, f'M {P(225, top)} L {P(225 + half, base)} Q {P(225, base + 1)} {P(225 - half, base)} Z',
+                        fill=lin(t, 225 - half, 0, 225 + half, 0, (0, '#66bb6a'), (0.45, HOLLY), (1, HOLLYD)), stroke=OUT, width=0.55))
+    out.append(poly(t, star_pts(225, y - 25.6, 1.6, 0.7), fill=GOLD))
+    return out
+
+
+def painting20(t):
+    """A framed painting on the wall right of the teddy's shelf (past the main view's edge): a red
+    cabin and a pine under a dusk sky on snow, hung from a nail on its cord."""
+    x, y, w, h = 1072, 132, 64, 48
+    out = [path(t, f'M {P(x + 10, y + 1)} L {P(x + w / 2, y - 12)} L {P(x + w - 10, y + 1)}', stroke=OUT, width=1),
+           ell(t, x + w / 2, y - 12, 1.6, fill=IROND, stroke=OUT, width=0.6),
+           rrect(t, x + 2.5, y + 4, w, h, 2, fill=BLACK, opacity=0.22),
+           rrect(t, x, y, w, h, 2, fill=lin(t, x, y, x + w, y + h, (0, WOODL), (0.5, WOOD), (1, WOODD)), stroke=OUT, width=2),
+           rect(t, x + 6, y + 6, w - 12, h - 12, fill=lin(t, 0, y + 6, 0, y + h - 14, (0, '#3b3f7a'), (0.55, '#a0628f'), (1, '#f3a87a')), stroke=OUT, width=1.2),
+           ell(t, x + w - 18, y + 16, 4, fill='#fff3c4'),
+           path(t, f'M {P(x + 6, y + h - 18)} Q {P(x + 24, y + h - 26)} {P(x + 40, y + h - 19)} Q {P(x + 50, y + h - 15)} {P(x + w - 6, y + h - 21)} '
+                   f'L {P(x + w - 6, y + h - 6)} L {P(x + 6, y + h - 6)} Z', fill=lin(t, 0, y + h - 26, 0, y + h - 6, (0, WHITE), (1, '#c9d8ef'))),
+           rect(t, x + 16, y + h - 22, 12, 8, fill=BERRY, stroke=OUT, width=0.8),
+           poly(t, [x + 14, y + h - 22, x + 22, y + h - 29, x + 30, y + h - 22], fill=SNOW, stroke=OUT, width=0.8),
+           rect(t, x + 20, y + h - 19, 3, 3, fill='#ffd54f'),
+           poly(t, [x + 44, y + h - 34, x + 50, y + h - 18, x + 38, y + h - 18], fill=HOLLYD, stroke=OUT, width=0.8),
+           path(t, f'M {P(x + 8, y + h - 10)} L {P(x + 26, y + 8)} L {P(x + 32, y + 8)} L {P(x + 14, y + h - 10)} Z', fill=WHITE, opacity=0.12),
+           path(t, f'M {P(x + 1.5, y + 1.5)} L {P(x + w - 1.5, y + 1.5)}', stroke=WOODL, width=1, opacity=0.8)]
+    return out
+
+
 SAMPLER_W, SAMPLER_H = 40, 26
 
 
@@ -250,7 +310,7 @@ def room_static(t):
     out += garland(t, 20, 1076, 24)
     out += shelf(t, SHELF1[0], SHELF1[1], SHELF1[2])
     out += shelf(t, SHELF2[0], SHELF2[1], SHELF2[2])
-    out += mitten_line(t) + sampler(t)
+    out += wall_shelf33(t) + painting20(t) + mitten_line(t) + sampler(t)
     out += [rect(t, X0, FLOOR_Y - 14, X1 - X0, 14, fill=lin(t, 0, FLOOR_Y - 14, 0, FLOOR_Y, (0, TRIM), (1, TRIMD)), stroke=OUT, width=2)]
     out += floor3(t, X0, X1)
     out += rug(t)
