@@ -32,7 +32,7 @@ CONTROLS = {
     's18': [('hitobj2', BLUEBOX[0] - 14, BLUEBOX[1] - 62, 28, 32)],
     's19': [(f'hitobj{m}', MERRY[0] + PLACES[p] - 14, MERRY[1] + MOUNT_Y - 18, 28, 36) for m, p in ((6, 'h'), (7, 'i'), (8, 'aa'))],
     's26': [(f'hitobj{m}', TOYS[0] + ARMS[a][0] - 14, TOYS[1] + ARMS[a][1] - 16, 28, 32) for m, a in ((3, 'stick1'), (4, 'stick2'))],
-    's30': [('hita', DOOR[0] - 63, DOOR[1] - 296, 126, 296)],
+    's30': [('hita', DOOR[0] - 63, DOOR[1] - 290, 126, 270)],
     's31': [('hitobj5', DOOR[0] + LOCK[0] - 17, DOOR[1] + LOCK[1] - 26, 34, 52)],
 }
 
