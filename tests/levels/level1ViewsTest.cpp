@@ -85,5 +85,36 @@ TEST(Level1Views, EveryViewOfAPieceShowsItAsItIsNow) {
     EXPECT_GE(views[piece], 2u) << piece;
 }
 
+// Every place the art draws a piece: the scene it is drawn in and the clip there, the piece's own
+// close-up first.
+std::vector<Place> placesOf(Level1Run& r, const std::string& symbol) {
+  std::vector<Place> out;
+  for (const auto& place : r.locate(symbol))
+    if (!place.scene.empty()) out.insert(place.picture ? out.end() : out.begin(), place);
+  return out;
+}
+
+// A piece the player has finished keeps its finished face: left and entered again, it shows it
+// in its own close-up and in every other view that sees it. (The green box showed its three
+// places filled, and empty with its lid open once entered again.)
+TEST(Level1Views, AFinishedPieceShowsItsFinishedFaceInEveryViewAfterLeavingAndComingBack) {
+  Level1Run r;
+  r.enterLevel();
+  Level1Walk w{r};
+  w.takeStarters();
+  w.openAll();
+  w.slotBox();
+  r.go("s1");
+  const std::vector<Place> places = placesOf(r, "tbox_mc");
+  ASSERT_GE(places.size(), 2u);
+  for (int visit = 1; visit <= 2; ++visit)
+    for (const auto& place : places) {
+      SCOPED_TRACE(place.scene + " " + place.path + " visit " + std::to_string(visit));
+      r.go(place.scene);
+      EXPECT_EQ(r.frameOf(place.path), 3);  // open
+      for (int k = 1; k <= 3; ++k) EXPECT_EQ(r.frameOf(place.path + ".s" + std::to_string(k)), 2) << "place " << k;
+    }
+}
+
 }  // namespace
 }  // namespace sb

@@ -90,7 +90,8 @@ std::vector<PropEntry> level1Props() {
   add("ctreeFoot_mc", restored("a18", 5));
 
   // ---- targets that take three items
-  add("tbox_mc", slots(restored("a17", 3).step(2, 100, 3), "s", {"a14", "a15", "a16"}, tap, "s_fun"));  // "s8"
+  // "s8": what went in shows first, so that a box entered again open still shows its three.
+  add("tbox_mc", slots(PropSettings(), "s", {"a14", "a15", "a16"}, tap, "s_fun").append(restored("a17", 3).step(2, 100, 3)));
   add("pgift_mc", slots(PropSettings(), "g", {"a24", "a25", "a26"}, tap, "g_fun"));                         // "s20"
   add("pgiftRoom_mc", PropSettings().childFrameIf(1, {"a24"}, "gd1", 2).childFrameIf(1, {"a25"}, "gd2", 2).childFrameIf(1, {"a26"}, "gd3", 2));
   add("balloonUp_mc", restored("a29", 2));  // the balloon under the ceiling, seen beside the lantern
