@@ -1,5 +1,6 @@
 // What level 1 shows a player: the places of the targets that take three items each take a
 // touch at their middles, and every view of a piece of the room shows it as it is now.
+#include <functional>
 #include <map>
 
 #include "game/room/levelRegistry.h"
@@ -114,6 +115,84 @@ TEST(Level1Views, AFinishedPieceShowsItsFinishedFaceInEveryViewAfterLeavingAndCo
       EXPECT_EQ(r.frameOf(place.path), 3);  // open
       for (int k = 1; k <= 3; ++k) EXPECT_EQ(r.frameOf(place.path + ".s" + std::to_string(k)), 2) << "place " << k;
     }
+}
+
+// ---------------------------------------------------------------- what is seen works
+
+// The pictures of items (sobjN_mc) a close-up shows a finger wide, whole on the stage and clear of
+// the tray, the buttons and the advert band: each is a thing a player will try to take, so none
+// may be a picture only. (The bear in the star box's close-up, the pump and the watering can
+// beside the jack-in-the-box and the hearth could not be taken there.)
+std::vector<std::string> picturesOnlyOnView(Level1Run& r) {
+  std::vector<std::string> out;
+  RoomLevel& level = r.room();
+  const Rect stage{0, 0, Stage::width, 600};
+  std::vector<Rect> controls{level.strip().globalMatrix().mapRect(level.strip().ownLocalBounds()),
+                             level.child("back_btn").bounds(), r.main().child("options").bounds()};
+  std::function<void(Clip&)> visit = [&](Clip& c) {
+    if (!c.visible()) return;
+    for (const auto& k : c.children()) visit(*k);
+    if (c.name().rfind("sobj", 0) != 0) return;
+    const Rect b = c.bounds();
+    const Rect on = b.intersected(stage);
+    if (b.w < 60 || b.h < 60 || on.w < b.w || on.h < b.h) return;  // a glimpse, or cut by the edge
+    Rect finger{b.x + b.w / 2 - 30, b.y + b.h / 2 - 30, 60, 60};
+    for (const Rect& control : controls)
+      if (!finger.intersected(control).empty()) return;
+    out.push_back(r.scene() + ": " + c.name());
+  };
+  visit(level);
+  return out;
+}
+
+TEST(Level1Views, EveryItemACloseUpShowsLyingWholeIsTakenThere) {
+  Level1Run r;
+  r.enterLevel();
+  Level1Walk w{r};
+  std::vector<std::string> problems;
+  auto look = [&] {
+    for (const auto& label : r.scenes()) {
+      if (r.isMainView(label) || label == "ss27") continue;  // the main views lead to the close-ups
+      r.go(label);
+      for (const auto& p : picturesOnlyOnView(r)) problems.push_back(p);
+    }
+  };
+  look();
+  w.openAll();  // what the openers hold shows too
+  look();
+  EXPECT_EQ(problems, std::vector<std::string>{});
+
+  // Each is taken where it is seen, whichever of its views the player is in.
+  const std::vector<std::pair<std::string, int>> seen{{"s19", 16}, {"s16", 6}, {"s16", 1}, {"s22", 6}, {"s22", 1}, {"s10", 7}};
+  for (const auto& [scene, item] : seen) {
+    SCOPED_TRACE(scene + " item " + std::to_string(item));
+    Level1Run fresh;
+    fresh.enterLevel();
+    fresh.go(scene);
+    fresh.take(item);
+    for (const auto& place : fresh.locate(fresh.pickupName(item))) {
+      if (place.scene == scene) {
+        EXPECT_FALSE(fresh.visible(place.path));
+      }
+    }
+  }
+}
+
+// The knitting basket stands whole beside the jack-in-the-box: its cloth lifts there, the yarn
+// is taken there, and its own close-up shows it so.
+TEST(Level1Views, TheBasketsClothLiftsBesideTheJackInTheBoxAsInItsOwnCloseUp) {
+  Level1Run r;
+  r.enterLevel();
+  r.go("s16");
+  r.tap("bas_mc");
+  EXPECT_TRUE(r.flag("a2"));
+  EXPECT_EQ(r.frameOf("bas_mc"), 2);
+  r.take(15);
+  r.go("s17");
+  EXPECT_EQ(r.frameOf("bas_mc"), 2);
+  EXPECT_FALSE(r.visible("bas_mc.thinks15"));
+  r.go("s16");
+  EXPECT_EQ(r.frameOf("bas_mc"), 2);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 const std::map<std::string, std::set<std::string>>& pictureIn() {
   static const std::map<std::string, std::set<std::string>> table{
       {"balloonUp_mc", {"s12", "s24", "s28"}},
-      {"bas_mc", {"s15", "s16", "s20"}},
+      {"bas_mc", {"s15", "s20"}},
       {"big_mc", {"s5", "s7", "s18", "s24"}},
       {"book_mc", {"s23", "s24", "s25"}},
       {"cand_mc", {"s24", "ss27"}},

@@ -45,9 +45,12 @@ class Piece:
         x, y = t.p(*self.at)
         return sym, name, x, y, z / k
 
-    def place(self, t, z, f, view=None, light=None):
-        """The piece's clip on frame f; light: its placement's tint (colour, amount), or None."""
+    def place(self, t, z, f, view=None, light=None, pickup=False):
+        """The piece's clip on frame f; light: its placement's tint (colour, amount), or None;
+        pickup: a picture of an item placed as its pickup (thinks{n}), not as its picture."""
         sym, name, x, y, scale = self.placement(t, z, view)
+        if pickup:
+            name = 'thinks' + self.key[len('sobj'):]
         tint, amount = light if light else (None, 1.0)
         return child(sym, x, y, name=name, frames=[f, f], scale=scale, rot=self.rot, tint=tint, amount=amount)
 
@@ -139,7 +142,7 @@ def _wall_b():
         picture(19, FALLEN_STAR_AT, FALLEN_STAR_K, rot=-20, rests=True),
         Piece('basket', 'bas_mc', BASKET, [('bas_mc', Z_BAS)], basket_shapes, 2),
         Piece('jack', 'yac_mc', JACK, [('yac_mc', Z_JACK)], jack_shapes, 6),
-        picture(7, SCISSORS_AT, 0.42, rot=80, rests=True),
+        picture(7, SCISSORS_AT, SCISSORS_K, rot=80, rests=True),
         picture(6, PUMP_AT, PUMP_SCALE),
         picture(1, CAN_AT, CAN_SCALE),
         Piece('fire', 'firebox_mc', FIRE, [('firebox_mc', FIREZ)], firebox_shapes, 9),
@@ -158,10 +161,12 @@ def view_of(fx, fy, z, cy=270):
     return fx - 548 / z, fy - cy / z, fx + 548 / z, fy + (658 - cy) / z
 
 
-def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=()):
+def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=(), takes=()):
     """The background of close-up `label` (wall 'A' or 'B', room point (fx, fy) at zoom z) and
     the clips of the pieces it sees besides its own, which art.scene() puts under the
-    close-up's own clips. Returns the zoom's transform."""
+    close-up's own clips. takes: the pictures of items (their keys, 'sobj6') that the view
+    shows whole and clear of the controls, placed as the items' pickups there, so that an item
+    seen lying in a close-up is taken where it is seen. Returns the zoom's transform."""
     from .view_s1 import room1_shapes
     from .view_s2 import room2_shapes
     room_fn = room1_shapes if wall == 'A' else room2_shapes
@@ -173,12 +178,20 @@ def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=()):
         return cut_lines(clip_to_stage(room_fn(t, skip=skip, twins=twins)))
     t = closeup_bg(art, label, drawn, fx, fy, z, cy=cy, extra=list(extra) + view_shade(), skip=tuple(own) + tuple(p.key for p in seen))
     art.twins[label] = [(p, t, z, view) for p in seen]
+    pictures = {p.key for p in seen if p.picture}
+    if set(takes) - pictures:
+        raise SystemExit(f'art: level1: {label} takes {sorted(set(takes) - pictures)}, which it does not see as pictures of items')
+    _PICKUPS[label] = set(takes)
     return t
+
+
+_PICKUPS = {}         # close-up -> the keys of the pictures it places as pickups
 
 
 def twin_places(art, label):
     """The placements of the pieces a close-up sees, for the level clip's frame f."""
-    return [lambda a, f, p=p, t=t, z=z, v=v: p.place(t, z, f, v) for p, t, z, v in art.twins.get(label, [])]
+    takes = _PICKUPS.get(label, set())
+    return [lambda a, f, p=p, t=t, z=z, v=v: p.place(t, z, f, v, pickup=p.key in takes) for p, t, z, v in art.twins.get(label, [])]
 
 
 def scene(art, label, *places):
