@@ -44,6 +44,7 @@ bool DesktopLoop::turn(int waitMs) {
   if (done_) return false;
   catchUp();
   if (done_) return false;
+  if (options_.eachTurn) options_.eachTurn();
   draw();
   return true;
 }

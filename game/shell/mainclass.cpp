@@ -74,15 +74,17 @@ void Mainclass::openGamesPanel() { child("gamesPanel_mc").tween(TweenSettings().
 
 // ---------------------------------------------------------------- level select
 
+Clip& Mainclass::levelStrip() { return child("coml").child("comlevel"); }
+
 void Mainclass::placeStrip(int page) {
-  Clip& strip = child("coml").child("comlevel");
+  Clip& strip = levelStrip();
   strip.killTweens();
   strip.setPosition(pageX[page], stripY);
   child("nextlevel").setVisible(page != 1);
   child("prevlevel").setVisible(page != 3);
 }
 
-void Mainclass::slideStrip(double x) { child("coml").child("comlevel").tween(TweenSettings().to(1000).toX(x).toY(stripY)); }
+void Mainclass::slideStrip(double x) { levelStrip().tween(TweenSettings().to(1000).toX(x).toY(stripY)); }
 
 void Mainclass::levelSelectScreen() {
   stop();
@@ -95,31 +97,35 @@ void Mainclass::levelSelectScreen() {
   } else if (selectCnt == 5 || selectCnt == 6) {
     placeStrip(3);
   }
-  Clip& strip = child("coml").child("comlevel");
+  // The arrows look the strip up when they are pressed: the strip they would hold on to now
+  // may be gone by then (the art can take it away and make a fresh one).
   // Toward the first levels.
-  child("nextlevel").onPress("shellNext", [this, &strip](PointerEvent&) {
-    if (strip.x() == pageX[2]) {
+  child("nextlevel").onPress("shellNext", [this](PointerEvent&) {
+    const double x = levelStrip().x();
+    if (x == pageX[2]) {
       child("nextlevel").hide();
       child("prevlevel").show();
       slideStrip(pageX[1]);
-    } else if (strip.x() == pageX[3]) {
+    } else if (x == pageX[3]) {
       child("nextlevel").show();
       child("prevlevel").show();
       slideStrip(pageX[2]);
     }
   });
   // Toward the later levels.
-  child("prevlevel").onPress("shellPrev", [this, &strip](PointerEvent&) {
-    if (strip.x() == pageX[1]) {
+  child("prevlevel").onPress("shellPrev", [this](PointerEvent&) {
+    const double x = levelStrip().x();
+    if (x == pageX[1]) {
       child("nextlevel").show();
       child("prevlevel").show();
       slideStrip(pageX[2]);
-    } else if (strip.x() == pageX[2]) {
+    } else if (x == pageX[2]) {
       child("prevlevel").hide();
       child("nextlevel").show();
       slideStrip(pageX[3]);
     }
   });
+  Clip& strip = levelStrip();
   // The counter was range-checked when it was read, so this loop is short. A level the game
   // does not hold yet stays locked, whatever the counter says.
   for (int n = 1; n <= selectCnt && n <= slots; ++n) {
@@ -291,10 +297,12 @@ bool Mainclass::backKey() {
     services().sound.stopAll();
     services().lifecycle.exit();
   });
-  dialog.child("no_btn").onPress("shellNo", [this, &dialog](PointerEvent&) {
-    dialog.tween(TweenSettings().to(700).toAlpha(0).then([this, &dialog] {
-      dialog.hide();
-      dialog.setY(offStageY);
+  // The dialog is looked up when its button is pressed and when its fade ends, never held.
+  dialog.child("no_btn").onPress("shellNo", [this](PointerEvent&) {
+    child("gamesClose_mc").tween(TweenSettings().to(700).toAlpha(0).then([this] {
+      Clip& closed = child("gamesClose_mc");
+      closed.hide();
+      closed.setY(offStageY);
       exitDialogUp_ = false;
       child("stopPanel").setVisible(veiledBeforeDialog_);
     }));

@@ -103,6 +103,8 @@ class Mainclass : public Clip, public LevelHost {
   void escapeScreen();
   void scorePage();
   void advertStateOnTitle();
+  // The level select's strip of level buttons, as the art shows it now.
+  Clip& levelStrip();
   void placeStrip(int page);
   void showFinished(Clip& button, int n);
   void slideStrip(double x);

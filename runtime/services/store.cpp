@@ -15,6 +15,7 @@
 
 #include "runtime/services/eventLog.h"
 #include "runtime/services/quote.h"
+#include "runtime/services/regularFile.h"
 #include "runtime/services/storeReader.h"
 
 namespace sb {
@@ -33,16 +34,6 @@ std::string folderOf(const std::string& path) {
   return parent.empty() ? std::string(".") : parent.string();
 }
 
-// "a directory", "a named pipe", ... for a message.
-std::string kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
 // Makes a rename or link in the folder durable. Returns false with errno set on failure.
 bool syncFolder(const std::string& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -52,20 +43,6 @@ bool syncFolder(const std::string& folder) {
   ::close(fd);
   errno = err;
   return ok;
-}
-
-// Reads at most `limit` + 1 bytes from fd (one more tells that there is more); false with
-// errno set when reading fails.
-bool readUpTo(int fd, std::size_t limit, std::string& bytes) {
-  char buffer[8192];
-  while (bytes.size() <= limit) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -170,57 +147,28 @@ void FileStore::startEmpty(const std::string& reason, const std::string* bytes) 
 void FileStore::load() {
   // Only a regular file is opened: opening a named pipe waits for a writer, a device may
   // never end (/dev/zero) or act on being opened, and neither may be moved or replaced.
-  struct stat info {};
-  if (::stat(path_.c_str(), &info) != 0) {
-    if (errno == ENOENT) {
+  FileBytes file = readRegularFile(path_, maxFileBytes);
+  switch (file.status) {
+    case RegularFile::Status::Open: break;
+    case RegularFile::Status::Missing:
       removeStaleTemps();
       return;  // no file yet: an empty store
-    }
-    startEmpty("could not be read (" + errnoText(errno) + ")", nullptr);
-    return;
-  }
-  auto refuseKind = [this](mode_t mode) {
-    refuseWrites("it is " + kindOf(mode) + ", not a regular file; progress is kept in memory only");
-    report(named() + " could not be read: it is " + kindOf(mode) +
-           ", not a regular file; progress is kept in memory only and the file is left alone");
-  };
-  if (!S_ISREG(info.st_mode)) {
-    refuseKind(info.st_mode);
-    return;
+    case RegularFile::Status::NotRegular:
+      refuseWrites("it " + file.why + "; progress is kept in memory only");
+      report(named() + " could not be read: it " + file.why + "; progress is kept in memory only and the file is left alone");
+      return;
+    case RegularFile::Status::TooLarge:
+      removeStaleTemps();
+      startEmpty("is " + (file.size > 0 ? std::to_string(file.size) : "more than " + std::to_string(maxFileBytes)) +
+                     " bytes, larger than a store file may be (" + std::to_string(maxFileBytes) + " bytes)",
+                 nullptr);
+      return;
+    case RegularFile::Status::Unreadable:
+      startEmpty(file.why, nullptr);
+      return;
   }
   removeStaleTemps();
-
-  int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    startEmpty("could not be read (" + errnoText(errno) + ")", nullptr);
-    return;
-  }
-  // The path may have been replaced since it was looked at.
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    refuseKind(info.st_mode);
-    return;
-  }
-  auto tooLarge = [](std::string size) {
-    return "is " + size + " bytes, larger than a store file may be (" + std::to_string(maxFileBytes) + " bytes)";
-  };
-  if (static_cast<std::size_t>(info.st_size) > maxFileBytes) {
-    ::close(fd);
-    startEmpty(tooLarge(std::to_string(info.st_size)), nullptr);
-    return;
-  }
-  std::string bytes;
-  bool readOk = readUpTo(fd, maxFileBytes, bytes);
-  int err = errno;
-  ::close(fd);
-  if (!readOk) {
-    startEmpty("could not be read (" + errnoText(err) + ")", nullptr);
-    return;
-  }
-  if (bytes.size() > maxFileBytes) {  // it grew while we read it
-    startEmpty(tooLarge("more than " + std::to_string(maxFileBytes)), nullptr);
-    return;
-  }
+  const std::string& bytes = file.bytes;
 
   StoreReading reading = readStoreText(bytes, keys_);
   if (!reading.damage.empty()) {

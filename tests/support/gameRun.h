@@ -25,13 +25,14 @@ struct GameRun {
   std::vector<std::string> logged;
 
   // `artFile` (relative to the source folder, or empty for none) adds art beside the game's;
-  // `addClasses` runs after the game's own classes are registered.
+  // `addClasses` runs after the game's own classes are registered; `assetsDir`, when given,
+  // is read in place of the build's data folder.
   GameRun(const std::string& artFile, const std::function<void(ClassRegistry&)>& addClasses,
-          const std::string& storePath = "", const std::string& architecture = "x86") {
+          const std::string& storePath = "", const std::string& architecture = "x86", const std::string& assetsDir = "") {
     GameOptions o;
     // The build's data folder: the assets with each art file's parsed form beside it, which
     // loads many times faster than the JSON (and gives the same art, as the cache's tests show).
-    o.assetsDir = SNOWBOUND_DATA_DIR;
+    o.assetsDir = assetsDir.empty() ? std::string(SNOWBOUND_DATA_DIR) : assetsDir;
     o.rootSymbol = "Mainclass";
     o.storePath = storePath;
     o.strict = true;
