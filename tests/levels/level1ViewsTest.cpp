@@ -117,6 +117,44 @@ TEST(Level1Views, AFinishedPieceShowsItsFinishedFaceInEveryViewAfterLeavingAndCo
     }
 }
 
+// The places on the way to the fire that wait for a piece show it faintly until it is in: the
+// grate its logs (frame 1), its pine cone (2) and a lit match (6), the candle holder its candle
+// (1) and a flame (2). At every step each view of them shows the frame of what it waits for now.
+TEST(Level1Views, EachPlaceThatWaitsForAPieceShowsWhatItWaitsForInEveryView) {
+  Level1Run r;
+  r.enterLevel();
+  Level1Walk w{r};
+  auto expectEverywhere = [&](const std::string& symbol, int frame, const std::string& when) {
+    const std::string back = r.scene();
+    const std::vector<Place> places = placesOf(r, symbol);
+    EXPECT_GE(places.size(), 2u) << symbol;  // its own close-up and the main view, at least
+    for (const auto& place : places) {
+      r.go(place.scene);
+      EXPECT_EQ(r.frameOf(place.path), frame) << symbol << " in " << place.scene << " " << when;
+    }
+    r.go(back);
+  };
+  expectEverywhere("firebox_mc", 1, "at the start");
+  expectEverywhere("cand_mc", 1, "at the start");
+  w.untilItem27();
+  r.go("s28");
+  r.use(26, "tap", "cand_mc");
+  expectEverywhere("cand_mc", 2, "with the candle in");
+  r.use(27, "tap", "cand_mc");
+  r.wait(100);
+  expectEverywhere("cand_mc", 4, "lit");
+  w.grid();
+  r.go("s22");
+  r.use(28, "press", "firebox_mc");
+  expectEverywhere("firebox_mc", 2, "with the logs laid");
+  r.use(29, "press", "firebox_mc");
+  r.wait(900);
+  expectEverywhere("firebox_mc", 6, "with the pine cone in and the logs standing");
+  r.use(27, "press", "firebox_mc");
+  r.wait(800);
+  expectEverywhere("firebox_mc", 9, "burning");
+}
+
 // ---------------------------------------------------------------- what is seen works
 
 // The pictures of items (sobjN_mc) a close-up shows a finger wide, whole on the stage and clear of
