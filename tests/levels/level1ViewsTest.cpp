@@ -216,6 +216,40 @@ TEST(Level1Views, EveryItemACloseUpShowsLyingWholeIsTakenThere) {
   }
 }
 
+// The main views show the items lying about the room small, as pictures: a tap at the middle of
+// each leads to the close-up where it is taken (the fallen star by the presents, the knob on the
+// little shelf, ...).
+TEST(Level1Views, ATapOnAnItemLyingInAMainViewLeadsToWhereItIsTaken) {
+  Level1Run r;
+  r.enterLevel();
+  int tried = 0;
+  for (const auto& view : r.table().mainViews) {
+    r.go(view.label);
+    std::vector<std::pair<int, Point>> pictures;  // item, the middle of its picture
+    std::function<void(Clip&)> visit = [&](Clip& c) {
+      if (!c.visible()) return;
+      for (const auto& k : c.children()) visit(*k);
+      const std::string& n = c.name();
+      if (n.rfind("sobj", 0) != 0 || n.size() < 8) return;
+      const Rect b = c.bounds();
+      pictures.emplace_back(std::stoi(n.substr(4, n.size() - 7)), Point{b.x + b.w / 2, b.y + b.h / 2});
+    };
+    visit(r.room());
+    for (const auto& [item, at] : pictures) {
+      SCOPED_TRACE(view.label + " item " + std::to_string(item));
+      r.go(view.label);
+      const std::string xy = std::to_string(at.x) + " " + std::to_string(at.y);
+      r.cmd("down " + xy);
+      r.cmd("up " + xy);
+      r.wait(0);
+      ASSERT_NE(r.scene(), view.label);
+      EXPECT_TRUE(r.onDisplay(r.pickupName(item))) << "in " << r.scene();
+      ++tried;
+    }
+  }
+  EXPECT_GE(tried, 10);
+}
+
 // The knitting basket stands whole beside the jack-in-the-box: its cloth lifts there, the yarn
 // is taken there, and its own close-up shows it so.
 TEST(Level1Views, TheBasketsClothLiftsBesideTheJackInTheBoxAsInItsOwnCloseUp) {
