@@ -200,8 +200,10 @@ TEST(Level1Views, EveryItemACloseUpShowsLyingWholeIsTakenThere) {
   look();
   EXPECT_EQ(problems, std::vector<std::string>{});
 
-  // Each is taken where it is seen, whichever of its views the player is in.
-  const std::vector<std::pair<std::string, int>> seen{{"s19", 16}, {"s16", 6}, {"s16", 1}, {"s22", 6}, {"s22", 1}, {"s10", 7}};
+  // Each is taken where it is seen, whichever of its views the player is in; the bear also where
+  // the edge of a close-up cuts it, a finger wide.
+  const std::vector<std::pair<std::string, int>> seen{{"s19", 16}, {"s6", 16}, {"s14", 16}, {"s16", 6},
+                                                      {"s16", 1},  {"s22", 6}, {"s22", 1},  {"s10", 7}};
   for (const auto& [scene, item] : seen) {
     SCOPED_TRACE(scene + " item " + std::to_string(item));
     Level1Run fresh;

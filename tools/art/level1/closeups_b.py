@@ -18,7 +18,7 @@ SLOT_NOTES = {'g1': 'The ribbon place: 1 empty outline, 2 the green ribbon on.',
 
 def build_closeups_b(art):
     # s6: the cupboard door and the bottle
-    t = closeup(art, 's6', 'B', 910, 262, Z_CUP, own=('cupdoor', 'bottle'))
+    t = closeup(art, 's6', 'B', 910, 262, Z_CUP, own=('cupdoor', 'bottle'), takes=('sobj16',))
     cz = TZ(Z_CUP)
     art.sym('knob_mc', draw_item(3, T(0, 0, 0.5)), note='The porcelain knob on the cupboard door.')
     art.states('pclose_mc', 3, cup_door_shapes, cz, before=[hitbox(cz, -72, -256, 144, 116)],
@@ -53,7 +53,7 @@ def build_closeups_b(art):
     scene(art, 's10', place('ctree_mc', *t.p(*TREE)))
 
     # s14: the window, its frost pictures; the scissors on the sill
-    t = closeup(art, 's14', 'B', 415, 215, 2.6, own=('sobj7',))
+    t = closeup(art, 's14', 'B', 415, 215, 2.6, own=('sobj7',), takes=('sobj16',))
     scene(art, 's14', held_at_rest(art, 7, *t.p(*SCISSORS_AT), SCISSORS_K * 2.6, 80))
 
     # s15: the corner by the fireplace, the pump
