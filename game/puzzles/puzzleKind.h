@@ -53,6 +53,9 @@ class PuzzleHands {
   virtual Rect boxOf(const std::string& part) = 0;  // on the stage
   virtual void press(const std::string& part) = 0;  // down at its middle, and up again there
   virtual void tap(const std::string& part) = 0;
+  // The same at a point of the part given as fractions of its box (0.5, 0.5 is its middle).
+  virtual void pressAt(const std::string& part, double fx, double fy) = 0;
+  virtual void tapAt(const std::string& part, double fx, double fy) = 0;
   // A finger's stroke: down at the first point (on `startPart`), along the points, up at the last.
   virtual void stroke(const std::string& startPart, const std::vector<Point>& points) = 0;
   virtual void wait(int ms) = 0;

@@ -31,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/puzzles/puzzleHost.h"
+#include "game/room/notYet.h"
 #include "game/room/roomRules.h"
 #include "game/room/roomState.h"
 #include "game/room/roomTable.h"
@@ -127,7 +128,8 @@ class RoomLevel : public Clip, public PuzzleLevel {
   LevelHost* levelHost() override { return host_; }
   PuzzleState* puzzleState(const std::string& className) override;
   void setPuzzleState(const std::string& className, PuzzleState state) override;
-  void dropPuzzleState(const std::string& className) override;
+  // 'Not yet' (game/room/notYet.h): the clip answers a touch the room cannot take yet.
+  void notYet(Clip& shown) override { notYet_.shake(shown); }
   // A named operation of the level: a use, an opener, a multi-part target, a release
   // (freefunK) or a one-off; `ev` is the touch that asked for it, null when code did.
   void runOperation(const std::string& name, PointerEvent* ev);
@@ -215,6 +217,10 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void wireOperation(Clip& c, Input input, const std::string& name);
   void react(Clip& c, Input input, void (RoomLevel::*member)(PointerEvent&));
   RoomFlags flags() const;
+  // After a flag changed, at the next turn: the puzzles on view (those in the open panel, or
+  // all of them while none is open) see whether they are armed now.
+  void flagsChanged();
+  void noticeArming();
   bool engineFlag(int position) const { return flags().at(position) != 0; }
   void setEngineFlag(int position, bool value) { flags().setAt(position, value ? 1 : 0); }
 
@@ -267,6 +273,9 @@ class RoomLevel : public Clip, public PuzzleLevel {
   void useFun(PointerEvent&);
   void use(Clip& target);
   bool ready(const UseRule& rule, Clip& target);
+  // The rule takes this item here, but a condition of its own does not hold yet.
+  bool gated(const UseRule& rule, Clip& target);
+  void sayNotYet(const UseRule& rule, Clip& target);
   void applyUse(const UseRule& rule, Clip& target);
   void useGroup(const UseGroup& group, PointerEvent* ev);
   UseRule withFollowUps(const UseSettings& use);
@@ -301,6 +310,8 @@ class RoomLevel : public Clip, public PuzzleLevel {
   double nextDimmed_ = 0.5;  // how the next arrow dims, after the last strip change
   bool viewPrepared_ = false;
   bool defined_ = false;
+  bool armingDue_ = false;
+  NotYet notYet_;
   std::uint64_t entries_ = 0;
 };
 
