@@ -95,9 +95,33 @@ std::vector<Place> placesOf(Level1Run& r, const std::string& symbol) {
   return out;
 }
 
+// What every view of a piece shows, as one expectation: the piece's own frame (0: any) and the
+// frames of some of its children.
+struct Face {
+  std::string symbol;
+  int frame = 0;
+  std::string childPrefix{};
+  std::vector<int> children{};
+};
+
+void expectEveryViewShows(Level1Run& r, const Face& f, const std::string& when) {
+  const std::vector<Place> places = placesOf(r, f.symbol);
+  EXPECT_GE(places.size(), 2u) << f.symbol;  // its own view and another, at least
+  for (const auto& place : places) {
+    SCOPED_TRACE(f.symbol + " in " + place.scene + " (" + place.path + ") " + when);
+    r.go(place.scene);
+    if (f.frame) {
+      EXPECT_EQ(r.frameOf(place.path), f.frame);
+    }
+    for (size_t k = 0; k < f.children.size(); ++k)
+      EXPECT_EQ(r.frameOf(place.path + "." + f.childPrefix + std::to_string(k + 1)), f.children[k]) << "child " << k + 1;
+  }
+}
+
 // A piece the player has finished keeps its finished face: left and entered again, it shows it
 // in its own close-up and in every other view that sees it. (The green box showed its three
-// places filled, and empty with its lid open once entered again.)
+// places filled, and empty with its lid open once entered again; the moon panel of the star box
+// showed moon, moon, moon again while the box above it stood open.)
 TEST(Level1Views, AFinishedPieceShowsItsFinishedFaceInEveryViewAfterLeavingAndComingBack) {
   Level1Run r;
   r.enterLevel();
@@ -105,16 +129,53 @@ TEST(Level1Views, AFinishedPieceShowsItsFinishedFaceInEveryViewAfterLeavingAndCo
   w.takeStarters();
   w.openAll();
   w.slotBox();
-  r.go("s1");
-  const std::vector<Place> places = placesOf(r, "tbox_mc");
-  ASSERT_GE(places.size(), 2u);
-  for (int visit = 1; visit <= 2; ++visit)
-    for (const auto& place : places) {
-      SCOPED_TRACE(place.scene + " " + place.path + " visit " + std::to_string(visit));
-      r.go(place.scene);
-      EXPECT_EQ(r.frameOf(place.path), 3);  // open
-      for (int k = 1; k <= 3; ++k) EXPECT_EQ(r.frameOf(place.path + ".s" + std::to_string(k)), 2) << "place " << k;
-    }
+  w.star();
+  const std::vector<int>& moonMittenTree = lockSettings("puzzle2").target;
+  const std::vector<Face> finished{{"tbox_mc", 3, "s", {2, 2, 2}},  // the green box open, its three in
+                                   {"star_mc", 2},                  // the star box open
+                                   {"moonFar_mc", 0, "n", moonMittenTree}};
+  for (int visit = 1; visit <= 2; ++visit) {
+    const std::string when = "on visit " + std::to_string(visit);
+    for (const auto& f : finished) expectEveryViewShows(r, f, when);
+    r.go(r.lockScene("puzzle2"));
+    for (size_t k = 0; k < moonMittenTree.size(); ++k)
+      EXPECT_EQ(r.frameOf(r.lockPath("puzzle2") + ".n" + std::to_string(k + 1)), moonMittenTree[k]) << "the moon panel " << when;
+    r.go("s1");
+  }
+}
+
+// Every view of a lock shows its cells as the lock shows them: what the player has entered,
+// before it is armed too, and once it is solved its answer. (The room views showed the chest's
+// and the bell drawer's locks blank while their close-ups showed symbols set.)
+TEST(Level1Views, EveryViewOfALockShowsWhatIsEnteredOnIt) {
+  struct Lock {
+    std::string puzzle, far, cells;  // the lock, the symbol of its far views, its cells' prefix
+    int count;
+    bool pressed;                    // its cells react to a press rather than a tap
+  };
+  const std::vector<Lock> locks{{"puzzle", "bellsFar_mc", "n", 3, false},  {"puzzle1", "big_mc", "n", 3, false},
+                                {"puzzle2", "moonFar_mc", "n", 3, false},  {"puzzle3", "gridFar_mc", "z", 25, true},
+                                {"puzzle4", "digitsFar_mc", "num", 4, false}};
+  Level1Run r;
+  r.enterLevel();
+  for (const auto& l : locks) {
+    r.go(r.lockScene(l.puzzle));
+    const std::string first = r.lockPath(l.puzzle) + "." + l.cells + "1";
+    if (l.pressed) r.press(first);
+    else r.tap(first);
+  }
+  for (const auto& l : locks) {
+    std::vector<int> entered(static_cast<size_t>(l.count), 1);
+    entered[0] = 2;
+    expectEveryViewShows(r, {l.far, 0, l.cells, entered}, "with its first cell turned once");
+  }
+  Level1Walk w{r};
+  w.untilTheDoor();
+  for (const auto& l : locks) {
+    const PuzzleEntry* p = puzzleNamed(level1Data().puzzles, l.puzzle);
+    ASSERT_TRUE(p && p->answer());
+    expectEveryViewShows(r, {l.far, 0, l.cells, p->answer()->solution}, "solved");
+  }
 }
 
 // The places on the way to the fire that wait for a piece show it faintly until it is in: the

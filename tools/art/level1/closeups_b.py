@@ -85,7 +85,7 @@ def build_closeups_b(art):
     # s19: the wall shelf: the red box, the star box and its picture lock; framed so that the
     # mantel's candles below stand clear of the strip
     zs = 3.2
-    t = closeup(art, 's19', 'B', 745, 150, zs, own=('star', 'sobj17', 'cupdoor'), takes=('sobj16',))
+    t = closeup(art, 's19', 'B', 745, 150, zs, own=('star', 'sobj17', 'cupdoor', 'moonFar'), takes=('sobj16',))
     sz = TZ(Z_STAR)
     crank = rest(art, 8, rot=-10, foot=24, rx=30)
     art.states('star_mc', 2, star_box_shapes, sz, before=[hitbox(sz, -34, -34, 68, 68)],

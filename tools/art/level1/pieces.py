@@ -127,7 +127,7 @@ def _wall_a():
               lambda t, s: dresser_door_shapes(t, s) + dresser_numdrawer_shapes(t, s), 2),
         Piece('lowdrawer', 'draw2_mc', DRESSER, [('draw_mc', Z_DRESSER)], dresser_lowdrawer_shapes, 2),
         Piece('tbox', 'tbox_mc', TBOX, [('tbox_mc', Z_TBOX)], tbox_shapes, 3),
-    ]
+    ] + [far_lock(name) for name in ('gridFar_mc', 'digitsFar_mc', 'bellsFar_mc')]
 
 
 def _wall_b():
@@ -151,7 +151,14 @@ def _wall_b():
         picture(16, TEDDY, 1.0, main=False),
         Piece('cupdoor', 'pclose2_mc', CUPBOARD, [('pclose_mc', Z_CUP)], cup_door_shapes, 3),
         Piece('bottle', 'gbot_mc', BOTTLE, [('gbotRoom_mc', 1), ('gbot_mc', Z_CUP, 'gbot2_mc')], bottle_shapes, 4),
+        far_lock('moonFar_mc'),
     ]
+
+
+def far_lock(name):
+    """The far view of a lock (farlocks.py), a piece of its own over the plate the room paints."""
+    from .farlocks import FAR_LOCKS, far_box
+    return Piece(name[:-3], name, FAR_LOCKS[name][6], [(name, 1)], box=far_box(name))
 
 
 # ---------------------------------------------------------------- close-ups
