@@ -313,6 +313,55 @@ TEST(Level1Views, ATapOnAnItemLyingInAMainViewLeadsToWhereItIsTaken) {
   EXPECT_GE(tried, 10);
 }
 
+// The pieces a close-up sees beside its own, a finger wide: a tap on each leads to the close-up
+// where it works (the scenes' links to other close-ups, from level1Scenes.cpp).
+TEST(Level1Views, APieceSeenBesideACloseUpsOwnLeadsToWhereItWorks) {
+  Level1Run r;
+  r.enterLevel();
+  int links = 0;
+  for (const auto& scene : level1Data().scenes) {
+    if (r.isMainView(scene.label)) continue;
+    for (const auto& link : scene.links) {
+      SCOPED_TRACE(scene.label + ": " + link.child);
+      r.go(scene.label);
+      r.touch(r.verbOf(link.input), link.child);  // the driver checks that it lands on the piece
+      r.wait(0);
+      EXPECT_EQ(r.scene(), link.scene);
+      ++links;
+    }
+  }
+  EXPECT_GE(links, 20);
+}
+
+// Once the fire burns, its light washes over the pieces round it in every view of it, and takes
+// none of their touches: the watering can left lying by the hearth is taken there, and the jack-in-
+// the-box seen from the pump's corner still leads to its own close-up.
+TEST(Level1Views, TheLitFiresLightTakesNoTouchFromThePiecesRoundIt) {
+  using namespace level1Way;
+  Level1Run r;
+  r.enterLevel();
+  Steps leaveTheCan;
+  for (const auto& s : starters)
+    if (s != "fetch 1") leaveTheCan.push_back(s);
+  const std::vector<const Steps*> toTheFire{&leaveTheCan, &openers, &book,    &tree,     &drawer, &littleBox,
+                                            &sack,         &star,    &yac,     &bottle,   &balloon, &panelBox,
+                                            &gift,         &bear,    &candle,  &grid,     &fire};
+  for (const Steps* s : toTheFire) {
+    r.run(*s);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  }
+  for (const char* scene : {"s16", "s22"}) {
+    r.go(scene);
+    EXPECT_EQ(r.controlProblems(), std::vector<std::string>{}) << scene;
+  }
+  r.go("s15");
+  r.tap("yac_mc");
+  r.wait(0);
+  EXPECT_EQ(r.scene(), "s16");
+  r.go("s22");
+  r.take(1);
+}
+
 // The knitting basket stands whole beside the jack-in-the-box: its cloth lifts there, the yarn
 // is taken there, and its own close-up shows it so.
 TEST(Level1Views, TheBasketsClothLiftsBesideTheJackInTheBoxAsInItsOwnCloseUp) {

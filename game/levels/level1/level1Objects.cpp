@@ -105,7 +105,9 @@ void level1Objects(LevelData& d) {
       .takes({.item = 27, .flag = "a41", .from = 6, .to = 7, .release = false, .later = {item27Done}})
       .looks({"a39"}, 2)
       .seenIn("s2")
-      .plays(level1Picture("firebox_mc").frameIf(2, {"a40"}, 6).sequence(3, 6, 300).frameIf(6, {"a41"}, 9).step(7, 300, 8).step(8, 500, 9))
+      // Seen beside another close-up's pieces, its light washes over them but takes none of their touches.
+      .plays(level1Picture("firebox_mc").frameIf(2, {"a40"}, 6).sequence(3, 6, 300).frameIf(6, {"a41"}, 9).step(7, 300, 8).step(8, 500, 9)
+                 .passesTouchesAsTwin())
       .addTo(d);
   // The way out: from here the player cannot go back; the door's last frame ends the level.
   object("fdoor_mc").in("s24").touchedBy(tap)

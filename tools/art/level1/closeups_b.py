@@ -114,5 +114,5 @@ def build_closeups_b(art):
     scene(art, 's20', place('pgift_mc', *t.p(*PGIFT)))
 
     # s22: the hearth
-    t = closeup(art, 's22', 'B', 700, 415, FIREZ, own=('fire',), takes=('sobj6', 'sobj1'))
+    t = closeup(art, 's22', 'B', 700, 415, FIREZ, own=('fire',), takes=('sobj6', 'sobj1'), over_own=('sobj6', 'sobj1'))
     scene(art, 's22', place('firebox_mc', *t.p(*FIRE)))

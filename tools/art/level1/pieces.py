@@ -168,12 +168,13 @@ def view_of(fx, fy, z, cy=270):
     return fx - 548 / z, fy - cy / z, fx + 548 / z, fy + (658 - cy) / z
 
 
-def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=(), takes=()):
+def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=(), takes=(), over_own=()):
     """The background of close-up `label` (wall 'A' or 'B', room point (fx, fy) at zoom z) and
     the clips of the pieces it sees besides its own, which art.scene() puts under the
     close-up's own clips. takes: the pictures of items (their keys, 'sobj6') that the view
     shows whole and clear of the controls, placed as the items' pickups there, so that an item
-    seen lying in a close-up is taken where it is seen. Returns the zoom's transform."""
+    seen lying in a close-up is taken where it is seen; those of them in over_own lie over the
+    close-up's own clips (in front of the light of a fire). Returns the zoom's transform."""
     from .view_s1 import room1_shapes
     from .view_s2 import room2_shapes
     room_fn = room1_shapes if wall == 'A' else room2_shapes
@@ -188,22 +189,29 @@ def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=(), takes=()):
     pictures = {p.key for p in seen if p.picture}
     if set(takes) - pictures:
         raise SystemExit(f'art: level1: {label} takes {sorted(set(takes) - pictures)}, which it does not see as pictures of items')
+    if set(over_own) - set(takes):
+        raise SystemExit(f'art: level1: {label} lays {sorted(set(over_own) - set(takes))} over its own clips, which it does not take')
     _PICKUPS[label] = set(takes)
+    _OVER_OWN[label] = set(over_own)
     return t
 
 
 _PICKUPS = {}         # close-up -> the keys of the pictures it places as pickups
+_OVER_OWN = {}        # close-up -> those of them placed over its own clips
 
 
-def twin_places(art, label):
-    """The placements of the pieces a close-up sees, for the level clip's frame f."""
-    takes = _PICKUPS.get(label, set())
-    return [lambda a, f, p=p, t=t, z=z, v=v: p.place(t, z, f, v, pickup=p.key in takes) for p, t, z, v in art.twins.get(label, [])]
+def twin_places(art, label, over=False):
+    """The placements of the pieces a close-up sees, for the level clip's frame f: those under its
+    own clips, or (over) those over them."""
+    takes, above = _PICKUPS.get(label, set()), _OVER_OWN.get(label, set())
+    return [lambda a, f, p=p, t=t, z=z, v=v: p.place(t, z, f, v, pickup=p.key in takes)
+            for p, t, z, v in art.twins.get(label, []) if (p.key in above) == over]
 
 
 def scene(art, label, *places):
-    """Registers scene `label`: the clips of the pieces it sees, then its own clips."""
-    art.scene(label, *twin_places(art, label), *places)
+    """Registers scene `label`: the clips of the pieces it sees, its own clips, then the pickups it
+    lays over them."""
+    art.scene(label, *twin_places(art, label), *places, *twin_places(art, label, over=True))
 
 
 def twins_by_symbol(art):
