@@ -208,6 +208,8 @@ TEST(Level1Navigation, EachPagingArrowShowsHowManyItemsLieItsWay) {
     json badge = r.clip("invantory." + arrow + ".count_mc");
     return badge["shown"].get<bool>() ? badge["text"].get<std::string>() : "";
   };
+  EXPECT_EQ(count("next_inv"), "");  // nothing in hand
+  EXPECT_EQ(count("prev_inv"), "");
   r.run({"fetch 16", "fetch 14", "fetch 6", "fetch 17", "fetch 21"});
   EXPECT_EQ(count("next_inv"), "");  // the five on view are all there is
   EXPECT_EQ(count("prev_inv"), "");

@@ -54,7 +54,7 @@ def build_paging(art, p, disc, badge=None):
     cover that lies over a disabled one. badge: a symbol placed on each arrow's outer shoulder
     as its child count_mc (how many items lie that way), or None."""
     def on(direction):
-        return [child(badge, 24 * direction, -24, name='count_mc')] if badge else []
+        return [child(badge, 24 * direction, -24, name='count_mc', visible=False)] if badge else []
     art.sym(f'{p}InvNext', disc + [paging_arrow(1)], on(1))
     art.sym(f'{p}InvPrev', disc + [paging_arrow(-1)], on(-1))
     art.sym(f'{p}InvCover', [ell(I, 0, 0, 35, fill=NAVY, opacity=0.45)],
