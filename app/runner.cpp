@@ -310,6 +310,8 @@ int Runner::run(std::istream& in, std::ostream& out) {
     if (answer.is_null()) continue;
     out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
   }
+  // The input is over: the program closes, and the game writes what must outlive it.
+  game_.headless().lifecycle().close();
   return 0;
 }
 

@@ -251,6 +251,8 @@ void DesktopLoop::pointerUp(Point p) {
 
 void DesktopLoop::finish(int status) {
   if (done_) return;
+  // The window closes or the game exits: what must outlive the program is written now.
+  lifecycle_.close();
   done_ = true;
   status_ = status;
 }

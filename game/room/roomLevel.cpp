@@ -305,6 +305,11 @@ RoomState RoomLevel::state() const {
 void RoomLevel::restore(const RoomState& saved) {
   define();
   prepareView();
+  // The scene on view was built from the state before. Saved on that same scene, the state
+  // needs it built afresh: the level steps off it onto a neighbouring frame first, whose
+  // set-up runs on the state before and is undone by what follows.
+  if (!saved.scene.empty() && saved.scene == frameLabel() && totalFrames() > 1)
+    gotoAndStop(currentFrame() < totalFrames() ? currentFrame() + 1 : currentFrame() - 1);
   // The scene first, so that what it builds sees the rest of the state as it restores itself;
   // its set-up pushes its own way back, which the saved stacks then replace.
   state_.flags = saved.flags;

@@ -30,6 +30,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/host/resumableLevel.h"
 #include "game/puzzles/puzzleHost.h"
 #include "game/room/notYet.h"
 #include "game/room/roomRules.h"
@@ -79,7 +80,7 @@ struct MultiPart {
   std::function<void()> complete{};  // delayMs later
 };
 
-class RoomLevel : public Clip, public PuzzleLevel {
+class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel {
  public:
   static constexpr int slotCount = RoomState::slotCount;
   static constexpr int pageSize = 5;
@@ -106,6 +107,15 @@ class RoomLevel : public Clip, public PuzzleLevel {
   // scene: flags, strip, selection, the kept frames, the open panel, the scene and the ways
   // back, the clock.
   void restore(const RoomState& saved);
+  // ---- kept across runs of the program (game/room/roomResume.cpp): the state as JSON
+  nlohmann::ordered_json savedState() const override;
+  std::string faultOfSaved(const nlohmann::json& saved, const ArtLibrary& art) override;
+  void resumeFrom(const nlohmann::json& saved) override;
+  bool startedUp() const override;
+  bool stepRunning() const override;
+  void finishSteps() override;
+  bool ending() const override;
+
   // The runner's view of the shell's bgClip: null unless it is a level on the display.
   static nlohmann::ordered_json stateOf(const Clip* bgClip);
   nlohmann::ordered_json stateJson() const;
@@ -208,6 +218,11 @@ class RoomLevel : public Clip, public PuzzleLevel {
     std::vector<int> taken;   // by item number; -1 where the item keeps no taken flag
     std::vector<int> pieces;  // by piece number; -1 where none
   };
+
+  // What is wrong with a state for this level and its art ("" when nothing): its scene and ways
+  // back among the level's scenes, its page, its panel, items in hand that were never taken,
+  // the counted item's count, its puzzles and the clips whose frames it keeps.
+  std::string faultOf(const RoomState& s, const ArtLibrary& art);
 
   // ---- set-up
   void define();

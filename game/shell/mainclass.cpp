@@ -25,6 +25,8 @@ Mainclass::~Mainclass() {
   s.lifecycle.activated().unsubscribe("shellActivate");
   s.lifecycle.activated().unsubscribe("shellRateLaunch");
   s.lifecycle.deactivated().unsubscribe("shellDeactivate");
+  s.lifecycle.deactivated().unsubscribe("shellResumeNow");
+  s.lifecycle.closing().unsubscribe("shellResumeClosing");
   s.interstitials.shown().unsubscribe("shellAdShown");
   s.interstitials.hidden().unsubscribe("shellAdHidden");
 }
@@ -38,6 +40,12 @@ Services& Mainclass::services() const {
 void Mainclass::construct() {
   Services& s = services();
   loadStore();
+  // The level in progress is kept after each touch that changed it, and at once when the game
+  // goes to the back or closes.
+  s.lifecycle.deactivated().subscribe("shellResumeNow", [this] { resume_.writeNow(); });
+  s.lifecycle.closing().subscribe("shellResumeClosing", [this] { resume_.writeNow(); });
+  stage().stagePress.subscribe(*this, "shellResumePress", [this](PointerEvent&) { resume_.touched(); });
+  stage().stageRelease.subscribe(*this, "shellResumeRelease", [this](PointerEvent&) { resume_.touched(); });
   s.lifecycle.keepAwake();
   s.lifecycle.keyDown().subscribe("shellBack", [this](const std::string& key) { return key == "back" && backKey(); });
   // On the stage: the stage fills the screen exactly, full screen, and stays awake.
@@ -56,6 +64,7 @@ void Mainclass::construct() {
 
 void Mainclass::titleScreen() {
   stop();
+  resume_.load();
   child("stopPanel").hide();
   mainAdCallFun();
   child("play_btn").onPress(this, &Mainclass::playFun);
@@ -135,6 +144,8 @@ void Mainclass::levelSelectScreen() {
     button->gotoAndStop(2);
     button->onPress(this, &Mainclass::levelFun);
     showFinished(*button, n);
+    // The level left in progress carries the resume mark.
+    if (Clip* mark = button->findChild("resume_mc")) mark->setVisible(resume_.waitingLevel() == n);
   }
 }
 
@@ -159,6 +170,7 @@ void Mainclass::levelFun(PointerEvent& ev) {
   hfj1 = n == 1 || n == 2;
   hfj2 = n == 3 || n == 4;
   hfj3 = n >= 5;
+  resume_.entering(n);
   gotoAndStop("addlevel");
 }
 
@@ -193,6 +205,7 @@ void Mainclass::levelHostScreen() {
     }
     bgClip->setPosition(0, 0);
     child("cont_mc").addChild(bgClip);
+    resume_.levelMade();
   });
 }
 
@@ -221,12 +234,14 @@ void Mainclass::closeOpFun(PointerEvent&) {
 }
 
 void Mainclass::menuFun(PointerEvent&) {
+  resume_.levelOver();
   child("stopPanel").hide();
   services().sound.stopAll();
   gotoAndStop("playPage");
 }
 
 void Mainclass::levelSelectFun(PointerEvent&) {
+  resume_.levelOver();
   child("stopPanel").hide();
   gotoAndStop("levelpage");
 }

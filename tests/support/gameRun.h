@@ -3,6 +3,7 @@
 // runner's commands as a player drives it. Test programs add their own art and classes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +47,14 @@ struct GameRun {
     runner = std::make_unique<Runner>(*game);
   }
 
+  // Called after each command given through cmd(), with its line (a test that keeps a
+  // transcript of what a walkthrough did).
+  std::function<void(const std::string&)> afterCommand;
+
   json cmd(const std::string& line) {
     json a = runner->execute(line);
     EXPECT_TRUE(a.value("ok", false)) << line << " -> " << a.dump();
+    if (afterCommand) afterCommand(line);
     return a;
   }
   json refused(const std::string& line) {
