@@ -191,6 +191,7 @@ class Checker {
       knownScene("back stack", zoom);
       knownScene(sceneWhere(zoom), parent);
     }
+    for (const auto& h : data.hitFlags) needFlag("hit zone " + std::to_string(h.zone), h.flag);
     for (const auto& p : data.onPickup) {
       needItem("pickup of item " + std::to_string(p.item), p.item);
       needOperation("pickup of item " + std::to_string(p.item), p.operation);

@@ -181,6 +181,12 @@ struct CloseRule {
   bool next = false;                   // the rules after this one are tried as well
 };
 
+// A hit zone that records a flag before it leads on (a close-up seen arms a lock elsewhere).
+struct HitFlag {
+  int zone = 0;
+  std::string flag;
+};
+
 // An operation the level runs when an item is taken, before the item goes into the strip.
 struct PickupStep {
   int item = 0;
@@ -204,6 +210,7 @@ struct LevelData {
   std::string symbolPrefix;  // every prop symbol of the level carries it ("l1_")
   std::vector<FlagDecl> flags;
   std::vector<SceneSettings> scenes;
+  std::vector<HitFlag> hitFlags{};
   std::vector<PickupStep> onPickup{};
   std::vector<UseGroup> useGroups{};
   std::vector<UseSettings> sharedUses{};  // uses on shared targets (rule.target = M)

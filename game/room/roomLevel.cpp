@@ -245,6 +245,9 @@ void RoomLevel::nextFun(PointerEvent&) { nextView(); }
 void RoomLevel::hitFun(PointerEvent& ev) {
   int n = ev.current ? ev.current->nameNumber(table_.hitPrefix) : -1;
   if (n < 0) return;
+  if (data_)
+    for (const auto& h : data_->hitFlags)
+      if (h.zone == n) setFlag(h.flag);
   std::string to = roomRules::hitTarget(table_, n);
   if (!to.empty()) showScene(to);
 }
