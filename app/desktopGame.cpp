@@ -45,6 +45,8 @@ DesktopGame::DesktopGame(const GameOptions& options, bool windowed, const ClassR
   loop.dropLayersOnScreenChange = true;
   // A music track loads on a thread of its own and starts here, between two frames.
   loop.eachTurn = [this] { services_.sound().update(); };
+  // A desktop has the memory to keep more of the scenes one touch away drawn ahead.
+  renderer_.scene().setImagesCached(desktopImagesCached);
   loop_ = std::make_unique<DesktopLoop>(*stage_, renderer_, *window_, services_.lifecycle(), loop);
 }
 

@@ -105,7 +105,23 @@ EM_JS(void, sbMusicInstall, (), {
 
 EM_JS(void, sbMusicPlay, (const char* url, double startSeconds, int loop), {
   const m = Module.sbMusic;
-  const src = new URL(UTF8ToString(url), document.baseURI).href;
+  const address = new URL(UTF8ToString(url), document.baseURI).href;
+  // The page may hold the track (fetched once, for its offline copy too), or be fetching it:
+  // then the music starts from the page's copy once it is in.
+  const held = Module.sbTrackSource ? Module.sbTrackSource(address) : address;
+  const ticket = m.ticket = (m.ticket || 0) + 1;
+  if (held && typeof held.then === 'function') {
+    m.want = address;
+    held.then((src) => { if (m.ticket === ticket && m.want) Module.sbMusicUse(src, startSeconds, loop); });
+    return;
+  }
+  Module.sbMusicUse(held, startSeconds, loop);
+});
+
+EM_JS(void, sbMusicInstallUse, (), {
+  if (Module.sbMusicUse) return;
+  Module.sbMusicUse = (src, startSeconds, loop) => {
+  const m = Module.sbMusic;
   if (!m.audio) {
     m.audio = new Audio();
     m.audio.preload = 'auto';
@@ -120,11 +136,13 @@ EM_JS(void, sbMusicPlay, (const char* url, double startSeconds, int loop), {
   }
   m.want = src;
   m.start();
+  };
 });
 
 EM_JS(void, sbMusicStop, (), {
   const m = Module.sbMusic;
   m.want = null;
+  m.ticket = (m.ticket || 0) + 1;
   if (m.audio) m.audio.pause();
 });
 
@@ -230,6 +248,7 @@ std::optional<std::string> WebSound::trackUrl(const std::string& track) const {
 
 void WebSound::play(const std::string& track, double startMs, int loops) {
   sbMusicInstall();
+  sbMusicInstallUse();
   auto url = trackUrl(track);
   if (!url) {
     sbMusicStop();

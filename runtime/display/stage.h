@@ -12,6 +12,7 @@
 
 #include "runtime/art/artLibrary.h"
 #include "runtime/display/clip.h"
+#include "runtime/display/framesAhead.h"
 #include "runtime/display/random.h"
 #include "runtime/display/registry.h"
 
@@ -109,6 +110,10 @@ class Stage {
   bool delaysPendingWithin(const Clip& holder) const;
   bool runNextDelayWithin(const Clip& holder);
   Signal<> tick;  // stage-wide frame tick (enter frame)
+  // When the stage next changes by itself, in stage time: now while it waits to be drawn, the
+  // next frame tick while a clip plays, a tween runs or something listens to the ticks, else
+  // the next timer; -1 when only input can change it. A loop may sleep until then.
+  std::int64_t nextDue() const;
 
   void addTween(Clip& target, TweenSettings motion);
   void killTweensOf(const Clip& target);
@@ -135,6 +140,9 @@ class Stage {
   Clip& missingChild(const Clip& parent, const std::string& child);
 
   // ---- drawing
+  // What a touch may show next, most likely first, as the program tells it (set before the
+  // root exists; none: nothing is drawn ahead). Asked between frames, so it must be cheap.
+  std::function<void(FramesAhead&)> framesAhead;
   bool dirty() const { return dirty_; }
   void markDirty() { dirty_ = true; ++version_; }
   void clearDirty() { dirty_ = false; }

@@ -51,6 +51,11 @@ bool Renderer::render(Stage& stage) {
   return drawn;
 }
 
+bool Renderer::drawAhead(Stage& stage, double budgetMs) {
+  if (!painter_ || !painter_->ok()) return false;
+  return scene_.drawAhead(stage, *painter_, budgetMs);
+}
+
 std::uint32_t Renderer::pixel(int x, int y) const {
   cairo_surface_t* s = image_;
   if (!s || x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s)) return 0;

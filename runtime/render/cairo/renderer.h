@@ -40,6 +40,9 @@ class Renderer {
   const std::vector<PixelRect>& changedAreas() const { return scene_.changedAreas(); }
   // Makes the next render redraw even if nothing changed.
   void invalidate() { scene_.invalidate(); }
+  // Draws ahead, within `budgetMs`, the layers of what a touch may show next (see
+  // SceneRenderer::drawAhead); nothing before the first render. True while work remains.
+  bool drawAhead(Stage& stage, double budgetMs);
 
   // The image (premultiplied ARGB32), kept between frames; null before the first render.
   cairo_surface_t* surface() const { return image_; }
