@@ -43,7 +43,7 @@ void prepareStage(Stage& stage, const GameOptions& o) {
 }
 
 Clip& createGameRoot(Stage& stage, Services services, const GameOptions& o) {
-  return stage.createRoot(o.rootSymbol, std::make_shared<ServicesContext>(services));
+  return stage.createRoot(o.rootSymbol, std::make_shared<ServicesContext>(services, o.plain));
 }
 
 std::vector<PromotedGame> promotedGames(const ShellSettings& settings, const ArtLibrary& art) {

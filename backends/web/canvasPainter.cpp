@@ -660,6 +660,17 @@ void CanvasPainter::drawLayer(const Layer& layer, const Matrix& m, double alpha)
   transformSent_ = false;  // the canvas now holds the layer's matrix
 }
 
+std::shared_ptr<Layer> CanvasPainter::copyTarget() {
+  if (ratio_ != 1) return nullptr;
+  flushPath();
+  const Target& device = targets_.front();
+  auto copy = std::make_shared<CanvasLayer>(std::max(device.w, 1), std::max(device.h, 1));
+  copy->drawAtOwnSize();
+  sbCanvasDraw(copy->surface(), device.surface, 1, 0, 0, 1, 0, 0, 1, 1);
+  copy->finish();
+  return copy;
+}
+
 int pageCanvas(const std::string& elementId, bool opaque) {
   sbCanvasInstall();
   return sbCanvasOfPage(elementId.c_str(), opaque ? 1 : 0);

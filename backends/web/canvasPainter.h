@@ -67,6 +67,8 @@ class CanvasPainter final : public Painter {
 
   std::shared_ptr<Layer> createLayer(int width, int height) override;
   void drawLayer(const Layer& layer, const Matrix& m, double alpha) override;
+  // The page canvas's pixels as a layer (a painter drawing at a pixel ratio gives none).
+  std::shared_ptr<Layer> copyTarget() override;
 
   size_t groupDepth() const { return targets_.size() - 1; }
   // Layers for a fine display (a stage drawn at least twice its size): drawn at their own size

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/room/feedback.h"
+
 namespace sb {
 
 namespace {
@@ -91,6 +93,7 @@ PropSettings& PropSettings::opener(int frame, std::string child, std::string fla
     wire(p.child(child), input, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
       if (!flag.empty()) level.setFlag(flag);
       prop.gotoAndStop(openFrame);
+      level.feel().opened(prop);
     }));
   }, true);
 }
@@ -99,7 +102,10 @@ PropSettings& PropSettings::advanceOn(int frame, std::string child, Input input)
   note({.frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = input});
   std::string key = "propAdvance" + std::to_string(nextKey_++);
   return add(frame, [child, frame, key, input](Prop& p, RoomLevel*) {
-    wire(p.child(child), input, key, onProp(p, [frame](Prop& prop, RoomLevel&, PointerEvent&) { prop.gotoAndStop(frame + 1); }));
+    wire(p.child(child), input, key, onProp(p, [frame](Prop& prop, RoomLevel& level, PointerEvent&) {
+      prop.gotoAndStop(frame + 1);
+      level.feel().cellTurned(prop);
+    }));
   }, true);
 }
 

@@ -139,6 +139,7 @@ struct RoomTable {
 
   // ---- completion
   std::string banner{};              // the level-complete banner, a child of the level
+  std::string bannerTimeField = "time_mc";  // its text field for the level's time, where it has one
   double bannerX = 556, bannerInY = 330, bannerOutY = -330;
   double bannerSlideMs = 1000;
   int bannerHoldMs = 1800, bannerGoneMs = 1000;

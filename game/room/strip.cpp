@@ -2,6 +2,7 @@
 // them in the state), five on view at a time.
 #include <algorithm>
 
+#include "game/room/feedback.h"
 #include "game/room/roomLevel.h"
 #include "runtime/display/stage.h"
 
@@ -87,7 +88,9 @@ void RoomLevel::showPageCount(const std::string& arrow, int count) {
 }
 
 void RoomLevel::nextPage() {
+  int before = state_.page;
   roomRules::nextPage(state_, table_);
+  if (state_.page != before) feel().pageTurned();
   const auto& pages = table_.pagingDimmedPages;
   bool onDimmedPage = std::find(pages.begin(), pages.end(), state_.page) != pages.end();
   nextDimmed_ = onDimmedPage ? table_.pagingDimmedOpacity : table_.dimmedOpacity;
@@ -97,6 +100,7 @@ void RoomLevel::nextPage() {
 void RoomLevel::prevPage() {
   if (state_.page <= 0) return;
   roomRules::prevPage(state_);
+  feel().pageTurned();
   showStrip();
 }
 

@@ -349,6 +349,15 @@ void Stage::advance(std::int64_t ms) {
   }
   now_ = target;
   updateTweens(true);
+  // A cross-fade's picture changes with the time, up to the frame just after its end.
+  if (fade_.ms > 0 && now_ <= fade_.start + fade_.ms + 1000 / frameRate + 1) markDirty();
+}
+
+void Stage::crossFade(std::int64_t ms) {
+  if (ms <= 0) return;
+  if (keepPicture) keepPicture();
+  fade_ = {fade_.serial + 1, now_, ms};
+  markDirty();
 }
 
 // ---------------------------------------------------------------- input

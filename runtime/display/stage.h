@@ -139,6 +139,22 @@ class Stage {
   void reportOnce(const std::string& key, const std::string& message);
   Clip& missingChild(const Clip& parent, const std::string& child);
 
+  // ---- cross-fades: the next pictures blend in from the one on view, pixels only (input, the
+  // clock and the tree are left as they are)
+  struct Fade {
+    std::uint64_t serial = 0;  // grows with each request
+    std::int64_t start = 0;    // stage time of the request
+    std::int64_t ms = 0;       // how long the blend lasts
+  };
+  // Asks for a cross-fade of `ms` from the picture on view now: call it before changing what is
+  // shown. Whoever draws the stage keeps that picture through keepPicture (if set), and draws
+  // each frame of the next `ms` blended from it. While a fade runs, the stage is dirty at
+  // every step of the clock, and once more just after it ends.
+  void crossFade(std::int64_t ms);
+  const Fade& fade() const { return fade_; }
+  bool fading() const { return fade_.ms > 0 && now_ < fade_.start + fade_.ms; }
+  std::function<void()> keepPicture;
+
   // ---- drawing
   // What a touch may show next, most likely first, as the program tells it (set before the
   // root exists; none: nothing is drawn ahead). Asked between frames, so it must be cheap.
@@ -203,6 +219,7 @@ class Stage {
   ClipPtr detached_;  // answers strict lookups of missing children outside strict mode
   bool dirty_ = true;
   std::uint64_t version_ = 1;
+  Fade fade_;
   std::uint64_t instanceCount_ = 0;
   friend class Clip;
 };

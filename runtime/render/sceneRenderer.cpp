@@ -126,7 +126,7 @@ void checkScale(double s) {
 double clampedAlpha(double a) { return std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 0.0; }
 
 bool glows(const Clip& c) {
-  const auto& g = c.glow();
+  const auto& g = c.drawnGlow();
   return g && g->alpha > 0 && g->strength > 0;
 }
 
@@ -333,12 +333,12 @@ class SceneRenderer::Walk {
       r = r.united(dev.mapRect({lb.x - 1, lb.y - 1, lb.w + 2, lb.h + 2}));
     }
     for (const auto& child : c.children()) {
-      if (!child->visible() || !(clampedAlpha(child->alpha()) > 0)) continue;
-      Matrix m = dev * child->localMatrix();
+      if (!child->drawn() || !(clampedAlpha(child->drawnAlpha()) > 0)) continue;
+      Matrix m = dev * child->drawnMatrix();
       if (!usable(m)) continue;
       Rect cr = subtreeArea(*child, m, child->tint() ? &*child->tint() : tint);
       if (glows(*child) && !cr.empty()) {
-        GlowReach g = reachOf(*child->glow());
+        GlowReach g = reachOf(*child->drawnGlow());
         cr = {cr.x - g.marginX(), cr.y - g.marginY(), cr.w + 2 * g.marginX(), cr.h + 2 * g.marginY()};
       }
       r = r.united(cr);
@@ -353,11 +353,11 @@ class SceneRenderer::Walk {
   }
 
   void collectClip(const Clip& c, const Matrix& parentDev, double parentAlpha, const Tint* inherited) {
-    if (!c.visible()) return;
-    double own = clampedAlpha(c.alpha());
+    if (!c.drawn()) return;
+    double own = clampedAlpha(c.drawnAlpha());
     double alpha = parentAlpha * own;
     if (!(alpha > 0)) return;
-    Matrix dev = parentDev * c.localMatrix();
+    Matrix dev = parentDev * c.drawnMatrix();
     if (!usable(dev)) return;
     const Tint* tint = c.tint() ? &*c.tint() : inherited;
     if (!glows(c)) {
@@ -368,7 +368,7 @@ class SceneRenderer::Walk {
     // accumulated alpha together, so a fading clip fades its glow with it.
     Rect area = subtreeArea(c, dev, tint);
     if (area.empty()) return;
-    const Glow& g = *c.glow();
+    const Glow& g = *c.drawnGlow();
     GlowReach reach = reachOf(g);
     Rect grown{area.x - reach.marginX(), area.y - reach.marginY(), area.w + 2 * reach.marginX(),
                area.h + 2 * reach.marginY()};
@@ -787,7 +787,7 @@ void SceneRenderer::drawSteps(Painter& target, std::size_t from, std::size_t to)
 bool SceneRenderer::render(Stage& stage, Painter& target) {
   bool full = forced_ || !partial_ || lastStage_ != &stage || lastScale_ != scale_;
   if (!full && !stage.dirty()) return false;
-  bool drawn = false;
+  bool drawn = false, fadeShown = false;
   try {
     cache_.beginFrame();
     steps_.clear();
@@ -807,6 +807,14 @@ bool SceneRenderer::render(Stage& stage, Painter& target) {
       if (!redrewAll_) target.unclip();
       drawn = true;
     }
+    // A cross-fade: the picture it fades from over the stage just drawn. The target then holds
+    // the blend, which the next frame redraws whole.
+    if (fade_.paintOver(target, stage.fade(), stage.now())) {
+      changed_ = {PixelRect{0, 0, width(), height()}};
+      redrewAll_ = true;
+      fadeShown = true;
+      drawn = true;
+    }
     cache_.endFrame();
   } catch (...) {
     forced_ = true;
@@ -818,8 +826,15 @@ bool SceneRenderer::render(Stage& stage, Painter& target) {
   stage.clearDirty();
   lastStage_ = &stage;
   lastScale_ = scale_;
-  forced_ = false;
+  forced_ = fadeShown;
   return drawn;
+}
+
+void SceneRenderer::keepPicture(Stage& stage, Painter& target) {
+  render(stage, target);
+  fade_.keep(target, stage);
+  // Whoever shows the target saw nothing of what this render changed: the next one redraws all.
+  forced_ = true;
 }
 
 }  // namespace sb

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "runtime/display/framesAhead.h"
+#include "runtime/render/crossFade.h"
 #include "runtime/render/layerCache.h"
 #include "runtime/render/pixelRects.h"
 
@@ -69,6 +70,10 @@ class SceneRenderer {
   // Makes the next render redraw everything even if nothing changed (the target lost its
   // pixels, or a new target is drawn into).
   void invalidate() { forced_ = true; }
+  // The stage is about to ask for a cross-fade (Stage::crossFade): brings the target up to the
+  // stage as it is now and keeps that picture to fade from. While the fade runs, every render
+  // redraws the whole target and paints the kept picture over it (runtime/render/crossFade.h).
+  void keepPicture(Stage& stage, Painter& target);
   // The areas the last render that drew redrew, in device pixels, in no particular order and
   // not overlapping; the whole target after a full redraw.
   const std::vector<PixelRect>& changedAreas() const { return changed_; }
@@ -204,6 +209,7 @@ class SceneRenderer {
   double aheadScale_ = 0;
   std::vector<AheadLayer> aheadQueue_;
   AheadStats aheadStats_;
+  CrossFade fade_;
 };
 
 }  // namespace sb

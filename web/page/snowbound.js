@@ -82,6 +82,8 @@
     const first = data.filter(([a]) => a.path.endsWith('.art.json')).reduce((n, [a]) => n + a.bytes, 0);
     game._sbArtExpected(first, total);
     run(game);
+    // The sound effects, loaded and decoded now, so that each plays at once the first time.
+    if (game.sbEffects) game.sbEffects.preload(manifest.sounds);
     // The rest of the art, one file a frame so the loading screen keeps moving.
     for (const pending of await later) {
       const [a, bytes] = await pending;
@@ -319,6 +321,8 @@
     api.musicPlaying = () => !!(game.sbMusic && game.sbMusic.audio && !game.sbMusic.audio.paused);
     // The game has asked for its music (which the browser may hold back until the first tap).
     api.musicWanted = () => !!(game.sbMusic && game.sbMusic.want);
+    // The names of the sound effects that started playing, oldest first (the last 200).
+    api.effectsPlayed = () => (game.sbEffects ? game.sbEffects.played.slice() : []);
   }
 
   // Resolves true once the game runs, false (with the reason in the console) if it cannot.

@@ -6,6 +6,7 @@
 #include "app/gameAssembly.h"
 #include "runtime/render/artPicture.h"
 #include "game/room/roomLevel.h"
+#include "game/services/recordedAdverts.h"
 #include "game/levels/gameLevels.h"
 #include "game/shell/mainclass.h"
 #include "game/shell/preloader.h"
@@ -50,12 +51,16 @@ WebGame::WebGame(const GameOptions& options, int gameCanvas, int overlayCanvas, 
   registerGameClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   prepareStage(*stage_, options);
+  // Scene changes cross-fade from the picture on the game's canvas, which the renderer keeps.
+  stage_->keepPicture = [this] { renderer_.keepPicture(*stage_, gamePainter_); };
   createGameRoot(*stage_, serviceSet_, options);
   loop_ = std::make_unique<WebLoop>(*stage_, renderer_, gamePainter_, overlayPainter_, services_.lifecycle(),
                                     &services_.overlay(), std::move(hooks));
 }
 
-WebGame::~WebGame() = default;
+WebGame::~WebGame() {
+  if (stage_) stage_->keepPicture = nullptr;  // the renderer and the canvas go first
+}
 
 void WebGame::canvasesResized(int pixelW, int pixelH) {
   gamePainter_.resized(pixelW, pixelH);
@@ -123,6 +128,14 @@ nlohmann::ordered_json WebGame::state() {
   s["shell"] = shell ? shell->stateJson() : nlohmann::ordered_json(nullptr);
   s["level"] = shell ? RoomLevel::stateOf(shell->bgClip.get()) : nlohmann::ordered_json(nullptr);
   s["store"] = services_.store().contents();
+  // The card on screen, under the runner's names for it: the first service's interstitial, the
+  // second's, the rating prompt.
+  using Card = StandInOverlay::Card;
+  Card card = services_.overlay().card();
+  s["overlay"] = card == Card::None ? nlohmann::ordered_json(nullptr)
+                                    : nlohmann::ordered_json{{"kind", card == Card::Advert        ? overlayKind::interstitial
+                                                                      : card == Card::BreakAdvert ? overlayKind::ads2
+                                                                                                  : overlayKind::rate}};
   s["ended"] = loop_->ended();
   return s;
 }

@@ -1,8 +1,8 @@
 // The game as a web page in Debian's chromium, played by touch in a phone-sized window: the
 // pictures match the native build's, the title leads to the level select and into level 1,
 // an item is taken, the back key and the browser's back button open the exit dialog, a link
-// opens a new page, saved progress and a level in progress survive a reload, and the console
-// stays free of errors.
+// opens a new page, saved progress and a level in progress survive a reload, every touch sounds
+// an effect (muted by the sound button), scenes cross-fade, and the console stays free of errors.
 // Nothing is reached off this machine: the page is served on 127.0.0.1 and every other address
 // is answered by a stub.
 import assert from 'node:assert/strict';
@@ -94,10 +94,20 @@ describe('in a phone held sideways, by touch', () => {
   test('level 1 opens and an item is taken by touch', async (t) => {
     await enterLevel(page, 1);
     await page.waitForTimeout(1000);
+    const whole = async () => (await page.evaluate(() => window.snowbound.redrawn())).wholeFrames;
+    const before = await whole();
     await touch(page, 'next_btn');
     await page.waitForFunction(() => window.snowbound.state().level.label === 's2', null, { timeout: 5000 });
+    // The other view cross-fades in from the one left: a few whole frames, blending the two.
+    await page.waitForTimeout(500);
+    const fadeFrames = (await whole()) - before;
+    t.diagnostic(`the scene change drew ${fadeFrames} whole frames`);
+    assert.ok(fadeFrames >= 3, `the scene change drew ${fadeFrames} whole frames`);
     await touch(page, 'thinks16');
     await page.waitForFunction(() => window.snowbound.state().level.strip.slots[0] === 16, null, { timeout: 5000 });
+    // Each touch sounded over the music: the way to the other view, the item taken.
+    await page.waitForFunction(() => ['step', 'pickup'].every((e) => window.snowbound.effectsPlayed().includes(e)), null,
+                               { timeout: 3000 });
     await page.waitForTimeout(1000);
     await expectLike(t, page, native.room, 'level 1 with item 16 taken');
   });
@@ -141,6 +151,36 @@ describe('in a phone held sideways, by touch', () => {
     assert.deepEqual(offsite, [popup.url()], 'the one address asked for off this machine');
     await popup.close();
     await touch(page, 'closeOp');
+  });
+
+  test('the sound button mutes the sound effects with the music', async () => {
+    const played = () => page.evaluate(() => window.snowbound.effectsPlayed().length);
+    const toggle = async () => {
+      await touch(page, 'options');
+      await page.waitForTimeout(700);
+      // Opening the options may bring up an interstitial house advert: the back key closes it.
+      if ((await state(page)).overlay) {
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => !window.snowbound.state().overlay, null, { timeout: 3000 });
+      }
+      await touch(page, 'sound');
+      await touch(page, 'closeOp');
+      await page.waitForTimeout(700);
+    };
+    await toggle();
+    assert.equal((await state(page)).shell.pauseSoundVar, true);
+    const before = await played();
+    await touch(page, 'obj16');  // its panel opens, which would whoosh
+    await page.waitForFunction(() => window.snowbound.state().level.panel === 'pan2_mc', null, { timeout: 3000 });
+    await touch(page, 'close2_mc');
+    await page.waitForFunction(() => window.snowbound.state().level.panel === null, null, { timeout: 3000 });
+    assert.equal(await played(), before, 'muted');
+    await toggle();
+    assert.equal((await state(page)).shell.pauseSoundVar, false);
+    await touch(page, 'obj16');
+    await page.waitForFunction((n) => window.snowbound.effectsPlayed().length > n, before, { timeout: 3000 });
+    await touch(page, 'close2_mc');
+    await page.waitForFunction(() => window.snowbound.state().level.panel === null, null, { timeout: 3000 });
   });
 
   test('the house advert banner opens the first of our other games, answered on this machine', async () => {

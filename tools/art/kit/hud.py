@@ -126,3 +126,11 @@ def banner_time_plate(face='#f4ead5', ink=NAVY):
             path(I, 'M -72 0 L -72 -10 M -72 0 L -64 4', stroke=OUT, width=3),
             ell(I, -72, 0, 2.5, fill=BERRY),
             text(I, -48, 14, '00:00', 38, ink, field_width=146)]
+
+
+def banner_time(art, p, y=142):
+    """The plate showing the level's time on a banner whose art has none of its own, pinned over
+    the bottom edge of its card: draws the plate's symbol and answers its placement, the field
+    time_mc that the code writes the time into."""
+    art.sym(f'{p}BannerTime', banner_time_plate(), note='The plate showing the level\'s time: the code writes it into the field.')
+    return child(f'{p}BannerTime', 0, y, name='time_mc')
