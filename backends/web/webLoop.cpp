@@ -17,6 +17,7 @@ WebLoop::WebLoop(Stage& stage, SceneRenderer& renderer, Painter& game, Painter& 
       renderer_(renderer),
       game_(game),
       overlayPainter_(overlayPainter),
+      lifecycle_(lifecycle),
       hooks_(std::move(hooks)),
       front_(stage, renderer,
              FrontEndOptions{.overlay = overlay,

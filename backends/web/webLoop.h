@@ -111,6 +111,7 @@ class WebLoop {
   SceneRenderer& renderer_;
   Painter& game_;
   Painter& overlayPainter_;
+  WebLifecycle& lifecycle_;
   WebLoopHooks hooks_;
   FrameClock clock_;
   FrontEnd front_;

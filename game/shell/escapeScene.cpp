@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/services/gameServices.h"
 #include "runtime/display/stage.h"
 
 namespace sb {
@@ -32,6 +33,8 @@ double unit(std::size_t k, double salt) {
 }  // namespace
 
 void EscapeScene::construct() {
+  // Played plainly, the screen is its still picture, as the art draws it.
+  if (const auto* context = contextAs<ServicesContext>(); context && context->plain) return;
   auto gather = [](Clip* parent, const std::string& prefix, std::vector<Mover>& out) {
     if (!parent) return;
     for (int k = 1; Clip* c = parent->findChild(prefix + std::to_string(k)); ++k)

@@ -3,7 +3,8 @@
 // rising from its chimney and snow falling over everything. Bound to the art symbol
 // "shellEscapeScreen" (its children burst1.., puff1.. and snow_mc.flake1..), it moves them on
 // every frame tick from the time it came on the stage, as pure functions of that time: no
-// timer, no tween, nothing else of the game. It stops when the screen is left.
+// timer, no tween, nothing else of the game. It stops when the screen is left. Played plainly
+// (with none of the looks laid over the game) it is its still picture.
 #include <cstdint>
 #include <vector>
 

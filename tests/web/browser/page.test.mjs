@@ -33,8 +33,8 @@ before(async () => {
     'tap thinks16', 'wait 1000', 'snapshot room',
     'tap obj16', 'wait 1000', 'snapshot selected',
   ]);
-  // The escape screen's picture alone, for the page's end.
-  Object.assign(native, nativeSnapshots(['snapshot escape'], path.join(root, 'assets'), ['--root', 'shellEscapeScreen']));
+  // The escape screen's still picture alone (played plainly it does not move), for the page's end.
+  Object.assign(native, nativeSnapshots(['snapshot escape'], path.join(root, 'assets'), ['--root', 'shellEscapeScreen', '--plain']));
 });
 
 after(async () => {
