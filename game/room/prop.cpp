@@ -279,6 +279,7 @@ PropSettings& PropSettings::append(const PropSettings& more) {
   names_.insert(names_.end(), more.names_.begin(), more.names_.end());
   holdsItems_ = holdsItems_ || more.holdsItems_;
   neverTwin_ = neverTwin_ || more.neverTwin_;
+  passesAsTwin_ = passesAsTwin_ || more.passesAsTwin_;
   nextKey_ = std::max(nextKey_, more.nextKey_);
   return *this;
 }
@@ -306,6 +307,11 @@ bool PropSettings::isTwinIn(const std::string& scene) const {
 
 PropSettings& PropSettings::holdsItems() {
   holdsItems_ = true;
+  return *this;
+}
+
+PropSettings& PropSettings::passesTouchesAsTwin() {
+  passesAsTwin_ = true;
   return *this;
 }
 
@@ -339,6 +345,7 @@ void Prop::arrive(int frame) {
   auto it = settings_->frames_.find(frame);
   bool hasActions = it != settings_->frames_.end();
   if ((frame == 1 || hasActions || settings_->holdsItems_) && !settings_->playing_.count(frame)) stop();
+  if (settings_->passesAsTwin_) mouseEnabled = mouseChildren = !twin();
   if (!hasActions && !settings_->holdsItems_) return;
   RoomLevel* l = level();
   bool asTwin = twin();

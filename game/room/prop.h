@@ -127,6 +127,9 @@ class PropSettings {
   PropSettings& holdsItems();
   // Never a display twin, whatever the level's twin scenes.
   PropSettings& neverTwin();
+  // Where it is a display twin it takes no touch, and a touch on it reaches what lies under it
+  // (a fire whose light washes over the pieces round it).
+  PropSettings& passesTouchesAsTwin();
   bool holdsItemsOnEveryFrame() const { return holdsItems_; }
   bool isNeverTwin() const { return neverTwin_; }
   bool twinScenesGiven() const { return !twinScenes_.empty() || !ownScenes_.empty(); }
@@ -152,6 +155,7 @@ class PropSettings {
   std::vector<PropNames> names_;
   bool holdsItems_ = false;
   bool neverTwin_ = false;
+  bool passesAsTwin_ = false;
   int nextKey_ = 0;
 };
 

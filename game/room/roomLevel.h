@@ -270,6 +270,7 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel {
   void showStrip();
   void showArrows();
   void setArrow(const std::string& arrow, const std::string& cover, bool enabled, double dimmed);
+  void showPageCount(const std::string& arrow, int count);  // hidden when none
   // Once per instance, before the strip is first shown: the markers' home positions and the
   // icons wired to selection.
   void prepareView();

@@ -47,6 +47,9 @@ class RoomObject {
 
   // The scene where it is touched (its own close-up).
   RoomObject& in(std::string scene);
+  // Another close-up that shows it whole beside its own pieces: there it is touched, used and
+  // restored as in its own (the art makes it no picture there).
+  RoomObject& alsoIn(std::string scene);
   // How its own touch reaches it, and the clip that takes it (a path from the level; "" for the
   // object's clip itself). A use through another clip sends the object, not the clip touched.
   RoomObject& touchedBy(Input input, std::string touched = "");
@@ -54,9 +57,10 @@ class RoomObject {
   // A touch that needs no item: sets the flag and sends the object (or `send`) to the frame.
   RoomObject& opens(std::string flag, int frame = 2, bool hidesTouched = false, std::string send = "");
   // Its look once the conditions hold: its prop restores it as it arrives, and its own scene and
-  // the scenes it is seen in restore it on entry.
+  // the scenes it is seen in restore it on entry. An object may have several looks, one after
+  // another (open, then emptied): each applies where its conditions hold, in this order.
   RoomObject& looks(std::vector<std::string> when, int frame);
-  // A scene (besides its own) that restores its look on entry, showing `frame` (0: its look's).
+  // A scene (besides its own) that restores its looks on entry, showing `frame` (0: the look's own).
   RoomObject& seenIn(std::string scene, int frame = 0);
   RoomObject& seenIn(std::initializer_list<const char*> scenes);
   // What its prop does besides restoring its look (sequences, pickups, links, twins); a prop
@@ -75,7 +79,9 @@ class RoomObject {
  private:
   std::string operationName(const char* what) const { return clip_ + ":" + what; }
   const std::string& touched() const { return touched_.empty() ? clip_ : touched_; }
+  std::vector<std::string> scenes() const;  // its own scene, then those it is also in
   std::string clip_, symbol_, scene_, touched_;
+  std::vector<std::string> alsoIn_;
   Input input_ = Input::Tap;
   std::vector<ObjectUse> uses_;
   struct Open {
@@ -85,7 +91,7 @@ class RoomObject {
     std::string send;
   };
   std::optional<Open> open_;
-  std::optional<std::pair<std::vector<std::string>, int>> look_;
+  std::vector<std::pair<std::vector<std::string>, int>> looks_;
   std::vector<std::pair<std::string, int>> seen_;
   std::optional<PropSettings> prop_;
   bool propRestores_ = true;

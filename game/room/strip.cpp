@@ -75,6 +75,16 @@ void RoomLevel::showArrows() {
   setArrow(table_.nextArrow, table_.nextCover, nextEnabled(), nextDimmed_);
   setArrow(table_.prevArrow, table_.prevCover, prevEnabled(), table_.dimmedOpacity);
   nextDimmed_ = table_.dimmedOpacity;  // only the page change that led here dims it otherwise
+  if (!table_.pageCount.empty()) {
+    showPageCount(table_.nextArrow, nextEnabled() ? roomRules::inHandAfter(state_) : 0);
+    showPageCount(table_.prevArrow, prevEnabled() ? roomRules::inHandBefore(state_) : 0);
+  }
+}
+
+void RoomLevel::showPageCount(const std::string& arrow, int count) {
+  Clip& badge = strip().child(arrow).child(table_.pageCount);
+  badge.setVisible(count > 0);
+  if (count > 0) badge.setText(std::to_string(count));
 }
 
 void RoomLevel::nextPage() {

@@ -49,11 +49,14 @@ def close_button_shapes(face):
              path(I, 'M -12 -12 L 12 12 M 12 -12 L -12 12', stroke=SNOW, width=6)])
 
 
-def build_paging(art, p, disc):
+def build_paging(art, p, disc, badge=None):
     """The paging arrows {p}InvNext and {p}InvPrev on the button `disc` (its shapes), and the
-    cover that lies over a disabled one."""
-    art.sym(f'{p}InvNext', disc + [paging_arrow(1)])
-    art.sym(f'{p}InvPrev', disc + [paging_arrow(-1)])
+    cover that lies over a disabled one. badge: a symbol placed on each arrow's outer shoulder
+    as its child count_mc (how many items lie that way), or None."""
+    def on(direction):
+        return [child(badge, 24 * direction, -24, name='count_mc', visible=False)] if badge else []
+    art.sym(f'{p}InvNext', disc + [paging_arrow(1)], on(1))
+    art.sym(f'{p}InvPrev', disc + [paging_arrow(-1)], on(-1))
     art.sym(f'{p}InvCover', [ell(I, 0, 0, 35, fill=NAVY, opacity=0.45)],
             note='Lies over a disabled paging arrow and takes its press.')
 
