@@ -69,7 +69,10 @@ void level3Objects(LevelData& d) {
       .plays(steps34(4).leadsTo(1, "musicbox", "s20", {"s8", "s15", "s26"}).twinIn(elsewhere({"s20"})))
       .addTo(d);
   // "s21": the toy chest whose front is the picture board; open (openswap) it holds the colour box.
-  object("clrcups").in("s21").looks({"openswap"}, 2).seenIn({"bg1", "s30"}).plays(PropSettings().twinIn(elsewhere({"s21"}))).addTo(d);
+  // Shut, its front's tiles show the board's pieces as they lie, in every view of it.
+  object("clrcups").in("s21").looks({"openswap"}, 2).seenIn({"bg1", "s30"})
+      .plays(PropSettings().cellsOf(1, "tile", 16, "puzzlerswap").twinIn(elsewhere({"s21"})))
+      .addTo(d);
   // "s25": the star tops the tree; its lights show the symbol lock's code.
   object("startree").in("s25").takes(use(4, 5, "use5")).looks({"use5"}, 4).seenIn({"bg1", "s30"})
       .plays(steps34(4).twinIn(elsewhere({"s25"})))
