@@ -199,12 +199,11 @@ def wall_shelf33(t):
            path(f, f'M {P(193, y + 3)} L {P(193, y + 8)} L {P(195, y + 8)} L {P(195, y + 5)} L {P(199, y + 3)} Z', fill=WOODD, stroke=OUT, width=0.8),
            path(f, f'M {P(227, y + 3)} L {P(227, y + 8)} L {P(225, y + 8)} L {P(225, y + 5)} L {P(221, y + 3)} Z', fill=WOODD, stroke=OUT, width=0.8),
            rrect(f, 186, y, 48, 3.6, 0.8, fill=lin(t, 0, y, 0, y + 3.6, (0, WOODL), (0.5, WOOD), (1, WOODD)), stroke=OUT, width=0.9),
-           path(t, f'M {P(187, y + 0.7)} L {P(233, y + 0.7)}', stroke='#f3c98b', width=0.5, opacity=0.6)]
+           ]
     # the candle in its dish
     out += [ell(t, 197, y - 0.2, 5.2, 1.0, fill=BLACK, opacity=0.22),
             ell(f, 197, y - 0.8, 4.6, 1.3, fill=lin(t, 192, 0, 202, 0, (0, GOLDL), (0.5, GOLD), (1, GOLDD)), stroke=OUT, width=0.6),
             rect(f, 195, y - 11.5, 4, 10.6, fill=hlin(t, 195, 199, (0, '#fffaf0'), (0.45, '#f8ecd4'), (1, '#d9c6a2')), stroke=OUT, width=0.6),
-            path(t, f'M {P(195.3, y - 11.3)} Q {P(196, y - 8.5)} {P(196.6, y - 11)} Z', fill=WHITE, opacity=0.8),
             path(t, f'M {P(197, y - 11.6)} L {P(197, y - 13)}', stroke=OUT, width=0.4),
             path(t, flame_d(197, y - 12.4, 2.6, 5.6, 0.08), fill=rad(t, 197, y - 13.4, 4, (0, '#fff8e1'), (0.5, '#ffca28'), (1, '#ef6c00'))),
             glow_pool(t, 197, y - 15, 6, '#fff3c4', 0.5)]
@@ -218,7 +217,6 @@ def wall_shelf33(t):
     out += [ell(t, 225, y - 0.2, 5, 0.9, fill=BLACK, opacity=0.22),
             path(f, f'M {P(221, y - 7)} L {P(229, y - 7)} L {P(227.6, y)} L {P(222.4, y)} Z',
                  fill=lin(t, 221, 0, 229, 0, (0, '#e08a5a'), (0.5, '#c0643a'), (1, '#8e4224')), stroke=OUT, width=0.6),
-            rect(f, 220.5, y - 8, 9, 1.6, fill='#d77a4c', stroke=OUT, width=0.5),
             rect(t, 224.4, y - 10, 1.2, 2.2, fill=WOODD)]
     for (top, half, base) in ((y - 25, 3.2, y - 17.5), (y - 21, 4.4, y - 12.5), (y - 16.5, 5.4, y - 9.6)):
         out.append(path(f, f'M {P(225, top)} L {P(225 + half, base)} Q {P(225, base + 1)} {P(225 - half, base)} Z',

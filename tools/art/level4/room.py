@@ -297,15 +297,13 @@ def curtains4(t):
         wide = inner - 14 * side                         # its width at the tie, gathered in
         d = (f'M {P(edge, top)} L {P(inner + 8 * side, top)} Q {P(inner - 2 * side, (top + tie) / 2)} {P(wide, tie)} '
              f'Q {P(inner + 2 * side, tie + 30)} {P(inner + 6 * side, foot)} Q {P((edge + inner) / 2, foot + 5)} {P(edge, foot + 2)} Z')
-        out += [path(t, d.replace(P(edge, top), P(edge + 3 * side, top + 4), 1), fill=BLACK, opacity=0.18),
-                path(t, d, fill=hlin(t, min(edge, inner), max(edge, inner), (0, VELVETD if side > 0 else VELVETL), (0.45, VELVET),
+        out += [path(t, d, fill=hlin(t, min(edge, inner), max(edge, inner), (0, VELVETD if side > 0 else VELVETL), (0.45, VELVET),
                                      (1, VELVETL if side > 0 else VELVETD)), stroke=OUT, width=2)]
-        for k in (0.35, 0.7):
+        for k in (0.5,):
             fx = edge + (wide - edge) * k
             out.append(path(t, f'M {P(edge + (inner - edge) * k, top + 4)} Q {P(fx, tie - 20)} {P(fx + 2 * side, tie)} '
                                f'Q {P(fx + 4 * side, tie + 40)} {P(edge + (inner - edge) * k + 4 * side, foot - 2)}', stroke=VELVETD, width=1.6, opacity=0.7))
-        out += [path(t, f'M {P(edge - 2 * side, tie - 2)} Q {P((edge + wide) / 2, tie + 6)} {P(wide + 2 * side, tie - 3)}', stroke=GOLDD, width=4),
-                path(t, f'M {P(edge - 2 * side, tie - 2)} Q {P((edge + wide) / 2, tie + 6)} {P(wide + 2 * side, tie - 3)}', stroke=GOLD, width=2.2),
+        out += [path(t, f'M {P(edge - 2 * side, tie - 2)} Q {P((edge + wide) / 2, tie + 6)} {P(wide + 2 * side, tie - 3)}', stroke=GOLD, width=3),
                 ell(t, (edge + wide) / 2, tie + 9, 3, 4.5, fill=lin(t, 0, tie + 5, 0, tie + 14, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=0.8)]
     out += [rect(t, x0 - 30, top - 4, x1 - x0 + 60, 5, fill=lin(t, 0, top - 4, 0, top + 1, (0, GOLDL), (0.5, GOLD), (1, GOLDD)), stroke=OUT, width=1.2)]
     for fx in (x0 - 33, x1 + 33):
@@ -314,11 +312,10 @@ def curtains4(t):
     wx, wy = x1 + 62, y0 + 76
     out += [path(t, f'M {P(wx, wy - 17)} L {P(wx, wy - 30)}', stroke=BERRY, width=1.2),
             ell(t, wx, wy - 30, 1.4, fill=GOLDD, stroke=OUT, width=0.5),
-            ell(t, wx + 1.5, wy + 2.5, 17, fill=BLACK, opacity=0.18),
             path(t, ring_d(wx, wy, 17, 9), fill=rad(t, wx - 4, wy - 5, 20, (0, '#5fa36a'), (0.6, '#2e7d32'), (1, '#1b4d20')), stroke=OUT, width=1.4)]
-    for k in range(7):
+    for k in range(4):
         import math
-        a = math.radians(-70 + k * 52)
+        a = math.radians(-60 + k * 80)
         out.append(ell(t, wx + 13 * math.cos(a), wy + 13 * math.sin(a), 1.8, fill=BERRY, stroke=OUT, width=0.4))
     out += [path(t, f'M {P(wx, wy + 14)} L {P(wx - 7, wy + 10)} L {P(wx - 7, wy + 18)} Z M {P(wx, wy + 14)} L {P(wx + 7, wy + 10)} L {P(wx + 7, wy + 18)} Z',
                  fill=BERRY, stroke=OUT, width=0.7),
