@@ -194,8 +194,7 @@ def wall_shelf33(t):
     on the plank and the candle's light on the wall."""
     f = fine(t)
     y = 80                                       # the plank's top
-    out = [glow_pool(t, 197, 66, 22, '#ffd58a', 0.32, ry=18),
-           rect(t, 188, y + 3.5, 44, 3.5, fill=lin(t, 0, y + 3.5, 0, y + 7, (0, BLACK, 0.28), (1, BLACK, 0))),
+    out = [rect(t, 188, y + 3.5, 44, 3.5, fill=lin(t, 0, y + 3.5, 0, y + 7, (0, BLACK, 0.28), (1, BLACK, 0))),
            path(f, f'M {P(193, y + 3)} L {P(193, y + 8)} L {P(195, y + 8)} L {P(195, y + 5)} L {P(199, y + 3)} Z', fill=WOODD, stroke=OUT, width=0.8),
            path(f, f'M {P(227, y + 3)} L {P(227, y + 8)} L {P(225, y + 8)} L {P(225, y + 5)} L {P(221, y + 3)} Z', fill=WOODD, stroke=OUT, width=0.8),
            rrect(f, 186, y, 48, 3.6, 0.8, fill=lin(t, 0, y, 0, y + 3.6, (0, WOODL), (0.5, WOOD), (1, WOODD)), stroke=OUT, width=0.9),
@@ -206,7 +205,7 @@ def wall_shelf33(t):
             rect(f, 195, y - 11.5, 4, 10.6, fill=hlin(t, 195, 199, (0, '#fffaf0'), (0.45, '#f8ecd4'), (1, '#d9c6a2')), stroke=OUT, width=0.6),
             path(t, f'M {P(197, y - 11.6)} L {P(197, y - 13)}', stroke=OUT, width=0.4),
             path(t, flame_d(197, y - 12.4, 2.6, 5.6, 0.08), fill=rad(t, 197, y - 13.4, 4, (0, '#fff8e1'), (0.5, '#ffca28'), (1, '#ef6c00'))),
-            glow_pool(t, 197, y - 15, 6, '#fff3c4', 0.5)]
+            ell(t, 197, y - 15, 4.5, fill='#fff3c4', opacity=0.25)]
     # the little present
     out += [ell(t, 210.5, y - 0.2, 5.2, 0.9, fill=BLACK, opacity=0.22),
             rrect(f, 206.5, y - 7, 8, 7, 0.6, fill=lin(t, 206.5, 0, 214.5, 0, (0, '#ef5350'), (0.6, BERRY), (1, BERRYD)), stroke=OUT, width=0.6),
@@ -218,7 +217,7 @@ def wall_shelf33(t):
             path(f, f'M {P(221, y - 7)} L {P(229, y - 7)} L {P(227.6, y)} L {P(222.4, y)} Z',
                  fill=lin(t, 221, 0, 229, 0, (0, '#e08a5a'), (0.5, '#c0643a'), (1, '#8e4224')), stroke=OUT, width=0.6),
             rect(t, 224.4, y - 10, 1.2, 2.2, fill=WOODD)]
-    for (top, half, base) in ((y - 25, 3.2, y - 17.5), (y - 21, 4.4, y - 12.5), (y - 16.5, 5.4, y - 9.6)):
+    for (top, half, base) in ((y - 25, 3.6, y - 16), (y - 19, 5.4, y - 9.6)):
         out.append(path(f, f'M {P(225, top)} L {P(225 + half, base)} Q {P(225, base + 1)} {P(225 - half, base)} Z',
                         fill=lin(t, 225 - half, 0, 225 + half, 0, (0, '#66bb6a'), (0.45, HOLLY), (1, HOLLYD)), stroke=OUT, width=0.55))
     out.append(poly(t, star_pts(225, y - 25.6, 1.6, 0.7), fill=GOLD))

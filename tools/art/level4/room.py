@@ -297,12 +297,11 @@ def curtains4(t):
         wide = inner - 14 * side                         # its width at the tie, gathered in
         d = (f'M {P(edge, top)} L {P(inner + 8 * side, top)} Q {P(inner - 2 * side, (top + tie) / 2)} {P(wide, tie)} '
              f'Q {P(inner + 2 * side, tie + 30)} {P(inner + 6 * side, foot)} Q {P((edge + inner) / 2, foot + 5)} {P(edge, foot + 2)} Z')
-        out += [path(t, d, fill=hlin(t, min(edge, inner), max(edge, inner), (0, VELVETD if side > 0 else VELVETL), (0.45, VELVET),
-                                     (1, VELVETL if side > 0 else VELVETD)), stroke=OUT, width=2)]
+        out += [path(t, d, fill=VELVET, stroke=OUT, width=2)]
         for k in (0.5,):
             fx = edge + (wide - edge) * k
             out.append(path(t, f'M {P(edge + (inner - edge) * k, top + 4)} Q {P(fx, tie - 20)} {P(fx + 2 * side, tie)} '
-                               f'Q {P(fx + 4 * side, tie + 40)} {P(edge + (inner - edge) * k + 4 * side, foot - 2)}', stroke=VELVETD, width=1.6, opacity=0.7))
+                               f'Q {P(fx + 4 * side, tie + 40)} {P(edge + (inner - edge) * k + 4 * side, foot - 2)}', stroke=VELVETD, width=3))
         out += [path(t, f'M {P(edge - 2 * side, tie - 2)} Q {P((edge + wide) / 2, tie + 6)} {P(wide + 2 * side, tie - 3)}', stroke=GOLD, width=3),
                 ell(t, (edge + wide) / 2, tie + 9, 3, 4.5, fill=lin(t, 0, tie + 5, 0, tie + 14, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=0.8)]
     out += [rect(t, x0 - 30, top - 4, x1 - x0 + 60, 5, fill=lin(t, 0, top - 4, 0, top + 1, (0, GOLDL), (0.5, GOLD), (1, GOLDD)), stroke=OUT, width=1.2)]
