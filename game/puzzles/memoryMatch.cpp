@@ -178,6 +178,32 @@ class MatchKind : public PuzzleKindOf<MatchSettings> {
   // How long after the last touch it opens what it opens.
   int settleOf(const MatchSettings& m) const override { return m.solvedDelayMs; }
 
+  // Next, for a hint: the partner of a card turned up alone, else a card still face down; nothing
+  // while a wrong pair waits to turn down, or before the deal. The deal is what the level keeps.
+  std::optional<PuzzleTouch> nextTouchOf(const MatchSettings& m, PuzzleHands& hands) const override {
+    const PuzzleState* kept = hands.kept();
+    if (!kept || static_cast<int>(kept->progress.size()) != m.cards) return std::nullopt;
+    auto card = [&](int k) { return m.cardPrefix + std::to_string(k); };
+    auto partner = [&](int k) {
+      for (int j = 1; j <= m.cards; ++j)
+        if (j != k && kept->progress[static_cast<size_t>(j) - 1] == kept->progress[static_cast<size_t>(k) - 1]) return j;
+      return 0;
+    };
+    std::vector<int> alone;
+    int down = 0;
+    for (int k = 1; k <= m.cards; ++k) {
+      if (hands.frameOf(card(k)) <= 1) {
+        if (!down) down = k;
+        continue;
+      }
+      int p = partner(k);
+      if (p && hands.frameOf(card(p)) <= 1) alone.push_back(k);
+    }
+    if (alone.size() == 1) return PuzzleTouch{card(partner(alone.front()))};
+    if (alone.empty() && down) return PuzzleTouch{card(down)};
+    return std::nullopt;
+  }
+
   // Played as a player with a good memory plays it: cards turned two at a time to see their
   // faces (a wrong pair turns the board down again), then each pair remembered turned up.
   void solveWith(const MatchSettings& m, PuzzleHands& hands) const override {

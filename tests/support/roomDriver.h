@@ -412,8 +412,11 @@ class RoomDriver : public GameRun {
   // through hit-testing and must land on the part it aims at.
   class Hands : public PuzzleHands {
    public:
-    Hands(RoomDriver& r, std::string puzzlePath) : r_(r), path_(std::move(puzzlePath)) {}
+    Hands(RoomDriver& r, std::string puzzlePath, std::string className = "")
+        : r_(r), path_(std::move(puzzlePath)), className_(std::move(className)) {}
     int frameOf(const std::string& part) override { return r_.frameOf(at(part)); }
+    bool lit(const std::string& part) override { return r_.runner->resolve(at(part)).glow().has_value(); }
+    const PuzzleState* kept() override { return className_.empty() ? nullptr : r_.room().puzzleState(className_); }
     Rect boxOf(const std::string& part) override {
       json box = r_.clip(at(part))["box"];
       return {box[0].get<double>(), box[1].get<double>(), box[2].get<double>(), box[3].get<double>()};
@@ -431,7 +434,7 @@ class RoomDriver : public GameRun {
    private:
     std::string at(const std::string& part) const { return path_ + "." + part; }
     RoomDriver& r_;
-    std::string path_;
+    std::string path_, className_;
   };
 
   // Touches each cell of a lock on from the face it shows to the face the code wants.
@@ -450,7 +453,7 @@ class RoomDriver : public GameRun {
   void sortBoard(const std::string& name) {
     const PuzzleEntry* board = puzzleNamed(data.puzzles, name);
     ASSERT_TRUE(board) << name;
-    Hands hands(*this, lockPath(name));
+    Hands hands(*this, lockPath(name), name);
     board->solve(hands);
   }
   // Takes a dial's needle by its tip, lets it follow the finger to the zone's middle and lets go there.
@@ -465,7 +468,7 @@ class RoomDriver : public GameRun {
     goTo(placeOf(name));
     const PuzzleEntry* p = puzzleNamed(data.puzzles, name);
     ASSERT_TRUE(p) << name << " is no puzzle of " << table().className;
-    Hands hands(*this, lockPath(name));
+    Hands hands(*this, lockPath(name), name);
     p->solve(hands);
     wait(p->settleMs());
   }
