@@ -133,6 +133,10 @@ struct RoomTable {
   bool firstStartClearsHighlights = true;
   std::vector<std::string> firstStartHides{};   // children of the level hidden by the first start
 
+  // ---- hints (game/room/roomHints.h)
+  Control hintButton{"hint_btn", Input::Tap};  // a level-wide button on the HUD; "" for none
+  std::string hintLight = "hint_mc";           // a level-wide light of three looks (the way, the thing, the detail); "" for none
+
   // ---- completion
   std::string banner{};              // the level-complete banner, a child of the level
   double bannerX = 556, bannerInY = 330, bannerOutY = -330;

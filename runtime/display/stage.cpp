@@ -131,6 +131,15 @@ std::vector<int> Stage::activeTimers() const {
   return ids;
 }
 
+bool Stage::delaysPendingWithin(const Clip& subtree) const {
+  for (const auto& t : timers_) {
+    if (t.period != 0 || !t.owned) continue;
+    auto owner = t.owner.lock();
+    if (owner && owner->displayEpoch() == t.epoch && owner->onStage() && subtree.isAncestorOf(*owner)) return true;
+  }
+  return false;
+}
+
 // Runs the earliest timer due no later than `until`; false when none is.
 bool Stage::runNextTimerDue(std::int64_t until) {
   auto best = timers_.end();

@@ -103,6 +103,9 @@ class Stage {
   void cancelTimer(int id);
   bool timerActive(int id) const;
   std::vector<int> activeTimers() const;
+  // Whether a one-shot delay is still to come for a clip within the subtree (something there
+  // is under way); repeating timers do not count.
+  bool delaysPendingWithin(const Clip& subtree) const;
   Signal<> tick;  // stage-wide frame tick (enter frame)
 
   void addTween(Clip& target, TweenSettings motion);

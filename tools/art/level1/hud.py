@@ -26,6 +26,7 @@ def build_hud(art):
                              rrect(I, -35, -35, 70, 70, 11, stroke=CREAM, width=1.5, opacity=0.35),
                              path(I, 'M -33 28 Q 0 34 33 28 L 33 33 L -33 33 Z', fill=WOODL, opacity=0.35)])
     build_paging(art, 'l1', disc(I, 33, GOLDD, GOLD))
+    build_hints(art, 'l1', disc)
     tray = [rrect(I, 258, 515, 584, 90, 22, fill=BLACK, opacity=0.25),
             rrect(I, 262, 513, 576, 87, 20, fill=WOOD, stroke=OUT, width=3),
             rrect(I, 268, 518, 564, 76, 16, fill=WOOD2),
