@@ -19,4 +19,9 @@ bool ClipHands::lit(const std::string& part) {
   return c && c->glow().has_value();
 }
 
+bool ClipHands::answers(const std::string& part) {
+  Clip* c = findAt(puzzle_, part);
+  return c && c->reactsToPointer();
+}
+
 }  // namespace sb

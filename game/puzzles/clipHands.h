@@ -13,6 +13,7 @@ class ClipHands : public PuzzleHands {
   int frameOf(const std::string& part) override;
   Rect boxOf(const std::string& part) override;
   bool lit(const std::string& part) override;
+  bool answers(const std::string& part) override;
   const PuzzleState* kept() override { return kept_; }
   void press(const std::string&) override {}
   void tap(const std::string&) override {}

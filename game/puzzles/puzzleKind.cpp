@@ -31,6 +31,7 @@ class FirstTouch : public PuzzleHands {
   int frameOf(const std::string& part) override { return puzzle_.frameOf(part); }
   Rect boxOf(const std::string& part) override { return puzzle_.boxOf(part); }
   bool lit(const std::string& part) override { return puzzle_.lit(part); }
+  bool answers(const std::string& part) override { return puzzle_.answers(part); }
   const PuzzleState* kept() override { return puzzle_.kept(); }
   void press(const std::string& part) override { touched({part}); }
   void tap(const std::string& part) override { touched({part}); }

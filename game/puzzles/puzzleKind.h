@@ -62,6 +62,9 @@ class PuzzleHands {
   virtual void expect(bool ok, const std::string& what) = 0;
   // Whether a part glows (a tile chosen, a lamp lit), as a player sees it.
   virtual bool lit(const std::string& /*part*/) { return false; }
+  // Whether a part takes a touch now, as a player finds by touching it (a card waiting for its
+  // partner does not).
+  virtual bool answers(const std::string& /*part*/) { return true; }
   // What the level keeps of the puzzle (its faces, its deal, its progress), null for nothing.
   virtual const PuzzleState* kept() { return nullptr; }
 

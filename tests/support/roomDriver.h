@@ -416,6 +416,7 @@ class RoomDriver : public GameRun {
         : r_(r), path_(std::move(puzzlePath)), className_(std::move(className)) {}
     int frameOf(const std::string& part) override { return r_.frameOf(at(part)); }
     bool lit(const std::string& part) override { return r_.runner->resolve(at(part)).glow().has_value(); }
+    bool answers(const std::string& part) override { return r_.runner->resolve(at(part)).reactsToPointer(); }
     const PuzzleState* kept() override { return className_.empty() ? nullptr : r_.room().puzzleState(className_); }
     Rect boxOf(const std::string& part) override {
       json box = r_.clip(at(part))["box"];
