@@ -1,6 +1,7 @@
 #include "game/room/hintPlanner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <memory>
@@ -180,7 +181,7 @@ class Search {
     if (sceneBlocked) return;
     // Hit zones and links.
     eachSceneNode(scene, [&](int n) {
-      if (!look.exists(n) || !look.shown(n) || !look.reacts(n)) return;
+      if (!look.exists(n) || !look.shown(n) || !look.reacts(n) || !look.onStage(n)) return;
       Touch touch = touchOf(map_, look, n);
       if ((touch.kind == Touch::Hit || touch.kind == Touch::Link) && !touch.scene.empty()) lead(touch.scene, map_.node(n).path);
     });
@@ -360,7 +361,7 @@ class Search {
     if (!v.panel && scene == here_ && blocked_) return;
     if (!v.panel && scene != here_ && worked(scene).blocked()) return;
     auto consider = [&](int n) {
-      if (!look.exists(n) || !look.shown(n) || look.twin(n)) return;
+      if (!look.exists(n) || !look.shown(n) || look.twin(n) || !look.onStage(n)) return;
       Touch touch = touchOf(map_, look, n);
       if (touch.kind == Touch::None) return;
       if (touch.kind != Touch::Puzzle && !look.reacts(n)) return;
@@ -418,6 +419,20 @@ class Search {
 
 bool underWay(RoomLevel& level) { return level.hasStage() && level.stage().delaysPendingWithin(level); }
 
+// A panel on its way in or out lies over whatever it passes: the hint waits until it is in place.
+bool panelMoving(RoomLevel& level) {
+  const RoomTable& t = level.table();
+  auto near = [](double a, double b) { return std::abs(a - b) < 0.5; };
+  for (const auto& p : t.panels) {
+    const Clip* c = level.findChild(p.name);
+    if (!c || !c->visible()) continue;
+    const bool open = level.openPanelName() == p.name;
+    if (open ? !(near(c->x(), t.panelOpenX) && near(c->y(), t.panelOpenY)) : !(near(c->x(), t.panelRestX) && near(c->y(), t.panelRestY)))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace {
@@ -449,6 +464,7 @@ std::vector<std::string> HintPlanner::steps(RoomLevel& level) const {
 }
 
 HintPlan HintPlanner::plan(RoomLevel& level) const {
+  if (panelMoving(level)) return {.kind = HintPlan::Kind::Wait};
   Search s(map_, level);
   if (s.blocked() && underWay(level)) return {.kind = HintPlan::Kind::Wait};
   s.explore();

@@ -74,7 +74,10 @@ std::string RoomHints::full(const std::string& pathFromLevel) const { return lev
 
 void RoomHints::press() {
   RoomState now = key();
-  HintPlan p = planner_.plan(level_);
+  // A state is worked out once a moment: presses in the same instant find the same step.
+  const std::int64_t at = level_.stage().now();
+  HintPlan p = shown_ && at == plannedAt_ && now == key_ ? plan_ : planner_.plan(level_);
+  plannedAt_ = at;
   if (p.kind != HintPlan::Kind::Step) {
     clear();
     return;

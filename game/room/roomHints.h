@@ -70,6 +70,7 @@ class RoomHints {
   std::string marked_{};      // the clip the light is on, a path from the level
   int slot_ = 0;            // the marker that glows for the item
   std::int64_t since_ = 0;  // when the light came on
+  std::int64_t plannedAt_ = -1;
 };
 
 }  // namespace sb

@@ -30,10 +30,10 @@ RoomMap::RoomMap(const LevelData& data, const ArtLibrary& art) : data_(data), ar
     sceneFrames_.push_back(frame);
   }
   nodes_.reserve(4096);
-  for (const auto& p : level->placements) top_.push_back(add(p, -1, "", 0));
+  for (const auto& p : level->placements) top_.push_back(add(p, -1, "", Matrix{}, 0));
 }
 
-int RoomMap::add(const Placement& p, int parent, const std::string& parentPath, int depth) {
+int RoomMap::add(const Placement& p, int parent, const std::string& parentPath, const Matrix& above, int depth) {
   const int at = static_cast<int>(nodes_.size());
   MapNode n;
   n.name = p.name;
@@ -48,14 +48,24 @@ int RoomMap::add(const Placement& p, int parent, const std::string& parentPath, 
   n.puzzle = puzzleNamed(data_.puzzles, p.symbol);
   const Symbol* s = art_.find(p.symbol);
   n.frameCount = s ? s->frameCount : 1;
+  const Matrix m = above * Matrix::fromParts(p.x, p.y, p.scaleX, p.scaleY, p.rotation);
+  Rect drawn;
+  if (s)
+    for (const Shape* shape : s->shapesOn(1)) drawn = drawn.united(shape->bounds);
+  n.middle = m.apply({drawn.x + drawn.w / 2, drawn.y + drawn.h / 2});
   nodes_.push_back(n);
   if (!s || depth >= maxDepth) return at;
   const std::string path = nodes_[static_cast<size_t>(at)].path;
   std::vector<int> kids;
   kids.reserve(s->placements.size());
-  for (const auto& child : s->placements) kids.push_back(add(child, at, path, depth + 1));
+  for (const auto& child : s->placements) kids.push_back(add(child, at, path, m, depth + 1));
   nodes_[static_cast<size_t>(at)].children = std::move(kids);
   return at;
+}
+
+bool RoomMap::onStage(int node) const {
+  const Point& p = nodes_[static_cast<size_t>(node)].middle;
+  return p.x >= 0 && p.x <= 1096 && p.y >= 0 && p.y <= 658;
 }
 
 int RoomMap::frameOf(const std::string& scene) const {

@@ -27,6 +27,7 @@ struct MapNode {
   const PropSettings* prop = nullptr;    // the level's prop of its symbol (with the level's defaults)
   const PuzzleEntry* puzzle = nullptr;   // the level's puzzle of its symbol
   std::string path{};                      // dotted instance names from the level ("" below an unnamed one)
+  Point middle{};                          // the middle of its drawing on its first frame, on the stage
 };
 
 class RoomMap {
@@ -51,9 +52,11 @@ class RoomMap {
   int findBelow(int from, const std::string& path) const;
   // The child of a node placed on a frame of it under a name, -1 for none.
   int childNamed(int parent, const std::string& name, int frame) const;
+  // Whether a touch at the middle of its drawing would be on the stage, where the art puts it.
+  bool onStage(int node) const;
 
  private:
-  int add(const Placement& p, int parent, const std::string& parentPath, int depth);
+  int add(const Placement& p, int parent, const std::string& parentPath, const Matrix& above, int depth);
 
   const LevelData& data_;
   const ArtLibrary& art_;

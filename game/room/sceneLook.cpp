@@ -280,6 +280,14 @@ bool LiveLook::reacts(int node) const {
   return c && c->reactsToPointer();
 }
 
+bool LiveLook::onStage(int node) const {
+  const Clip* c = clip(node);
+  if (!c) return false;
+  Rect b = c->bounds();
+  double x = b.x + b.w / 2, y = b.y + b.h / 2;
+  return x >= 0 && x <= 1096 && y >= 0 && y <= 658;
+}
+
 bool LiveLook::twin(int node) const {
   for (int n = node; n >= 0; n = map_.node(n).parent)
     if (auto* p = dynamic_cast<Prop*>(clip(n)); p && p->twin()) return true;

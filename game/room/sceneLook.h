@@ -34,6 +34,8 @@ class ViewLook {
   // Whether the prop it belongs to is a display twin here (a picture that takes no input).
   virtual bool twin(int node) const = 0;
   virtual const std::string& scene() const = 0;
+  // Whether a touch at its middle lands on the stage (a clip of a zoomed picture may lie beyond it).
+  virtual bool onStage(int node) const = 0;
 };
 
 class SceneLook : public ViewLook {
@@ -46,6 +48,7 @@ class SceneLook : public ViewLook {
   bool reacts(int node) const override { return exists(node) && !blocked_; }
   bool twin(int node) const override;
   const std::string& scene() const override { return scene_; }
+  bool onStage(int node) const override { return map_.onStage(node); }
 
   // The scene the entry ends in: this one, unless a prop shows another as it arrives.
   const std::string& landsIn() const { return landsIn_.empty() ? scene_ : landsIn_; }
@@ -97,6 +100,7 @@ class LiveLook : public ViewLook {
   bool reacts(int node) const override;
   bool twin(int node) const override;
   const std::string& scene() const override { return scene_; }
+  bool onStage(int node) const override;
   Clip* clip(int node) const { return node >= 0 && static_cast<size_t>(node) < clips_.size() ? clips_[static_cast<size_t>(node)] : nullptr; }
 
  private:

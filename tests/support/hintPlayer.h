@@ -20,32 +20,47 @@ class HintPlayer {
 
   // How it ended: "" once the level handed over to the next screen, else why it stopped.
   std::string play(int rounds = 800) {
-    int idle = 0, still = 0;
-    std::string last = progress();
-    for (int round = 0; round < rounds; ++round) {
+    for (int k = 0; k < rounds; ++k) {
       if (finished()) return "";
-      nlohmann::ordered_json h = pressUpToThree();
-      if (!problem_.empty()) return problem_;
-      if (h.is_null()) {
-        r_.runner->execute("wait 250");
-        if (++idle > 80) return "the hint showed nothing for 20 s in " + where();
-        continue;
-      }
-      idle = 0;
-      note(h.dump());
-      act(h);
-      if (!problem_.empty()) return problem_;
-      r_.runner->execute("wait " + std::to_string(paceMs));
-      std::string now = progress();
-      if (now != last) {
-        last = now;
-        still = 0;
-      } else if (++still > 60) {
-        return "sixty rounds of hints changed nothing in " + where();
-      }
+      std::string stuck = round();
+      if (!stuck.empty()) return stuck;
     }
     return finished() ? "" : "not finished after " + std::to_string(rounds) + " rounds, in " + where();
   }
+
+  // One round: the hint pressed up to three times, then what it marks done (or a wait when it
+  // shows nothing). "" while it gets on, else why it is stuck.
+  std::string round() {
+    if (finished()) return "";
+    nlohmann::ordered_json h = pressUpToThree();
+    if (!problem_.empty()) return problem_;
+    if (h.is_null()) {
+      run("wait 250");
+      if (++idle_ > 80) return "the hint showed nothing for 20 s in " + where();
+      return "";
+    }
+    idle_ = 0;
+    note(h.dump());
+    if (!act(h)) {
+      run("wait 50");  // watching the puzzle for its moment, more often than it moves
+      return "";
+    }
+    if (!problem_.empty()) return problem_;
+    run("wait " + std::to_string(paceMs));
+    std::string now = progress();
+    if (now != last_) {
+      last_ = now;
+      still_ = 0;
+    } else if (++still_ > 60) {
+      return "sixty rounds of hints changed nothing in " + where();
+    }
+    return "";
+  }
+
+  bool finished() { return r_.main().currentLabel() != "addlevel" || !level(); }
+
+  // Each touch and wait, as a runner command line, when set.
+  std::vector<std::string>* moves = nullptr;
 
   const std::vector<std::string>& log() const { return log_; }
   std::string tail(size_t lines = 12) const {
@@ -63,7 +78,6 @@ class HintPlayer {
     auto* l = dynamic_cast<RoomLevel*>(r_.main().bgClip.get());
     return l && l->onStage() ? l : nullptr;
   }
-  bool finished() { return r_.main().currentLabel() != "addlevel" || !level(); }
   std::string where() {
     RoomLevel* l = level();
     if (!l) return "no level";
@@ -71,7 +85,8 @@ class HintPlayer {
     if (l->panelIsOpen()) w += ", panel " + l->openPanelName();
     return w;
   }
-  // What counts as getting on: flags and numbers, the items in hand, the scene, the panel.
+  // What counts as getting on: flags and numbers, the items in hand, the scene, the panel, a
+  // puzzle's parts (a lock of many faces takes many touches).
   std::string progress() {
     RoomLevel* l = level();
     if (!l) return "gone";
@@ -79,6 +94,11 @@ class HintPlayer {
     std::string out = s.scene + "|" + s.panel + "|";
     for (auto f : s.flags) out += std::to_string(f) + ",";
     for (auto k : s.slots) out += std::to_string(k) + ",";
+    for (const auto& [name, p] : s.puzzles) {
+      out += name + ":";
+      for (auto c : p.cells) out += std::to_string(c) + ",";
+      for (auto c : p.progress) out += std::to_string(c) + ",";
+    }
     return out;
   }
   void note(const std::string& line) { log_.push_back(where() + ": " + line); }
@@ -95,22 +115,35 @@ class HintPlayer {
     return h;
   }
 
-  void act(const nlohmann::ordered_json& h) {
+  // Does what the hint marks; false when it marks nothing to touch just now.
+  bool act(const nlohmann::ordered_json& h) {
     if (h["item"].is_number()) {
       const RoomTable& t = r_.table();
       int item = h["item"];
       std::string icon = t.strip + "." + t.iconPrefix + std::to_string(item);
       tap(icon, r_.room().path() + "." + icon);
-      if (!problem_.empty()) return;
+      if (!problem_.empty()) return true;
     }
     if (h["path"].is_array()) {
       std::vector<Point> points;
       for (const auto& p : h["path"]) points.push_back({p[0].get<double>(), p[1].get<double>()});
       stroke(points);
-      return;
+      return true;
     }
     std::string target = h["target"];
+    // The puzzle itself marked at the third step: nothing of it to touch just now (a reel still
+    // coming round); the player watches.
+    if (h["step"] == 3 && isPuzzle(target)) return false;
     tap(target, target);
+    return true;
+  }
+
+  bool isPuzzle(const std::string& path) {
+    try {
+      return puzzleNamed(r_.data.puzzles, r_.runner->resolve(path).symbolName()) != nullptr;
+    } catch (const std::exception&) {
+      return false;
+    }
   }
 
   // Down and up at the middle of the clip, which must take it.
@@ -130,26 +163,33 @@ class HintPlayer {
                  " in " + where();
       return;
     }
-    r_.game->stage().pointerDown(at);
-    r_.game->stage().pointerUp(at);
+    run("down " + std::to_string(at.x) + " " + std::to_string(at.y));
+    run("up " + std::to_string(at.x) + " " + std::to_string(at.y));
+  }
+
+  void run(const std::string& line) {
+    if (moves) moves->push_back(line);
+    r_.runner->execute(line);
   }
 
   void stroke(const std::vector<Point>& points) {
     if (points.empty()) return;
-    Stage& stage = r_.game->stage();
-    stage.pointerDown(points.front());
+    auto at = [](Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    run("down " + at(points.front()));
     for (size_t i = 1; i < points.size(); ++i) {
       Point a = points[i - 1], b = points[i];
       int n = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 12)));
-      for (int k = 1; k <= n; ++k) stage.pointerMove({a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n});
+      for (int k = 1; k <= n; ++k) run("move " + at({a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n}));
     }
-    stage.pointerUp(points.back());
+    run("up " + at(points.back()));
   }
 
   RoomDriver& r_;
   std::vector<std::string> log_;
   std::string problem_;
   int presses_ = 0;
+  int idle_ = 0, still_ = 0;
+  std::string last_;
 };
 
 }  // namespace sb::testing
