@@ -43,6 +43,8 @@ DesktopGame::DesktopGame(const GameOptions& options, bool windowed, const ClassR
   loop.overlay = &services_.overlay();
   // The shell's frames are the screens: a screen left behind gives its pictures' memory up.
   loop.dropLayersOnScreenChange = true;
+  // A music track loads on a thread of its own and starts here, between two frames.
+  loop.eachTurn = [this] { services_.sound().update(); };
   loop_ = std::make_unique<DesktopLoop>(*stage_, renderer_, *window_, services_.lifecycle(), loop);
 }
 

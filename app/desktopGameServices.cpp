@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/resumeFile.h"
 #include "game/services/storeKeys.h"
 
 namespace sb {
@@ -42,6 +43,7 @@ MillisecondClock realClock(MillisecondClock given) {
 DesktopServices::DesktopServices(DesktopOptions options)
     : storePath_(options.storePath.empty() ? defaultStorePath() : options.storePath),
       store_(openStore(storePath_, options)),
+      resume_(resumeDocumentBeside(storePath_, options.messages)),
       sound_(options.musicDirs, options.messages),
       links_(options.messages, options.openUrl),
       overlay_(StandInOverlay::Options{options.moreGames, options.art,
@@ -51,7 +53,7 @@ DesktopServices::DesktopServices(DesktopOptions options)
       rating_(overlay_, openRatingState(storePath_, options.messages)) {}
 
 Services DesktopServices::services() {
-  return Services{*store_, sound_, links_, adverts_, interstitials_, rating_, lifecycle_, events_};
+  return Services{*store_, sound_, links_, adverts_, interstitials_, rating_, lifecycle_, events_, *resume_};
 }
 
 }  // namespace sb

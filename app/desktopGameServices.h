@@ -1,6 +1,7 @@
 #pragma once
 // The services the game calls, as the desktop program provides them: the desktop backend's
-// store in the player's preferences folder, music, links and lifecycle, and our own stand-ins
+// store in the player's preferences folder with the record of a level in progress beside it
+// (app/resumeFile.h), music, links and lifecycle, and our own stand-ins
 // for the advertising services and the rating prompt (house adverts and a rating dialog, drawn
 // by the StandInOverlay above the game; see game/standins/).
 #include <memory>
@@ -43,6 +44,7 @@ class DesktopServices {
   Services services();
 
   Store& store() { return *store_; }
+  Document& resume() { return *resume_; }
   // The store's file; empty when progress is kept in memory only.
   const std::string& storePath() const { return storePath_; }
   DesktopSound& sound() { return sound_; }
@@ -58,6 +60,7 @@ class DesktopServices {
   EventLog events_;
   std::string storePath_;
   std::unique_ptr<Store> store_;
+  std::unique_ptr<Document> resume_;
   DesktopSound sound_;
   DesktopLinks links_;
   StandInOverlay overlay_;

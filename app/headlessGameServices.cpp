@@ -1,5 +1,6 @@
 #include "app/headlessGameServices.h"
 
+#include "app/resumeFile.h"
 #include "game/services/storeKeys.h"
 
 namespace sb {
@@ -16,6 +17,7 @@ std::unique_ptr<Store> makeStore(const HeadlessOptions& options, EventLog& event
 HeadlessServices::HeadlessServices(HeadlessOptions options)
     : events_(std::move(options.clock)),
       store_(makeStore(options, events_)),
+      resume_(resumeDocumentBeside(options.storePath, options.messages)),
       sound_(events_),
       links_(events_, options.messages),
       adverts_(events_, overlays_),
@@ -24,7 +26,7 @@ HeadlessServices::HeadlessServices(HeadlessOptions options)
       lifecycle_(events_) {}
 
 Services HeadlessServices::services() {
-  return Services{*store_, sound_, links_, adverts_, interstitials_, rating_, lifecycle_, events_};
+  return Services{*store_, sound_, links_, adverts_, interstitials_, rating_, lifecycle_, events_, *resume_};
 }
 
 void HeadlessServices::setDisplay(bool on) {

@@ -1,7 +1,8 @@
 #pragma once
 // One headless backend of each service the game calls, all recording into one EventLog: the
-// runtime's sound, links and lifecycle, the game's recorded adverts and rating prompt, and the
-// store (in memory, or in a file).
+// runtime's sound, links and lifecycle, the game's recorded adverts and rating prompt, the
+// store (in memory, or in a file) and the record of a level in progress (in memory, or in a
+// file beside the store's: app/resumeFile.h).
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ class HeadlessServices {
 
   EventLog& events() { return events_; }
   Store& store() { return *store_; }
+  Document& resume() { return *resume_; }
   HeadlessSound& sound() { return sound_; }
   HeadlessLinks& links() { return links_; }
   HeadlessAdverts& adverts() { return adverts_; }
@@ -48,6 +50,7 @@ class HeadlessServices {
   EventLog events_;
   OverlayStack overlays_;
   std::unique_ptr<Store> store_;
+  std::unique_ptr<Document> resume_;
   HeadlessSound sound_;
   HeadlessLinks links_;
   HeadlessAdverts adverts_;

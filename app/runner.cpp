@@ -1,5 +1,7 @@
 #include "app/runner.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "app/headlessGame.h"
@@ -41,9 +43,42 @@ json box(const Rect& r) { return json::array({r.x, r.y, r.w, r.h}); }
 
 json hitPath(Clip* c) { return c ? json(c->path()) : json(nullptr); }
 
+// One line of input, without its line break: at most runnerLimits::lineBytes of it are kept,
+// the rest read and dropped; `length` is its whole length. False at the end of the input.
+bool readLine(std::istream& in, std::string& line, std::size_t& length) {
+  line.clear();
+  length = 0;
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer) return false;
+  for (;;) {
+    int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      if (length == 0) in.setstate(std::ios::eofbit | std::ios::failbit);
+      return length > 0;
+    }
+    if (c == '\n') return true;
+    if (line.size() < runnerLimits::lineBytes) line += static_cast<char>(c);
+    ++length;
+  }
+}
+
+// Whether `path` names the file that one of the process's standard streams is.
+bool isStandardStream(const std::string& path) {
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0) return false;
+  for (int fd : {0, 1, 2}) {
+    struct stat stream {};
+    if (::fstat(fd, &stream) == 0 && stream.st_dev == target.st_dev && stream.st_ino == target.st_ino) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Clip& Runner::resolve(const std::string& target) const {
+  if (target.size() > runnerLimits::targetBytes)
+    throw std::runtime_error("the target " + quoteInput(target) + " is longer than the " +
+                             std::to_string(runnerLimits::targetBytes) + " bytes a target may be");
   Clip* root = game_.stage().root();
   if (!root) throw std::runtime_error("there is no root clip");
   auto wanted = splitDots(target);
@@ -200,6 +235,10 @@ json Runner::find(const RunnerCommand& c) {
 }
 
 json Runner::snapshot(const RunnerCommand& c) {
+  // The answers go to standard output, the commands may come from standard input: a picture
+  // written into either (/dev/stdout, /proc/self/fd/0) would break the stream.
+  if (isStandardStream(c.words[0]))
+    throw std::runtime_error(quoteInput(c.words[0]) + " is one of the runner's own standard streams; a snapshot goes to a file of its own");
   game_.renderer().render(game_.stage());
   if (!game_.renderer().writePng(c.words[0])) throw std::runtime_error(game_.renderer().lastError());
   return {{"ok", true}, {"file", c.words[0]}};
@@ -262,11 +301,17 @@ json Runner::execute(const std::string& line) {
 
 int Runner::run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) {
-    json answer = execute(line);
+  std::size_t length = 0;
+  while (!quit_ && readLine(in, line, length)) {
+    json answer = length > line.size() ? json{{"ok", false},
+                                              {"error", "the line is " + std::to_string(length) + " bytes, longer than the " +
+                                                            std::to_string(runnerLimits::lineBytes) + " a command may be"}}
+                                       : execute(line);
     if (answer.is_null()) continue;
     out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
   }
+  // The input is over: the program closes, and the game writes what must outlive it.
+  game_.headless().lifecycle().close();
   return 0;
 }
 

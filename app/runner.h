@@ -5,6 +5,7 @@
 // a line of help and the handler that runs it. The same table parses lines, answers `help`
 // and gives the command list of `snowbound --help`. Parsing (parseRunnerLine) is a pure
 // function of the line; only a parsed command reaches the game.
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -28,6 +29,14 @@ struct RunnerCommand {
   int choice = -1;                 // for a choice argument (on|off, ...): the index of the word chosen
 };
 
+// The longest input the runner takes, so that no line, however long, costs more than a little
+// memory and time: a longer line is refused whole (and read no further than its end), a longer
+// target is refused before it is looked for.
+namespace runnerLimits {
+constexpr std::size_t lineBytes = 8192;    // one command line, its line break not counted
+constexpr std::size_t targetBytes = 1024;  // a TARGET
+}  // namespace runnerLimits
+
 // What one input line is.
 struct ParsedLine {
   enum class Kind { Nothing, Command, Refusal };
@@ -36,8 +45,8 @@ struct ParsedLine {
   std::string refusal;        // for Refusal: why, naming the fault
 };
 
-// Never touches a game; every refusal names what is wrong (an unknown command, the wrong
-// number of arguments, a bad number, a word that is not one of the choices).
+// Never touches a game; every refusal names what is wrong (a line over the limit, an unknown
+// command, the wrong number of arguments, a bad number, a word that is not one of the choices).
 ParsedLine parseRunnerLine(std::string_view line);
 
 // The command list, one command a line with its argument form and help, for --help.
@@ -52,12 +61,13 @@ class Runner {
   nlohmann::ordered_json execute(const std::string& line);
   // Runs a parsed command; a command the game cannot carry out is refused.
   nlohmann::ordered_json execute(const RunnerCommand& command);
-  // Reads commands until the end of input or `quit`; returns the exit status.
+  // Reads commands until the end of input or `quit`; returns the exit status. A line longer
+  // than runnerLimits::lineBytes is answered with a refusal and skipped to its end.
   int run(std::istream& in, std::ostream& out);
   bool quitRequested() const { return quit_; }
 
-  // A dotted path from the stage root, or a dotted tail of one naming exactly one clip.
-  // Throws std::runtime_error naming what is wrong.
+  // A dotted path from the stage root, or a dotted tail of one naming exactly one clip, of at
+  // most runnerLimits::targetBytes. Throws std::runtime_error naming what is wrong.
   Clip& resolve(const std::string& target) const;
 
   // The table of commands, in the order help lists them.

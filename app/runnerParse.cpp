@@ -91,6 +91,9 @@ std::string RunnerCommandForm::usage() const {
 }
 
 ParsedLine parseRunnerLine(std::string_view line) {
+  if (line.size() > runnerLimits::lineBytes)
+    return refuse("the line is " + std::to_string(line.size()) + " bytes, longer than the " +
+                  std::to_string(runnerLimits::lineBytes) + " a command may be");
   auto words = splitWords(line);
   if (words.empty() || words[0][0] == '#') return {};
 

@@ -44,6 +44,7 @@ bool DesktopLoop::turn(int waitMs) {
   if (done_) return false;
   catchUp();
   if (done_) return false;
+  if (options_.eachTurn) options_.eachTurn();
   draw();
   return true;
 }
@@ -250,6 +251,8 @@ void DesktopLoop::pointerUp(Point p) {
 
 void DesktopLoop::finish(int status) {
   if (done_) return;
+  // The window closes or the game exits: what must outlive the program is written now.
+  lifecycle_.close();
   done_ = true;
   status_ = status;
 }

@@ -46,6 +46,9 @@ struct LoopOptions {
   // the renderer's cached layers of the screen left behind are dropped rather than kept for a
   // return: the memory goes to the next screen's pictures.
   bool dropLayersOnScreenChange = false;
+  // Runs once every turn, after the stage has caught up and before it is drawn: what the
+  // backend's services finish on their own threads (a music track loaded) comes in here.
+  std::function<void()> eachTurn;
 };
 
 class DesktopLoop {

@@ -1,5 +1,5 @@
 #pragma once
-// The services as a desktop program provides them: music through SDL_mixer, web links in the
+// The services as a desktop program provides them: music through SDL_mixer (desktopSound.h), web links in the
 // system browser, the lifecycle driven by the window, and a file in the player's preferences
 // folder for the store.
 #include <cstdint>
@@ -10,46 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "backends/desktop/desktopSound.h"
 #include "runtime/services/hostLifecycle.h"
 #include "runtime/services/services.h"
 
-struct _Mix_Music;
-
 namespace sb {
-
-// Music from folders of track files, searched in order: a track named "snow" plays snow.ogg or
-// snow.wav from the first folder that has one (a name that already ends in .ogg or .wav is
-// taken as it is). The audio device is opened at the first play. With no audio device, or no
-// file for a track, nothing plays; each problem is reported once to the message sink. One
-// track plays at a time: a play stops the last one, even when the new track cannot play.
-// Loop counts are repeats after the first play; the largest ones mean "for ever".
-class DesktopSound : public Sound {
- public:
-  DesktopSound(std::vector<std::string> musicDirs, MessageSink messages = {});
-  ~DesktopSound() override;
-  DesktopSound(const DesktopSound&) = delete;
-  DesktopSound& operator=(const DesktopSound&) = delete;
-
-  void play(const std::string& track, double startMs, int loops) override;
-  void stopAll() override;
-
-  // True while a track is playing.
-  bool playing() const;
-  // The file a track would play from, if there is one.
-  std::optional<std::string> trackFile(const std::string& track) const;
-
- private:
-  bool openAudio();
-  void releaseMusic();
-  void reportOnce(const std::string& key, const std::string& message);
-
-  enum class Audio { Unopened, Open, Unavailable };
-  std::vector<std::string> musicDirs_;
-  MessageSink messages_;
-  Audio audio_ = Audio::Unopened;
-  _Mix_Music* music_ = nullptr;
-  std::set<std::string> reported_;
-};
 
 // Opens web addresses in the system browser; anything else is refused and reported, and
 // never reaches the browser.

@@ -76,6 +76,7 @@ void WebLoop::draw() {
 
 void WebLoop::finish() {
   if (ended_) return;
+  lifecycle_.close();
   ended_ = true;
   pressed_ = -1;
   if (hooks_.setHandCursor) hooks_.setHandCursor(false);
@@ -167,6 +168,12 @@ bool WebLoop::backKey() {
 void WebLoop::repaint() {
   renderer_.invalidate();
   overlayRepaint_ = true;
+}
+
+void WebLoop::pageClosing() {
+  if (ended_) return;
+  input();
+  lifecycle_.close();
 }
 
 void WebLoop::visibility(bool visible) {

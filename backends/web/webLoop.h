@@ -65,6 +65,9 @@ class WebLoop {
   bool backKey();
   // The page was hidden or shown.
   void visibility(bool visible);
+  // The page is going away (closed, reloaded, or put in the browser's cache of pages): the
+  // lifecycle says the app is closing, so that what must outlive it is written now.
+  void pageClosing();
   // The canvases lost their pixels (the browser restored a lost context): the next frame
   // draws everything again.
   void repaint();

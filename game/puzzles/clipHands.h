@@ -17,6 +17,8 @@ class ClipHands : public PuzzleHands {
   const PuzzleState* kept() override { return kept_; }
   void press(const std::string&) override {}
   void tap(const std::string&) override {}
+  void pressAt(const std::string&, double, double) override {}
+  void tapAt(const std::string&, double, double) override {}
   void stroke(const std::string&, const std::vector<Point>&) override {}
   void wait(int) override {}
   void expect(bool, const std::string&) override {}

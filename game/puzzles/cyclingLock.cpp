@@ -14,25 +14,28 @@ void CyclingLock::construct() {
   if (const PuzzleState* before = kept()) {
     for (int k = 1; k <= cells() && k <= static_cast<int>(before->cells.size()); ++k)
       cell(k).gotoAndStop(before->cells[static_cast<size_t>(k) - 1]);
-    opened_ = before->solved;
+    done_ = before->solved;
   }
   keepFaces();
+  if (done_) return;
   switch (settings_.variant) {
     case LockSettings::A: wireCells(); break;
     case LockSettings::B: setTimeout(300, [this] { wireCells(); }); break;
     case LockSettings::C: setTimeout(0, [this] { wireCells(); }); break;
   }
+  // Shown again standing on its code, now armed: it opens at once.
+  tryOpen();
 }
 
 void CyclingLock::keepFaces() {
   PuzzleState s;
   for (int k = 1; k <= cells(); ++k) s.cells.push_back(cell(k).currentFrame());
-  s.solved = opened_;
+  s.solved = done_;
   keep(std::move(s));
 }
 
 void CyclingLock::wireCells() {
-  if (opened_) return;
+  if (opened()) return;
   for (int k = 1; k <= cells(); ++k) {
     if (settings_.variant == LockSettings::A) cell(k).onTap(this, &CyclingLock::cellHit);
     else cell(k).onPress(this, &CyclingLock::cellHit);
@@ -49,30 +52,36 @@ bool CyclingLock::solved() const {
 
 void CyclingLock::cellHit(PointerEvent& ev) {
   int k = ev.current->nameNumber(settings_.cellPrefix);
-  if (opened_ || k < 1 || k > cells()) return;
+  if (opened() || k < 1 || k > cells()) return;
   Clip& c = cell(k);
-  c.gotoAndStop(c.currentFrame() >= settings_.frames ? 1 : c.currentFrame() + 1);
+  const Rect box = c.bounds();
+  const bool back = settings_.countsBack && ev.stagePos.y > box.y + box.h * 2 / 3;
+  const int f = c.currentFrame();
+  if (back) c.gotoAndStop(f <= 1 ? settings_.frames : f - 1);
+  else c.gotoAndStop(f >= settings_.frames ? 1 : f + 1);
   keepFaces();
-  if (!solved()) return;
-  if (settings_.variant != LockSettings::A) {
-    PuzzleLevel* level = puzzleLevel(*this);
-    if (!level || !level->levelFlag(settings_.precondition)) return;
-  }
-  opened_ = true;
-  keepFaces();
+  tryOpen();
+}
+
+// The lock opens on its code once armed, whichever came last; until then the code stays set.
+void CyclingLock::tryOpen() {
+  if (opened() || !solved() || !armed(settings_.precondition)) return;
+  opening_ = true;
   for (int n = 1; n <= cells(); ++n) {
     cell(n).removeMember(PointerKind::Tap, this, &CyclingLock::cellHit);
     cell(n).removeMember(PointerKind::Press, this, &CyclingLock::cellHit);
   }
   askAdvert(levelHost(*this), settings_.video);
-  // Owned by the lock: if its holder is left before the delay ends, the effect is dropped.
+  // Owned by the lock: if its holder is left before the delay ends, the effect is dropped and
+  // the lock, standing on its code, opens again the next time it is shown.
   setTimeout(settings_.variant == LockSettings::B ? 300 : 100, [this] { effect(); });
 }
 
 void CyclingLock::effect() {
   PuzzleLevel* level = puzzleLevel(*this);
   if (!level) return;
-  if (settings_.variant == LockSettings::A && !level->levelFlag(settings_.precondition)) return;
+  done_ = true;
+  keepFaces();
   level->setLevelFlag(settings_.flag, true);
   if (!settings_.child.empty()) childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);
   if (!settings_.operation.empty()) level->runOperation(settings_.operation);
@@ -117,7 +126,7 @@ class LockKind : public PuzzleKindOf<LockSettings> {
 
   nlohmann::ordered_json sheetOf(const LockSettings& s, const std::string& className) const override {
     return {{"className", className}, {"cellPrefix", s.cellPrefix}, {"frames", s.frames}, {"target", s.target},
-            {"precondition", s.precondition}};
+            {"precondition", s.precondition}, {"countsBack", s.countsBack}};
   }
 
   std::optional<PuzzleAnswer> answerOf(const LockSettings& s) const override { return PuzzleAnswer{s.target, s.precondition}; }
@@ -125,15 +134,19 @@ class LockKind : public PuzzleKindOf<LockSettings> {
   // How long after the last touch it opens what it opens.
   int settleOf(const LockSettings& s) const override { return s.variant == LockSettings::B ? 300 : 100; }
 
-  // Each cell touched on from the face it shows to the one the code wants; the cells of B and C
-  // answer a moment after the lock appears, and the lock opens a moment after the last.
+  // Each cell touched on from the face it shows to the one the code wants, the short way round
+  // where a cell counts back too; the cells of B and C answer a moment after the lock appears,
+  // and the lock opens a moment after the last.
   void solveWith(const LockSettings& s, PuzzleHands& hands) const override {
     if (s.variant != LockSettings::A) hands.wait(300);
     for (size_t k = 0; k < s.target.size(); ++k) {
       const std::string cell = s.cellPrefix + std::to_string(k + 1);
       for (int guard = 0; guard < s.frames && hands.frameOf(cell) != s.target[k]; ++guard) {
-        if (s.variant == LockSettings::A) hands.tap(cell);
-        else hands.press(cell);
+        const int f = hands.frameOf(cell), up = (s.target[k] - f + s.frames) % s.frames;
+        const bool back = s.countsBack && s.frames - up < up;
+        const double y = back ? 0.85 : 0.5;  // its lower third counts back
+        if (s.variant == LockSettings::A) hands.tapAt(cell, 0.5, y);
+        else hands.pressAt(cell, 0.5, y);
       }
     }
   }

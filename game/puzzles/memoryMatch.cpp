@@ -20,6 +20,7 @@ void MemoryMatch::construct() {
 // its partner, or a wrong pair about to turn down, goes face down).
 void MemoryMatch::keepBoard() {
   PuzzleState s;
+  s.solved = done_;
   if (dealt_) {
     s.progress.assign(prob_.begin() + 1, prob_.end());
     for (int k = 1; k <= settings_.cards; ++k) {
@@ -39,6 +40,7 @@ bool MemoryMatch::takeUpKept() {
   if (!before || static_cast<int>(before->progress.size()) != settings_.cards) return false;
   for (int k = 1; k <= settings_.cards; ++k) prob_[static_cast<size_t>(k)] = before->progress[static_cast<size_t>(k) - 1];
   dealt_ = true;
+  done_ = before->solved;
   wireAll();
   for (int k = 1; k <= settings_.cards; ++k) {
     size_t i = static_cast<size_t>(k) - 1;
@@ -47,6 +49,7 @@ bool MemoryMatch::takeUpKept() {
     if (face > 1) unwire(k);
   }
   keepBoard();
+  handOverIfFull();
   return true;
 }
 
@@ -124,7 +127,11 @@ void MemoryMatch::click_fun1(PointerEvent& ev) {
     }
   }
   keepBoard();
-  if (!full()) return;
+  handOverIfFull();
+}
+
+void MemoryMatch::handOverIfFull() {
+  if (done_ || !full()) return;
   // Every card shows a face: the board as it stands goes to the level.
   if (PuzzleLevel* level = puzzleLevel(*this))
     for (int k = 1; k <= settings_.cards; ++k)
@@ -137,6 +144,8 @@ void MemoryMatch::click_fun1(PointerEvent& ev) {
 void MemoryMatch::out1fun1() {
   PuzzleLevel* level = puzzleLevel(*this);
   if (!level) return;
+  done_ = true;
+  keepBoard();
   level->setLevelFlag(settings_.flag, true);
   if (!settings_.child.empty()) childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);
 }

@@ -5,6 +5,9 @@
 // board is written into the running level and, after a pause, the level takes over (a flag, and
 // the clip that holds the board moved on to its open look).
 //
+// The board is dealt once per level and keeps its pairs found from one showing to the next; a
+// board shown again full (its hand-over cut short) hands over again.
+//
 // Each card is a clip whose frame 1 is its back and whose frames firstFace..lastFace are the
 // faces. The deal draws the order of the faces and the order of the cards with
 // randomNumber::generateRandom: the first half of the cards in card order take the faces in
@@ -64,9 +67,11 @@ class MemoryMatch : public Puzzle<MatchSettings> {
   void unwire(int k);
   void keepBoard();
   bool takeUpKept();
+  void handOverIfFull();
 
   std::vector<int> prob_;  // prob_[k]: card k's face frame
   bool dealt_ = false;
+  bool done_ = false;  // handed over to the level (kept by the level as `solved`)
 };
 
 }  // namespace sb

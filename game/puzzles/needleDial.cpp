@@ -21,7 +21,9 @@ void NeedleDial::construct() {
     mycount1 = static_cast<int>(taken.size());
   }
   keepProgress();
-  if (!solved_) fun();
+  if (solved_) return;
+  fun();
+  armingChanged();  // turned through before, armed since: it opens now
 }
 
 void NeedleDial::keepProgress() { keep({.cells = {}, .progress = std::vector<std::int32_t>(taken.begin(), taken.end()), .solved = solved_}); }
@@ -97,15 +99,8 @@ void NeedleDial::judge() {
   while (step < settings_.order.size() && before + static_cast<int>(settings_.order[step].size()) <= mycount1)
     before += static_cast<int>(settings_.order[step++].size());
   if (mycount1 >= total || step >= settings_.order.size()) {
-    resetfn();
+    wrong();
     return;
-  }
-  if (mycount1 == 0) {
-    PuzzleLevel* level = puzzleLevel(*this);
-    if (!level || !level->levelFlag(settings_.gate)) {
-      resetfn();
-      return;
-    }
   }
   for (int zone : settings_.order[step]) {
     if (!over(zone) || std::find(taken.begin(), taken.end(), zone) != taken.end()) continue;
@@ -113,10 +108,26 @@ void NeedleDial::judge() {
     ++mycount1;
     light(lampOf(zone));
     keepProgress();
-    if (mycount1 == total) setTimeout(settings_.solvedDelayMs, [this] { callfn(); });
+    if (mycount1 != total) return;
+    if (armed(settings_.gate)) openSoon();
+    else notYet(*this);  // every lamp lit, and it waits for its gate
     return;
   }
+  wrong();
+}
+
+void NeedleDial::wrong() {
   resetfn();
+  notYet(*this);
+}
+
+void NeedleDial::openSoon() {
+  opening_ = true;
+  setTimeout(settings_.solvedDelayMs, [this] { callfn(); });
+}
+
+void NeedleDial::armingChanged() {
+  if (!solved_ && !opening_ && !dragging_ && mycount1 == steps() && armed(settings_.gate)) openSoon();
 }
 
 void NeedleDial::resetfn() {
@@ -128,7 +139,8 @@ void NeedleDial::resetfn() {
 }
 
 void NeedleDial::callfn() {
-  if (mycount1 != steps() || solved_) return;
+  opening_ = false;
+  if (mycount1 != steps() || solved_ || !armed(settings_.gate)) return;
   PuzzleLevel* level = puzzleLevel(*this);
   if (!level) return;
   LevelHost* host = levelHost(*this);  // reached before the level moves on and drops the dial

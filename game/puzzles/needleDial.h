@@ -3,8 +3,10 @@
 // dial looks at the zone the needle's tip rests on (their boxes overlap). The zones must be
 // reached in a fixed order of steps, where one step may name several zones to be taken in any
 // order; each zone taken lights its lamp, a wrong release puts every lamp out and starts over,
-// and once the last zone is taken the dial opens something in the running level after a moment.
-// The first step is accepted only while the level's gate flag holds.
+// and once the last zone is taken the dial opens something in the running level after a moment,
+// provided the level's gate flag holds: a dial turned through its whole order before that
+// stands with every lamp lit and opens once the gate holds. A wrong release shakes the dial
+// ('not yet') as its lamps go out.
 //
 // The needle turns about the dial's origin: its rotation is the pointer's angle about the
 // origin (whole degrees) plus the angle between the needle's drawing and its tip's direction.
@@ -26,7 +28,7 @@ struct DialSettings {
   std::string lampPrefix = "s";         // lamp k lights for the k-th zone of the order
   Glow lampGlow{};
   double needleOffset = 100;            // degrees from the needle's drawing to its tip's direction
-  std::string gate;                     // a level flag the first step needs
+  std::string gate;                     // a level flag the opening needs
   int solvedDelayMs = 300;
   bool video = false;
   std::string flag;                     // set on opening
@@ -55,6 +57,7 @@ class NeedleDial : public Puzzle<DialSettings> {
   void upbigFun1(PointerEvent& ev);    // a release is judged and the drag ends
   void resetfn();
   void callfn();                       // the success check, a moment after the last step
+  void armingChanged() override;
   static double dum(double dy, double dx);  // the pointer's angle in whole degrees
 
   int mycount1 = 0;            // zones taken so far
@@ -69,8 +72,12 @@ class NeedleDial : public Puzzle<DialSettings> {
   int lampOf(int zone) const;
   void keepProgress();
 
+  void wrong();  // a release that does not fit: every lamp out, and 'not yet'
+  void openSoon();
+
   bool dragging_ = false;
   bool solved_ = false;
+  bool opening_ = false;  // the success check is on its way
 };
 
 }  // namespace sb

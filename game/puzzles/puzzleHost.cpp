@@ -1,11 +1,22 @@
 #include "game/puzzles/puzzleHost.h"
 
 #include "game/host/levelHost.h"
+#include "game/puzzles/puzzle.h"
 #include "runtime/display/clip.h"
 
 namespace sb {
 
 PuzzleLevel* puzzleLevel(Clip& puzzle) { return dynamic_cast<PuzzleLevel*>(hostingLevel(puzzle)); }
+
+bool PuzzleClip::armed(const std::string& flag) {
+  if (flag.empty()) return true;
+  PuzzleLevel* level = puzzleLevel(*this);
+  return level && level->levelFlag(flag);
+}
+
+void PuzzleClip::notYet(Clip& part) {
+  if (PuzzleLevel* level = puzzleLevel(*this)) level->notYet(part);
+}
 
 const PuzzleState* keptPuzzleState(Clip& puzzle) {
   PuzzleLevel* level = puzzleLevel(puzzle);
@@ -14,10 +25,6 @@ const PuzzleState* keptPuzzleState(Clip& puzzle) {
 
 void keepPuzzleState(Clip& puzzle, PuzzleState state) {
   if (PuzzleLevel* level = puzzleLevel(puzzle)) level->setPuzzleState(puzzle.symbolName(), std::move(state));
-}
-
-void dropPuzzleState(Clip& puzzle) {
-  if (PuzzleLevel* level = puzzleLevel(puzzle)) level->dropPuzzleState(puzzle.symbolName());
 }
 
 namespace {

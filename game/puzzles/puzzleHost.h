@@ -27,8 +27,10 @@ class PuzzleLevel {
   // What the level keeps of a puzzle, by the puzzle's class name: null when it keeps nothing.
   virtual PuzzleState* puzzleState(const std::string& /*className*/) { return nullptr; }
   virtual void setPuzzleState(const std::string& /*className*/, PuzzleState /*state*/) {}
-  virtual void dropPuzzleState(const std::string& /*className*/) {}
   virtual LevelHost* levelHost() { return nullptr; }
+  // 'Not yet': a clip on view answers a touch the level cannot take yet (a puzzle not armed, a
+  // wrong stop). It changes nothing of the level's state; a level may show nothing.
+  virtual void notYet(Clip& /*shown*/) {}
 };
 
 // The level a puzzle was made in, or null when it was made outside one.
@@ -37,7 +39,6 @@ PuzzleLevel* puzzleLevel(Clip& puzzle);
 // What the level keeps of a puzzle, under the puzzle's class (its symbol's) name.
 const PuzzleState* keptPuzzleState(Clip& puzzle);
 void keepPuzzleState(Clip& puzzle, PuzzleState state);
-void dropPuzzleState(Clip& puzzle);
 
 // The clip at a dotted path of instance names below `from` ("panel3_mc.clrbox"): every step is
 // a strict child lookup, so a missing one is reported as any missing child is.

@@ -35,6 +35,8 @@ class FirstTouch : public PuzzleHands {
   const PuzzleState* kept() override { return puzzle_.kept(); }
   void press(const std::string& part) override { touched({part}); }
   void tap(const std::string& part) override { touched({part}); }
+  void pressAt(const std::string& part, double fx, double fy) override { touchedAt(part, fx, fy); }
+  void tapAt(const std::string& part, double fx, double fy) override { touchedAt(part, fx, fy); }
   void stroke(const std::string& startPart, const std::vector<Point>& points) override { touched({startPart, points}); }
   void wait(int) override {}
   void expect(bool, const std::string&) override {}
@@ -44,6 +46,11 @@ class FirstTouch : public PuzzleHands {
   void touched(PuzzleTouch t) {
     touch = std::move(t);
     throw Done{};
+  }
+  void touchedAt(const std::string& part, double fx, double fy) {
+    if (fx == 0.5 && fy == 0.5) touched({part});
+    Rect b = puzzle_.boxOf(part);
+    touched({part, {Point{b.x + fx * b.w, b.y + fy * b.h}}});
   }
   PuzzleHands& puzzle_;
 };

@@ -55,6 +55,9 @@ class PuzzleHands {
   virtual Rect boxOf(const std::string& part) = 0;  // on the stage
   virtual void press(const std::string& part) = 0;  // down at its middle, and up again there
   virtual void tap(const std::string& part) = 0;
+  // The same at a point of the part given as fractions of its box (0.5, 0.5 is its middle).
+  virtual void pressAt(const std::string& part, double fx, double fy) = 0;
+  virtual void tapAt(const std::string& part, double fx, double fy) = 0;
   // A finger's stroke: down at the first point (on `startPart`), along the points, up at the last.
   virtual void stroke(const std::string& startPart, const std::vector<Point>& points) = 0;
   virtual void wait(int ms) = 0;
@@ -80,8 +83,9 @@ struct PuzzleAnswer {
   std::string armedBy;
 };
 
-// One touch of a player's hand on a puzzle: a press (or tap) on a part, or a stroke that begins
-// on the part and runs through points on the stage, first to last.
+// One touch of a player's hand on a puzzle: a press (or tap) on a part, at its middle; or a
+// stroke that begins on the part and runs through points on the stage, first to last (one point
+// only for a press somewhere else on the part than its middle).
 struct PuzzleTouch {
   std::string part{};
   std::vector<Point> stroke{};

@@ -2,18 +2,22 @@
 
 #include "game/host/levelHost.h"
 #include "game/puzzles/puzzleHost.h"
+#include "runtime/display/stage.h"
 
 namespace sb {
 
 void puzzlemov::construct() {
-  myvar.assign(static_cast<size_t>(reels()) + 1, false);
-  lockedIn_.assign(static_cast<size_t>(reels()) + 1, false);
+  const size_t n = static_cast<size_t>(reels()) + 1;
+  myvar.assign(n, false);
+  lockedIn_.assign(n, false);
+  steppedAt_.assign(n, 0);
+  before_.assign(n, 0);
   // Reels the level already keeps show the symbols they had, and those stopped for good stay.
   if (const PuzzleState* before = kept())
     for (int k = 1; k <= reels(); ++k) {
       size_t i = static_cast<size_t>(k) - 1;
       if (i < before->cells.size()) child(settings_.cellPrefix, k).gotoAndStop(before->cells[i]);
-      if (i < before->progress.size() && before->progress[i]) myvar[static_cast<size_t>(k)] = lockedIn_[static_cast<size_t>(k)] = true;
+      if (i < before->progress.size() && before->progress[i]) lockIn(k);
     }
   keepReels();
   setTimeout(settings_.wireDelayMs, [this] { buttonfunc(); });
@@ -39,29 +43,47 @@ void puzzlemov::buttonfunc() {
 }
 
 void puzzlemov::fun() {
+  const std::int64_t now = stage().now();
   for (int k = 1; k <= reels(); ++k) {
-    if (myvar[static_cast<size_t>(k)]) continue;
+    const size_t i = static_cast<size_t>(k);
+    if (myvar[i]) continue;
     Clip& reel = child(settings_.cellPrefix, k);
+    before_[i] = reel.currentFrame();
+    steppedAt_[i] = now;
     reel.gotoAndStop(reel.currentFrame() >= settings_.frames ? 1 : reel.currentFrame() + 1);
   }
   keepReels();
 }
 
+int puzzlemov::shownBefore(int k, std::int64_t now) const {
+  const size_t i = static_cast<size_t>(k);
+  return before_[i] && now - steppedAt_[i] <= settings_.graceMs ? before_[i] : 0;
+}
+
+void puzzlemov::lockIn(int k) {
+  myvar[static_cast<size_t>(k)] = lockedIn_[static_cast<size_t>(k)] = true;
+  Clip& reel = child(settings_.cellPrefix, k);
+  reel.gotoAndStop(settings_.target[static_cast<size_t>(k) - 1]);
+  reel.setGlow(settings_.heldGlow);
+}
+
 void puzzlemov::click_fun1(PointerEvent& ev) {
   int k = ev.current ? ev.current->nameNumber(settings_.cellPrefix) : -1;
-  if (k < 1 || k > reels()) return;
+  if (k < 1 || k > reels() || lockedIn_[static_cast<size_t>(k)]) return;
   str = k;
   Clip& reel = child(settings_.cellPrefix, k);
-  PuzzleLevel* level = puzzleLevel(*this);
+  const int want = settings_.target[static_cast<size_t>(k) - 1];
+  const bool onIt = reel.currentFrame() == want || shownBefore(k, stage().now()) == want;
   myvar[static_cast<size_t>(k)] = true;
-  if (reel.currentFrame() == settings_.target[static_cast<size_t>(k) - 1] && level && level->levelFlag(settings_.precondition)) {
-    lockedIn_[static_cast<size_t>(k)] = true;
+  if (onIt && armed(settings_.precondition)) {
+    lockIn(k);
     keepReels();
     out1fun1();
     return;
   }
-  // A wrong moment only halts the reel. Each such press lets go on its own, whatever held the
-  // reel in between.
+  // A wrong moment, or the lock not armed yet, only halts the reel. Each such press lets go on
+  // its own, whatever held the reel in between.
+  notYet(reel);
   setTimeout(settings_.haltMs, [this, k] { myvar[static_cast<size_t>(k)] = false; });
 }
 

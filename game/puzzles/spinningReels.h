@@ -1,8 +1,12 @@
 #pragma once
 // The spinning-reel lock: a row of reels that turn on their own, one symbol a tick. A press
-// on a reel showing its right symbol, once the level's arming flag holds, holds it for good;
-// any other press halts it for a moment. When every reel is held the lock opens something in
-// the running level. All its settings come from the level that places it.
+// on a reel showing its right symbol, once the level's arming flag holds, holds it for good
+// (it glows: locked in); any other press halts it for a moment and it shakes, 'not yet'. A
+// press counts for the symbol that was on view a moment before it arrived too (graceMs, the
+// time a touch takes to reach the game), so a finger that stops a reel as it leaves its
+// symbol still stops it there. When every reel is held the lock opens something in the
+// running level. All its settings come from the level that places it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,8 @@ struct ReelSettings {
   int wireDelayMs = 300;         // after creation, the reels are wired and start turning
   int tickMs = 300;              // one step of every free reel
   int haltMs = 500;              // how long a wrong press holds a reel
+  int graceMs = 120;             // a press counts for the symbol on view this long before it
+  Glow heldGlow{Color{1, 0.84, 0.31, 1}, 1, 12, 12, 4, 3};  // a reel locked in on its symbol
 };
 
 // The kind, and one row of reels of a level.
@@ -55,7 +61,13 @@ class puzzlemov : public Puzzle<ReelSettings> {
 
  private:
   void keepReels();
-  std::vector<bool> lockedIn_;  // [1..N]: reel k was stopped on its symbol while armed, for good
+  void lockIn(int k);
+  // The symbols reel k showed over the last graceMs before `now`: the one on view, and the one
+  // before it when it stepped within that time (0 when it did not).
+  int shownBefore(int k, std::int64_t now) const;
+  std::vector<bool> lockedIn_;          // [1..N]: reel k was stopped on its symbol while armed, for good
+  std::vector<std::int64_t> steppedAt_;  // [1..N]: when reel k last stepped on
+  std::vector<int> before_;             // [1..N]: the symbol it showed before that step
 };
 
 }  // namespace sb

@@ -14,29 +14,48 @@ void puzzlerswap::construct() {
 }
 
 void puzzlerswap::buttonfunc() {
-  // A board the level already keeps shows the pieces it had; a new one is dealt.
+  // A board the level already keeps shows the pieces it had; only the first is dealt.
   const PuzzleState* before = kept();
   bool keptBoard = before && static_cast<int>(before->cells.size()) == tiles();
   if (keptBoard) genarr = std::vector<int>(before->progress.begin(), before->progress.end());
   else genarr = randomNumber::generateRandom(1, tiles(), stage().random);
+  done_ = keptBoard && before->solved;
   std::vector<int> faces = keptBoard ? std::vector<int>(before->cells.begin(), before->cells.end()) : genarr;
-  for (int k = 1; k <= tiles(); ++k) {
-    Clip& t = tile(k);
-    t.gotoAndStop(faces[static_cast<size_t>(k) - 1]);
-    t.onPress(this, &puzzlerswap::click_fun);
-    t.buttonMode = true;
-  }
+  for (int k = 1; k <= tiles(); ++k) tile(k).gotoAndStop(faces[static_cast<size_t>(k) - 1]);
+  dealt_ = true;
   keepTiles();
+  if (done_) return;
+  for (int k = 1; k <= tiles(); ++k) {
+    tile(k).onPress(this, &puzzlerswap::click_fun);
+    tile(k).buttonMode = true;
+  }
   Clip& r = child(settings_.button);
   r.onPress(this, &puzzlerswap::click_funk);
   r.buttonMode = true;
+  armingChanged();  // sorted before, armed since: it opens now
 }
 
 void puzzlerswap::keepTiles() {
   PuzzleState s;
   for (int k = 1; k <= tiles(); ++k) s.cells.push_back(tile(k).currentFrame());
   s.progress.assign(genarr.begin(), genarr.end());
+  s.solved = done_;
   keep(std::move(s));
+}
+
+bool puzzlerswap::ready() { return dealt_ && !done_ && solved() && armed(settings_.precondition); }
+
+void puzzlerswap::completeLater() {
+  completing_ = true;
+  setTimeout(settings_.completionDelayMs, [this] { glf(); });
+}
+
+// Armed while it stands solved, with no touch of its own: nothing of it answers any more.
+void puzzlerswap::armingChanged() {
+  if (completing_ || !ready()) return;
+  unwireTiles();
+  unwireButton();
+  completeLater();
 }
 
 bool puzzlerswap::solved() const {
@@ -45,11 +64,6 @@ bool puzzlerswap::solved() const {
     if (!t || t->currentFrame() != settings_.solution[static_cast<size_t>(k) - 1]) return false;
   }
   return true;
-}
-
-bool puzzlerswap::armed() {
-  PuzzleLevel* level = puzzleLevel(*this);
-  return level && level->levelFlag(settings_.precondition);
 }
 
 void puzzlerswap::clearHighlights() {
@@ -61,6 +75,11 @@ void puzzlerswap::unwireTiles() {
     tile(k).removeMember(PointerKind::Press, this, &puzzlerswap::click_fun);
     tile(k).buttonMode = false;
   }
+}
+
+void puzzlerswap::unwireButton() {
+  child(settings_.button).removeMember(PointerKind::Press, this, &puzzlerswap::click_funk);
+  child(settings_.button).buttonMode = false;
 }
 
 void puzzlerswap::click_fun(PointerEvent& ev) {
@@ -80,9 +99,9 @@ void puzzlerswap::click_fun(PointerEvent& ev) {
     tile(t).setGlow(settings_.glow);
     if (t == st) clearHighlights();  // the same tile twice: the choice is dropped
   }
-  if (solved() && armed()) {
+  if (ready()) {
     unwireTiles();
-    setTimeout(settings_.completionDelayMs, [this] { glf(); });
+    completeLater();
   }
 }
 
@@ -96,10 +115,9 @@ void puzzlerswap::click_funk(PointerEvent&) {
   tile(st).setGlow(std::nullopt);
   tile(st1).setGlow(std::nullopt);
   keepTiles();
-  if (solved() && armed()) {
-    child(settings_.button).removeMember(PointerKind::Press, this, &puzzlerswap::click_funk);
-    child(settings_.button).buttonMode = false;
-    setTimeout(settings_.completionDelayMs, [this] { glf(); });
+  if (ready()) {
+    unwireButton();
+    completeLater();
   }
 }
 
@@ -107,6 +125,8 @@ void puzzlerswap::glf() {
   PuzzleLevel* level = puzzleLevel(*this);
   LevelHost* host = levelHost(*this);  // before the scene changes and takes the board away
   if (!level) return;
+  done_ = true;
+  keepTiles();
   level->setLevelFlag(settings_.flag, true);
   if (!settings_.operation.empty()) level->runOperation(settings_.operation);
   if (!settings_.scene.empty()) level->showScene(settings_.scene);

@@ -1,8 +1,9 @@
 #pragma once
-// The tile-swap board: tiles dealt in a random order, each showing one piece of a picture.
-// The player chooses two tiles and presses the swap button to exchange their pieces; once
-// every tile shows its piece of the solution, and the level's arming flag holds, the board
-// opens something in the running level. All its settings come from the level that places it.
+// The tile-swap board: tiles dealt in a random order, once per level, each showing one piece of
+// a picture. The player chooses two tiles and presses the swap button to exchange their pieces;
+// once every tile shows its piece of the solution, and the level's arming flag holds, the board
+// opens something in the running level (a board sorted before it was armed stays sorted and
+// opens once armed). All its settings come from the level that places it.
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ class puzzlerswap : public Puzzle<SwapSettings> {
   void click_fun(PointerEvent& ev);   // a press on a tile (its number follows the prefix)
   void click_funk(PointerEvent& ev);  // a press on the swap button
   void glf();                         // the completion
+  void armingChanged() override;
 
   std::vector<int> genarr;  // the deal: tile K showed piece genarr[K-1]
   bool count = false;       // a first tile is chosen, the second awaited
@@ -54,9 +56,15 @@ class puzzlerswap : public Puzzle<SwapSettings> {
  private:
   Clip& tile(int k) { return child(settings_.tilePrefix, k); }
   void clearHighlights();
-  bool armed();
   void unwireTiles();
+  void unwireButton();
   void keepTiles();
+  bool ready();     // solved and armed, and not done yet
+  void completeLater();
+
+  bool dealt_ = false;
+  bool completing_ = false;
+  bool done_ = false;  // the completion has run (kept by the level as `solved`)
 };
 
 }  // namespace sb

@@ -14,6 +14,7 @@ void puzzle3::construct() {
     }
   keep({.cells = std::vector<std::int32_t>(u.begin() + 1, u.end())});
   for (int k = 1; k <= cells(); ++k) child(settings_.cellPrefix, k).onPress(this, &puzzle3::moufun);
+  checkfuns();  // set before, armed since: it opens now
 }
 
 void puzzle3::moufun(PointerEvent& ev) {
@@ -29,7 +30,7 @@ void puzzle3::checkfuns() {
   for (int k = 1; k <= cells(); ++k)
     if (u[k] != settings_.target[k - 1]) return;
   PuzzleLevel* level = puzzleLevel(*this);
-  if (!level || !level->levelFlag(settings_.precondition)) return;
+  if (!level || !armed(settings_.precondition)) return;
   level->setLevelFlag(settings_.flag, true);
   childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The toggle-grid lock: a square of two-state cells; each press flips one cell. When the cells
 // show the target pattern and the level's precondition holds, the grid sets its flag and opens
-// a clip of the level. It stays responsive after opening.
+// a clip of the level: at the press that completes the pattern, or, for a pattern set before
+// the precondition held, as soon as it holds. It stays responsive after opening.
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class puzzle3 : public Puzzle<GridSettings> {
   void construct() override;
   void moufun(PointerEvent& ev);
   void checkfuns();
+  void armingChanged() override { checkfuns(); }
   int cells() const { return static_cast<int>(settings_.target.size()); }
   std::vector<int> u;  // u[1..N]: each cell's state, 1 or 2
 };

@@ -12,9 +12,13 @@ int TraceSettings::checkpoints() const { return path.empty() ? 0 : *std::max_ele
 
 void puzzleddraw::construct() {
   // A drawing the level already keeps goes on counting from where it was.
-  if (const PuzzleState* before = kept(); before && !before->progress.empty()) cnt = before->progress.front();
+  if (const PuzzleState* before = kept(); before && !before->progress.empty()) {
+    cnt = before->progress.front();
+    done_ = before->solved;
+  }
   keepCount();
   startfun();
+  armingChanged();  // traced before, armed since: it opens now
 }
 
 void puzzleddraw::startfun() {
@@ -22,11 +26,6 @@ void puzzleddraw::startfun() {
   Clip& man = child(settings_.marker);
   man.onPress(this, &puzzleddraw::click_fun);
   man.buttonMode = true;
-}
-
-bool puzzleddraw::armed() {
-  PuzzleLevel* level = puzzleLevel(*this);
-  return level && level->levelFlag(settings_.precondition);
 }
 
 bool puzzleddraw::touches(const std::string& prefix, int k) {
@@ -57,9 +56,8 @@ void puzzleddraw::move_fun(PointerEvent& ev) {
   child(settings_.surface).graphics().lineTo(pen.x, pen.y);
   // The path's steps in order: one move may pass several where the marker touches several
   // checkpoints at once.
-  if (armed())
-    for (int i = 0; i < steps(); ++i)
-      if (cnt == i && touches(settings_.checkpointPrefix, settings_.path[static_cast<size_t>(i)])) cnt = i + 1;
+  for (int i = 0; i < steps(); ++i)
+    if (cnt == i && touches(settings_.checkpointPrefix, settings_.path[static_cast<size_t>(i)])) cnt = i + 1;
   // A forbidden area undoes everything, armed or not, and it is tested last.
   for (int k = 1; k <= settings_.forbidden; ++k)
     if (touches(settings_.forbiddenPrefix, k)) cnt = 0;
@@ -75,15 +73,29 @@ void puzzleddraw::up_fun(PointerEvent&) {
   child(settings_.surface).graphics().clear();
   stage().stageMove.unsubscribe(HandlerKey::of(this, &puzzleddraw::move_fun));
   stage().stageRelease.unsubscribe(HandlerKey::of(this, &puzzleddraw::up_fun));
-  if (cnt != steps() || steps() == 0 || !armed()) return;
+  if (cnt != steps() || steps() == 0 || done_) return;
+  if (armed(settings_.precondition)) complete();
+  else notYet(*this);  // traced, and it waits for its flag
+}
+
+void puzzleddraw::armingChanged() {
+  if (!drawing_ && !done_ && !completing_ && steps() > 0 && cnt == steps() && armed(settings_.precondition)) complete();
+}
+
+void puzzleddraw::complete() {
+  completing_ = true;
   askAdvert(levelHost(*this), settings_.video);
-  // Owned by the drawing: if its holder is left before the delay ends, nothing opens.
+  // Owned by the drawing: if its holder is left before the delay ends, nothing opens, and the
+  // drawing, still traced, opens the next time it is shown.
   setTimeout(settings_.completionDelayMs, [this] { callfun(); });
 }
 
 void puzzleddraw::callfun() {
+  completing_ = false;
   PuzzleLevel* level = puzzleLevel(*this);
   if (!level) return;
+  done_ = true;
+  keepCount();
   level->setLevelFlag(settings_.flag, true);
   if (!settings_.operation.empty()) level->runOperation(settings_.operation);
   if (!settings_.child.empty()) childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);

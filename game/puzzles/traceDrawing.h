@@ -2,9 +2,10 @@
 // The trace drawing: the player drags a marker over a figure, and a line follows the stroke.
 // The marker must touch the figure's checkpoints in a fixed order and never touch its
 // forbidden areas, which send the count back to nothing; the count carries over from one
-// stroke to the next. Letting go after the last checkpoint, once the level's arming flag
-// holds, solves it: an advert at once, and a moment later the drawing opens something in the
-// running level. "Touch" is the overlap of bounding boxes on the stage. It reacts to the
+// stroke to the next, and from one showing of the drawing to the next. Letting go after the
+// last checkpoint solves it once the level's arming flag holds: an advert at once, and a moment
+// later the drawing opens something in the running level. Traced before that, it shakes ('not
+// yet') and waits: it opens once the flag holds. "Touch" is the overlap of bounding boxes on the stage. It reacts to the
 // pointer alone (down on the marker, moves and the release anywhere), so a mouse and a
 // finger play it alike. All its settings come from the level that places it.
 #include <string>
@@ -58,16 +59,19 @@ class puzzleddraw : public Puzzle<TraceSettings> {
   void move_fun(PointerEvent& ev);    // a move anywhere on the stage during a stroke
   void up_fun(PointerEvent& ev);      // the release anywhere: the stroke ends
   void callfun();                     // the completion
+  void armingChanged() override;
 
   int cnt = 0;  // checkpoints passed in order
 
  private:
   bool touches(const std::string& prefix, int k);
-  bool armed();
   Point onSurface(Point stage);
-  void keepCount() { keep({.cells = {}, .progress = {cnt}}); }
+  void keepCount() { keep({.cells = {}, .progress = {cnt}, .solved = done_}); }
+  void complete();
 
   bool drawing_ = false;
+  bool completing_ = false;
+  bool done_ = false;  // the completion has run (kept by the level as `solved`)
 };
 
 }  // namespace sb

@@ -170,6 +170,7 @@ void RoomLevel::closePanel(const PanelSettings& p) {
   child(table_.panelBlocker).hide();
   fillnull();
   panelClosed(p);
+  flagsChanged();  // the scene is on view again: a puzzle there armed meanwhile may open
 }
 
 void RoomLevel::panelClosed(const PanelSettings& p) {
@@ -193,14 +194,35 @@ void RoomLevel::use(Clip& target) {
   if (!state_.selected) return;  // nothing selected: nothing happens
   int m = target.nameNumber(table_.targetPrefix);
   if (m >= 0) {
+    const UseRule* waiting = nullptr;
+    bool used = false;
     for (const auto& rule : useRules_) {
-      if (rule.target != m || !ready(rule, target)) continue;
+      if (rule.target != m) continue;
+      if (!ready(rule, target)) {
+        if (!waiting && gated(rule, target)) waiting = &rule;
+        continue;
+      }
       UseRule chosen = rule;  // the follow-up may declare further rules
       applyUse(chosen, target);
+      used = true;
       break;
     }
+    if (!used && waiting) sayNotYet(*waiting, target);
   }
   if (table_.clearsSelection) endSelection();
+}
+
+bool RoomLevel::gated(const UseRule& rule, Clip& target) {
+  if (!state_.selected || rule.item != state_.selected || rule.when.empty() || holds(rule.when)) return false;
+  UseRule open = rule;
+  open.when.clear();
+  return ready(open, target);
+}
+
+// The right item in the right place, before what it needs: what it would go into shakes.
+void RoomLevel::sayNotYet(const UseRule& rule, Clip& target) {
+  Clip* shown = rule.send.empty() ? nullptr : find(rule.send);
+  notYet(shown ? *shown : target);
 }
 
 bool RoomLevel::ready(const UseRule& rule, Clip& target) {

@@ -364,6 +364,7 @@ class Checker {
         if (!level.schema().isNumber(num)) fault(where, num, "is no declared number");
       if (!n.scene.empty()) knownScene(where, n.scene);
       needOperation(where, n.operation);
+      if (!n.puzzle.empty() && !puzzleNamed(data.puzzles, n.puzzle)) fault(where, n.puzzle, "is no puzzle of the level");
     }
   }
 

@@ -168,6 +168,11 @@ void RoomLevel::useGroup(const UseGroup& g, PointerEvent* ev) {
   Clip& target = *ev->current;
   for (const auto& u : g.uses)
     if (tryUse(withFollowUps(u), target)) return;
+  for (const auto& u : g.uses)
+    if (gated(u.rule, target)) {
+      sayNotYet(u.rule, target);
+      return;
+    }
 }
 
 void RoomLevel::schedule(const Later& l) {
@@ -206,7 +211,7 @@ void RoomLevel::fillSlot(const SlottedTarget& t, PointerEvent* ev) {
                     }};
     partDone(whole);
   };
-  tryUse(rule, *ev->current);
+  if (!tryUse(rule, *ev->current) && gated(rule, *ev->current)) sayNotYet(rule, *ev->current);
 }
 
 void RoomLevel::openerTapped(const Opener& o, PointerEvent* ev) {

@@ -221,6 +221,36 @@ PropSettings& PropSettings::mirror(int frame, std::string childPrefix, int count
   }, false);
 }
 
+PropSettings& PropSettings::cellsOf(int frame, std::string childPrefix, int count, std::string puzzle) {
+  PropNames n{.call = PropCall::CellsOf, .frame = frame, .puzzle = puzzle};
+  for (int i = 1; i <= count; ++i) n.children.push_back(childPrefix + std::to_string(i));
+  note(std::move(n));
+  return add(frame, [childPrefix, count, puzzle](Prop& p, RoomLevel* l) {
+    const PuzzleState* kept = l ? l->puzzleState(puzzle) : nullptr;
+    for (int i = 1; i <= count; ++i) {
+      const size_t k = static_cast<size_t>(i) - 1;
+      p.child(childPrefix, i).gotoAndStop(kept && k < kept->cells.size() ? kept->cells[k] : 1);
+    }
+  }, false);
+}
+
+PropSettings& PropSettings::leadsTo(int frame, std::string child, std::string scene, std::set<std::string> from,
+                                    std::vector<std::string> when) {
+  note({.call = PropCall::LeadsTo, .frame = frame, .children = {child}, .flags = flagNamesOf(when), .scene = scene,
+        .input = Input::Tap, .asPicture = true, .when = when, .alsoIn = from});
+  // Where the prop is itself the child does what its own frame says; as a picture it leads on.
+  // Several for one child share a key, so the first that holds is the one wired.
+  std::string key = "propLeads:" + child;
+  return add(frame, [child, scene, from, when, key](Prop& p, RoomLevel* l) {
+    if (!l || !p.twin() || (!from.empty() && !from.count(l->frameLabel())) || !l->holds(when)) return;
+    std::weak_ptr<Clip> weak = p.weak_from_this();
+    p.child(child).onTap(HandlerKey(key), [weak, scene](PointerEvent&) {
+      auto prop = std::dynamic_pointer_cast<Prop>(weak.lock());
+      if (RoomLevel* level = prop ? prop->level() : nullptr) level->showScene(scene);
+    });
+  }, false);
+}
+
 PropSettings& PropSettings::fixedPicture(int frame, std::string childPrefix, std::vector<int> frames) {
   PropNames n{.call = PropCall::Picture, .frame = frame};
   for (size_t i = 0; i < frames.size(); ++i) {

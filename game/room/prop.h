@@ -13,7 +13,8 @@
 //                    prop left the display does nothing), with blocker, setFlag, showScene
 //   scene link       link
 //   target holder    target (a shared use target) or call (a level's own target operation)
-//   state mirror     mirror
+//   state mirror     mirror (the level's numbers), cellsOf (a puzzle's cells, as the level keeps them)
+//   picture link     leadsTo (where the prop is a picture: a touch leads to where it works)
 //   fixed picture    fixedPicture
 //   exit prop        exit
 // In the scenes named by twinIn (or in every scene but those named by ownScenes) the prop is a
@@ -39,11 +40,11 @@ class Prop;
 // against its art with these before it runs, and the hints read from them what a prop would
 // show and what touching it does.
 enum class PropCall {
-  Hide, Show, Goto, ChildFrame, Pickup, Opener, Advance, Step, After, Blocker, SetFlag, ShowScene, ShowSceneIf,
-  LevelFrame, Link, Target, Call, Mirror, Picture, Exit
+  Other, Hide, Show, Goto, ChildFrame, Pickup, Opener, Advance, Step, After, Blocker, SetFlag, ShowScene, ShowSceneIf,
+  LevelFrame, Link, Target, Call, Mirror, CellsOf, LeadsTo, Picture, Exit
 };
 struct PropNames {
-  PropCall call = PropCall::Hide;
+  PropCall call = PropCall::Other;
   int frame = 1;
   std::vector<std::string> children{};
   std::vector<int> toFrames{};
@@ -55,10 +56,12 @@ struct PropNames {
   std::string operation{};
   bool pickup = false;  // children are pickups
   std::optional<Input> input{};  // how its child reacts, when it takes touches
+  bool asPicture = false;        // it reacts only where the prop is a display twin
+  std::string puzzle{};          // a puzzle of the level whose cells it shows
   std::vector<std::string> when{};  // the conditions as written ("!name" must not hold)
   bool shown = false;               // Blocker: shows it (else hides it)
   int ms = 0;                       // Step, After, SetFlag, ShowScene: how long after arriving
-  std::set<std::string> alsoIn{};   // Link: display twins in these scenes still lead on
+  std::set<std::string> alsoIn{};   // Link: display twins in these scenes still lead on; LeadsTo: the scenes it leads from
 };
 
 class PropSettings {
@@ -106,6 +109,14 @@ class PropSettings {
   // State mirror: children prefix1..prefixN stop on the frames the level's numbers
   // numberPrefix1..numberPrefixN hold.
   PropSettings& mirror(int frame, std::string childPrefix, int count, std::string numberPrefix);
+  // State mirror of a puzzle elsewhere (a lock's far view): children prefix1..prefixN stop on
+  // the faces the level keeps for the puzzle's cells, frame 1 while it keeps none.
+  PropSettings& cellsOf(int frame, std::string childPrefix, int count, std::string puzzle);
+  // Picture link: in the scenes `from`, where the prop is a display twin (every such scene when
+  // `from` is empty), a tap on the child shows the scene where the prop works (with or without
+  // an item selected); the first whose flags hold, when the prop names several.
+  PropSettings& leadsTo(int frame, std::string child, std::string scene, std::set<std::string> from = {},
+                        std::vector<std::string> when = {});
   // Fixed picture: children prefix1..prefixN stop on the given frames, in child order.
   PropSettings& fixedPicture(int frame, std::string childPrefix, std::vector<int> frames);
   // Exit prop: the level ends from this frame.

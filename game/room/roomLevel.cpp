@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/host/levelHost.h"
+#include "game/puzzles/puzzle.h"
 #include "game/room/levelData.h"
 #include "game/room/roomHints.h"
 #include "runtime/display/stage.h"
@@ -115,7 +116,34 @@ void RoomLevel::problem(const std::string& what) const {
 
 RoomFlags RoomLevel::flags() const {
   const_cast<RoomLevel*>(this)->define();
-  return RoomFlags(schema_, state_, [this](const std::string& name, const char* what) { flagProblem(name, what); });
+  auto* self = const_cast<RoomLevel*>(this);
+  return RoomFlags(schema_, state_, [this](const std::string& name, const char* what) { flagProblem(name, what); },
+                   [self] { self->flagsChanged(); });
+}
+
+void RoomLevel::flagsChanged() {
+  if (armingDue_ || !hasStage() || !onStage()) return;
+  armingDue_ = true;
+  setTimeout(0, [this] {
+    armingDue_ = false;
+    noticeArming();
+  });
+}
+
+void RoomLevel::noticeArming() {
+  const Clip* panel = panelIsOpen() ? findChild(state_.panel) : nullptr;
+  std::vector<std::weak_ptr<Clip>> onView;
+  std::vector<Clip*> todo{this};
+  while (!todo.empty()) {
+    Clip* c = todo.back();
+    todo.pop_back();
+    if (dynamic_cast<PuzzleClip*>(c) && (!panel || panel->isAncestorOf(*c))) onView.push_back(c->weak_from_this());
+    for (const auto& k : c->children()) todo.push_back(k.get());
+  }
+  // One puzzle opening may take others off the display.
+  for (const auto& w : onView)
+    if (auto p = std::dynamic_pointer_cast<PuzzleClip>(w.lock()))
+      if (p->onStage()) p->armingChanged();
 }
 
 bool RoomLevel::flag(const std::string& name) const { return flags().flag(name); }
@@ -149,7 +177,6 @@ PuzzleState* RoomLevel::puzzleState(const std::string& className) {
 
 void RoomLevel::setPuzzleState(const std::string& className, PuzzleState s) { state_.puzzles[className] = std::move(s); }
 
-void RoomLevel::dropPuzzleState(const std::string& className) { state_.puzzles.erase(className); }
 
 // ---------------------------------------------------------------- scenes
 
@@ -298,6 +325,11 @@ RoomState RoomLevel::state() const {
 void RoomLevel::restore(const RoomState& saved) {
   define();
   prepareView();
+  // The scene on view was built from the state before. Saved on that same scene, the state
+  // needs it built afresh: the level steps off it onto a neighbouring frame first, whose
+  // set-up runs on the state before and is undone by what follows.
+  if (!saved.scene.empty() && saved.scene == frameLabel() && totalFrames() > 1)
+    gotoAndStop(currentFrame() < totalFrames() ? currentFrame() + 1 : currentFrame() - 1);
   // The scene first, so that what it builds sees the rest of the state as it restores itself;
   // its set-up pushes its own way back, which the saved stacks then replace.
   state_.flags = saved.flags;

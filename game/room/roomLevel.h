@@ -31,7 +31,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/host/levelHints.h"
+#include "game/host/resumableLevel.h"
 #include "game/puzzles/puzzleHost.h"
+#include "game/room/notYet.h"
 #include "game/room/roomRules.h"
 #include "game/room/roomState.h"
 #include "game/room/roomTable.h"
@@ -81,7 +83,7 @@ struct MultiPart {
 
 class RoomHints;
 
-class RoomLevel : public Clip, public PuzzleLevel, public LevelHints {
+class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel, public LevelHints {
  public:
   static constexpr int slotCount = RoomState::slotCount;
   static constexpr int pageSize = 5;
@@ -109,6 +111,15 @@ class RoomLevel : public Clip, public PuzzleLevel, public LevelHints {
   // scene: flags, strip, selection, the kept frames, the open panel, the scene and the ways
   // back, the clock.
   void restore(const RoomState& saved);
+  // ---- kept across runs of the program (game/room/roomResume.cpp): the state as JSON
+  nlohmann::ordered_json savedState() const override;
+  std::string faultOfSaved(const nlohmann::json& saved, const ArtLibrary& art) override;
+  void resumeFrom(const nlohmann::json& saved) override;
+  bool startedUp() const override;
+  bool stepRunning() const override;
+  void finishSteps() override;
+  bool ending() const override;
+
   // The runner's view of the shell's bgClip: null unless it is a level on the display.
   static nlohmann::ordered_json stateOf(const Clip* bgClip);
   // The hint it shows, as the runner reports it: null when none shows (game/room/roomHints.h).
@@ -133,7 +144,8 @@ class RoomLevel : public Clip, public PuzzleLevel, public LevelHints {
   LevelHost* levelHost() override { return host_; }
   PuzzleState* puzzleState(const std::string& className) override;
   void setPuzzleState(const std::string& className, PuzzleState state) override;
-  void dropPuzzleState(const std::string& className) override;
+  // 'Not yet' (game/room/notYet.h): the clip answers a touch the room cannot take yet.
+  void notYet(Clip& shown) override { notYet_.shake(shown); }
   // A named operation of the level: a use, an opener, a multi-part target, a release
   // (freefunK) or a one-off; `ev` is the touch that asked for it, null when code did.
   void runOperation(const std::string& name, PointerEvent* ev);
@@ -218,6 +230,11 @@ class RoomLevel : public Clip, public PuzzleLevel, public LevelHints {
     std::vector<int> pieces;  // by piece number; -1 where none
   };
 
+  // What is wrong with a state for this level and its art ("" when nothing): its scene and ways
+  // back among the level's scenes, its page, its panel, items in hand that were never taken,
+  // the counted item's count, its puzzles and the clips whose frames it keeps.
+  std::string faultOf(const RoomState& s, const ArtLibrary& art);
+
   // ---- set-up
   void define();
   void defineFromData();
@@ -226,6 +243,10 @@ class RoomLevel : public Clip, public PuzzleLevel, public LevelHints {
   void wireOperation(Clip& c, Input input, const std::string& name);
   void react(Clip& c, Input input, void (RoomLevel::*member)(PointerEvent&));
   RoomFlags flags() const;
+  // After a flag changed, at the next turn: the puzzles on view (those in the open panel, or
+  // all of them while none is open) see whether they are armed now.
+  void flagsChanged();
+  void noticeArming();
   bool engineFlag(int position) const { return flags().at(position) != 0; }
   void setEngineFlag(int position, bool value) { flags().setAt(position, value ? 1 : 0); }
 
@@ -278,6 +299,9 @@ class RoomLevel : public Clip, public PuzzleLevel, public LevelHints {
   void useFun(PointerEvent&);
   void use(Clip& target);
   bool ready(const UseRule& rule, Clip& target);
+  // The rule takes this item here, but a condition of its own does not hold yet.
+  bool gated(const UseRule& rule, Clip& target);
+  void sayNotYet(const UseRule& rule, Clip& target);
   void applyUse(const UseRule& rule, Clip& target);
   void useGroup(const UseGroup& group, PointerEvent* ev);
   UseRule withFollowUps(const UseSettings& use);
@@ -312,6 +336,8 @@ class RoomLevel : public Clip, public PuzzleLevel, public LevelHints {
   double nextDimmed_ = 0.5;  // how the next arrow dims, after the last strip change
   bool viewPrepared_ = false;
   bool defined_ = false;
+  bool armingDue_ = false;
+  NotYet notYet_;
   std::uint64_t entries_ = 0;
   std::unique_ptr<RoomHints> hints_;
 };

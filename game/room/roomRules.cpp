@@ -54,7 +54,10 @@ std::int32_t RoomFlags::at(int position) const {
 void RoomFlags::setAt(int position, std::int32_t value) {
   if (position < 0) return;
   if (static_cast<size_t>(position) >= state_.flags.size()) state_.flags.resize(static_cast<size_t>(position) + 1, 0);
-  state_.flags[static_cast<size_t>(position)] = value;
+  std::int32_t& at = state_.flags[static_cast<size_t>(position)];
+  if (at == value) return;
+  at = value;
+  if (changed_) changed_();
 }
 
 namespace roomRules {

@@ -17,8 +17,9 @@ namespace sb {
 class RoomFlags {
  public:
   using Problem = std::function<void(const std::string& name, const char* what)>;
-  RoomFlags(const RoomSchema& schema, RoomState& state, Problem problem = {})
-      : schema_(schema), state_(state), problem_(std::move(problem)) {}
+  // `changed` runs after any flag or number takes a new value.
+  RoomFlags(const RoomSchema& schema, RoomState& state, Problem problem = {}, std::function<void()> changed = {})
+      : schema_(schema), state_(state), problem_(std::move(problem)), changed_(std::move(changed)) {}
 
   bool flag(const std::string& name) const;
   void setFlag(const std::string& name, bool value = true);
@@ -35,6 +36,7 @@ class RoomFlags {
   const RoomSchema& schema_;
   RoomState& state_;
   Problem problem_;
+  std::function<void()> changed_;
 };
 
 namespace roomRules {

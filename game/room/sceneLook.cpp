@@ -218,7 +218,8 @@ void SceneLook::settle() {
         } else if (call.ms > 0 && !asTwin && call.call == PropCall::SetFlag) {
           for (const auto& f : call.flags) setFlag(f);
         } else if (call.ms > 0 && !asTwin && call.call == PropCall::ShowScene) {
-          landsIn_ = call.scene;
+          movesOn_ = true;  // the player sees the scene, then the level shows the other one
+          return;
         }
       }
       if (at(node).playing && at(node).frame == frame) {

@@ -50,13 +50,14 @@ class SceneLook : public ViewLook {
   const std::string& scene() const override { return scene_; }
   bool onStage(int node) const override { return map_.onStage(node); }
 
-  // The scene the entry ends in: this one, unless a prop shows another as it arrives.
+  // The scene the entry ends in: this one, unless a prop shows another at once as it arrives
+  // (one that does so a while later, once the scene was seen, moves on).
   const std::string& landsIn() const { return landsIn_.empty() ? scene_ : landsIn_; }
   // Flags the entry sets that the state did not hold.
   const std::set<std::string>& sets() const { return sets_; }
   bool blocked() const { return blocked_; }
   bool ends() const { return ends_; }  // an exit prop reaches its last frame
-  // Something the entry sets going leads on by itself later, where to this look cannot tell.
+  // What the entry sets going leads on to another scene by itself, a while later.
   bool movesOn() const { return movesOn_; }
 
   // The frames a prop would reach from a frame by its timed steps alone, the frame itself first.

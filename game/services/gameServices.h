@@ -1,7 +1,9 @@
 #pragma once
 // Every outside service the game calls, as the program hands them to it: the runtime's store,
-// sound, links, lifecycle and event log, and the game's adverts and rating prompt.
+// sound, links, lifecycle and event log, the document that keeps a level in progress, and the
+// game's adverts and rating prompt.
 #include "game/services/adverts.h"
+#include "runtime/services/document.h"
 #include "runtime/services/eventLog.h"
 #include "runtime/services/services.h"
 #include "runtime/display/clip.h"
@@ -19,6 +21,7 @@ struct Services {
   RatingPrompt& rating;
   Lifecycle& lifecycle;
   EventLog& events;
+  Document& resume;  // the level in progress, apart from the store
 };
 
 // The services as the program hands them to the shell's clips: the root is made with this

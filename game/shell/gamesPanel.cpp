@@ -17,9 +17,10 @@ void MoreGamesPanel::construct() {
     child("down_mc").hide();
     for (const char* arrow : {"up_mc", "down_mc"})
       child(arrow).tween(TweenSettings().to(500).toScale(1.2).repeating(-1, true, 200));
-    Clip& list = child("clip_mc");
-    child("up_mc").onPress("panelUp", [this, &list](PointerEvent&) {
-      double before = list.y();
+    // The arrows look the list up when they are pressed: the list of this arrival may be gone
+    // by then, and these handlers are not registered again when the panel comes back here.
+    child("up_mc").onPress("panelUp", [this](PointerEvent&) {
+      double before = child("clip_mc").y();
       if (before > -1000 && !movePanVar) {
         child("down_mc").show();
         scroll(-rowPitch);
@@ -29,8 +30,8 @@ void MoreGamesPanel::construct() {
         child("up_mc").hide();
       }
     });
-    child("down_mc").onPress("panelDown", [this, &list](PointerEvent&) {
-      double before = list.y();
+    child("down_mc").onPress("panelDown", [this](PointerEvent&) {
+      double before = child("clip_mc").y();
       if (before < 1030 && !movePanVar) {
         child("up_mc").show();
         scroll(rowPitch);
@@ -40,6 +41,7 @@ void MoreGamesPanel::construct() {
         child("up_mc").show();
       }
     });
+    Clip& list = child("clip_mc");
     for (int n = 1; n <= 17; ++n)
       list.child("link", n).onPress("panelLink", [this](PointerEvent& ev) {
         int k = ev.current->nameNumber("link");

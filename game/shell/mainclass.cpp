@@ -25,6 +25,8 @@ Mainclass::~Mainclass() {
   s.lifecycle.activated().unsubscribe("shellActivate");
   s.lifecycle.activated().unsubscribe("shellRateLaunch");
   s.lifecycle.deactivated().unsubscribe("shellDeactivate");
+  s.lifecycle.deactivated().unsubscribe("shellResumeNow");
+  s.lifecycle.closing().unsubscribe("shellResumeClosing");
   s.interstitials.shown().unsubscribe("shellAdShown");
   s.interstitials.hidden().unsubscribe("shellAdHidden");
 }
@@ -38,6 +40,12 @@ Services& Mainclass::services() const {
 void Mainclass::construct() {
   Services& s = services();
   loadStore();
+  // The level in progress is kept after each touch that changed it, and at once when the game
+  // goes to the back or closes.
+  s.lifecycle.deactivated().subscribe("shellResumeNow", [this] { resume_.writeNow(); });
+  s.lifecycle.closing().subscribe("shellResumeClosing", [this] { resume_.writeNow(); });
+  stage().stagePress.subscribe(*this, "shellResumePress", [this](PointerEvent&) { resume_.touched(); });
+  stage().stageRelease.subscribe(*this, "shellResumeRelease", [this](PointerEvent&) { resume_.touched(); });
   s.lifecycle.keepAwake();
   s.lifecycle.keyDown().subscribe("shellBack", [this](const std::string& key) { return key == "back" && backKey(); });
   // On the stage: the stage fills the screen exactly, full screen, and stays awake.
@@ -56,6 +64,7 @@ void Mainclass::construct() {
 
 void Mainclass::titleScreen() {
   stop();
+  resume_.load();
   child("stopPanel").hide();
   mainAdCallFun();
   child("play_btn").onPress(this, &Mainclass::playFun);
@@ -74,15 +83,17 @@ void Mainclass::openGamesPanel() { child("gamesPanel_mc").tween(TweenSettings().
 
 // ---------------------------------------------------------------- level select
 
+Clip& Mainclass::levelStrip() { return child("coml").child("comlevel"); }
+
 void Mainclass::placeStrip(int page) {
-  Clip& strip = child("coml").child("comlevel");
+  Clip& strip = levelStrip();
   strip.killTweens();
   strip.setPosition(pageX[page], stripY);
   child("nextlevel").setVisible(page != 1);
   child("prevlevel").setVisible(page != 3);
 }
 
-void Mainclass::slideStrip(double x) { child("coml").child("comlevel").tween(TweenSettings().to(1000).toX(x).toY(stripY)); }
+void Mainclass::slideStrip(double x) { levelStrip().tween(TweenSettings().to(1000).toX(x).toY(stripY)); }
 
 void Mainclass::levelSelectScreen() {
   stop();
@@ -95,31 +106,35 @@ void Mainclass::levelSelectScreen() {
   } else if (selectCnt == 5 || selectCnt == 6) {
     placeStrip(3);
   }
-  Clip& strip = child("coml").child("comlevel");
+  // The arrows look the strip up when they are pressed: the strip they would hold on to now
+  // may be gone by then (the art can take it away and make a fresh one).
   // Toward the first levels.
-  child("nextlevel").onPress("shellNext", [this, &strip](PointerEvent&) {
-    if (strip.x() == pageX[2]) {
+  child("nextlevel").onPress("shellNext", [this](PointerEvent&) {
+    const double x = levelStrip().x();
+    if (x == pageX[2]) {
       child("nextlevel").hide();
       child("prevlevel").show();
       slideStrip(pageX[1]);
-    } else if (strip.x() == pageX[3]) {
+    } else if (x == pageX[3]) {
       child("nextlevel").show();
       child("prevlevel").show();
       slideStrip(pageX[2]);
     }
   });
   // Toward the later levels.
-  child("prevlevel").onPress("shellPrev", [this, &strip](PointerEvent&) {
-    if (strip.x() == pageX[1]) {
+  child("prevlevel").onPress("shellPrev", [this](PointerEvent&) {
+    const double x = levelStrip().x();
+    if (x == pageX[1]) {
       child("nextlevel").show();
       child("prevlevel").show();
       slideStrip(pageX[2]);
-    } else if (strip.x() == pageX[2]) {
+    } else if (x == pageX[2]) {
       child("prevlevel").hide();
       child("nextlevel").show();
       slideStrip(pageX[3]);
     }
   });
+  Clip& strip = levelStrip();
   // The counter was range-checked when it was read, so this loop is short. A level the game
   // does not hold yet stays locked, whatever the counter says.
   for (int n = 1; n <= selectCnt && n <= slots; ++n) {
@@ -129,6 +144,8 @@ void Mainclass::levelSelectScreen() {
     button->gotoAndStop(2);
     button->onPress(this, &Mainclass::levelFun);
     showFinished(*button, n);
+    // The level left in progress carries the resume mark.
+    if (Clip* mark = button->findChild("resume_mc")) mark->setVisible(resume_.waitingLevel() == n);
   }
 }
 
@@ -153,6 +170,7 @@ void Mainclass::levelFun(PointerEvent& ev) {
   hfj1 = n == 1 || n == 2;
   hfj2 = n == 3 || n == 4;
   hfj3 = n >= 5;
+  resume_.entering(n);
   gotoAndStop("addlevel");
 }
 
@@ -187,6 +205,7 @@ void Mainclass::levelHostScreen() {
     }
     bgClip->setPosition(0, 0);
     child("cont_mc").addChild(bgClip);
+    resume_.levelMade();
   });
 }
 
@@ -218,6 +237,7 @@ void Mainclass::closeOpFun(PointerEvent&) {
 
 void Mainclass::menuFun(PointerEvent&) {
   if (exitDialogUp_) return;
+  resume_.levelOver();
   child("stopPanel").hide();
   services().sound.stopAll();
   gotoAndStop("playPage");
@@ -225,6 +245,7 @@ void Mainclass::menuFun(PointerEvent&) {
 
 void Mainclass::levelSelectFun(PointerEvent&) {
   if (exitDialogUp_) return;
+  resume_.levelOver();
   child("stopPanel").hide();
   gotoAndStop("levelpage");
 }
@@ -306,10 +327,12 @@ bool Mainclass::backKey() {
     services().sound.stopAll();
     services().lifecycle.exit();
   });
-  dialog.child("no_btn").onPress("shellNo", [this, &dialog](PointerEvent&) {
-    dialog.tween(TweenSettings().to(700).toAlpha(0).then([this, &dialog] {
-      dialog.hide();
-      dialog.setY(offStageY);
+  // The dialog is looked up when its button is pressed and when its fade ends, never held.
+  dialog.child("no_btn").onPress("shellNo", [this](PointerEvent&) {
+    child("gamesClose_mc").tween(TweenSettings().to(700).toAlpha(0).then([this] {
+      Clip& closed = child("gamesClose_mc");
+      closed.hide();
+      closed.setY(offStageY);
       exitDialogUp_ = false;
       child("stopPanel").setVisible(veiledBeforeDialog_);
     }));

@@ -1,7 +1,8 @@
 #pragma once
 // The outermost clip of the game: its frames are the screens (loading, title, level select,
 // level host, escape screen, score page). It keeps the level clocks, scores and saved
-// progress, asks for adverts and the rating prompt, and answers the back key.
+// progress and the record of a level in progress (resumeKeeper.h), asks for adverts and the
+// rating prompt, and answers the back key.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "runtime/display/clip.h"
 #include "game/host/levelHints.h"
 #include "game/host/levelHost.h"
+#include "game/shell/resumeKeeper.h"
 #include "game/shell/settings.h"
 
 namespace sb {
@@ -95,6 +97,9 @@ class Mainclass : public Clip, public LevelHost {
 
   nlohmann::ordered_json stateJson() const;
 
+  // The record of a level in progress.
+  const ResumeKeeper& resumeKeeper() const { return resume_; }
+
  private:
   void loadStore();
   std::optional<double> stored(const std::string& key) const;
@@ -104,6 +109,8 @@ class Mainclass : public Clip, public LevelHost {
   void escapeScreen();
   void scorePage();
   void advertStateOnTitle();
+  // The level select's strip of level buttons, as the art shows it now.
+  Clip& levelStrip();
   void placeStrip(int page);
   void showFinished(Clip& button, int n);
   void slideStrip(double x);
@@ -121,6 +128,7 @@ class Mainclass : public Clip, public LevelHost {
   bool levelExists(int n) const;
 
   const ShellSettings& settings_;
+  ResumeKeeper resume_{*this};
   int hostVisits_ = 0;
   bool exitDialogUp_ = false;
   bool veiledBeforeDialog_ = false;

@@ -78,6 +78,7 @@ void Mainclass::scoreFunc(int n) {
 void Mainclass::finishLevel(int n, bool save) {
   scoreFunc(n);
   if (save) incFunc();
+  resume_.levelOver();  // saved (or not) as every end is: nothing of the level is left to resume
 }
 
 void Mainclass::incFunc() {

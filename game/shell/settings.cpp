@@ -7,11 +7,10 @@
 #include "game/shell/settings.h"
 
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "runtime/services/quote.h"
+#include "runtime/services/regularFile.h"
 #include "game/services/gameServices.h"
 
 namespace sb {
@@ -123,15 +122,12 @@ ShellSettings parseSettings(const std::string& text, const std::string& fileName
 }
 
 ShellSettings loadSettings(const std::string& path) {
+  FileBytes file = readRegularFile(path, settingsFileBytes);
+  if (!file.read()) throw SettingsError(file.message(path));
   // A plain path is named as it is; one with line breaks or the like, or a very long one, as
   // a quote, so that the message stays one short line.
   const std::string quoted = quoteInput(path);
-  const std::string named = quoted == "'" + path + "'" ? path : quoted;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SettingsError(named + ": cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseSettings(ss.str(), named);
+  return parseSettings(file.bytes, quoted == "'" + path + "'" ? path : quoted);
 }
 
 }  // namespace sb

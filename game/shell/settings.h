@@ -2,6 +2,7 @@
 // Build settings of the shell: advert identifiers and web addresses, read from settings.json
 // and checked for their form at start-up.
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,11 @@ class SettingsError : public std::runtime_error {
 // The fixed start of every advert unit identifier of the first service.
 inline constexpr const char* advertUnitPrefix = "ca-app-pub-";
 
+// The most a settings file may hold: the game's own is about a kilobyte.
+inline constexpr std::size_t settingsFileBytes = 256u << 10;
+
+// Reads a regular file of at most settingsFileBytes; anything else (a folder, a pipe, a
+// device, a larger file) is refused with a SettingsError naming the file and why.
 ShellSettings loadSettings(const std::string& path);
 ShellSettings parseSettings(const std::string& text, const std::string& fileName);
 bool isAdvertUnit(const std::string& unit);

@@ -8,27 +8,11 @@
 #include <string>
 
 #include "runtime/art/artLibrary.h"
+#include "runtime/art/artRanges.h"
 
 namespace sb {
 
 using Json = nlohmann::json;
-
-// The values a number field may take, both ends included.
-struct Range {
-  double lo, hi;
-};
-
-namespace artRanges {
-constexpr Range coordinate{-artLimits::coordinate, artLimits::coordinate};
-constexpr Range size{0, artLimits::size};
-constexpr Range unit{0, 1};
-constexpr Range strokeWidth{0, artLimits::strokeWidth};
-constexpr Range scale{-artLimits::scale, artLimits::scale};
-constexpr Range rotation{-artLimits::rotation, artLimits::rotation};
-}  // namespace artRanges
-
-// "1e+308", "0.25": a number as a message shows it.
-std::string showNumber(double v);
 
 class ArtFields {
  public:

@@ -53,12 +53,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <unordered_map>
 
 #include "runtime/art/artReading.h"
+#include "runtime/services/regularFile.h"
 
 namespace sb {
 
@@ -169,28 +168,36 @@ void ArtLibrary::add(std::shared_ptr<Symbol> symbol) {
   symbols_[symbol->name] = std::move(symbol);
 }
 
-void ArtLibrary::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ArtError(path, "-", "cannot be read");
-  std::error_code ec;
-  auto bytes = std::filesystem::file_size(path, ec);
-  if (!ec && bytes > artLimits::fileBytes)
-    throw ArtError(path, "-", "the file holds " + std::to_string(bytes) + " bytes, more than the " +
-                                  std::to_string(artLimits::fileBytes) + " an art file may");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  loadText(ss.str(), path);
+std::string ArtLibrary::readFile(const std::string& path) {
+  FileBytes file = readRegularFile(path, artLimits::fileBytes);
+  if (file.status == RegularFile::Status::TooLarge)
+    throw ArtError(path, "-", "the file holds " + (file.size > 0 ? std::to_string(file.size) : "more than " + std::to_string(artLimits::fileBytes)) +
+                                  " bytes, more than the " + std::to_string(artLimits::fileBytes) + " an art file may");
+  if (!file.read()) throw ArtError(path, "-", file.why);
+  return std::move(file.bytes);
 }
+
+void ArtLibrary::loadFile(const std::string& path) { loadText(readFile(path), path); }
 
 std::vector<std::string> ArtLibrary::artFilesIn(const std::string& dir) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw ArtError(dir, "-", "no such art folder");
   std::vector<std::string> files;
-  for (const auto& e : fs::directory_iterator(dir, ec)) {
-    std::string name = e.path().filename().string();
-    if (e.is_regular_file() && name.size() > 9 && name.ends_with(".art.json")) files.push_back(e.path().string());
+  // Every entry is looked at without throwing: what is not named as art (a link in a circle, a
+  // file or folder of another name) is none of the art's business. An entry named as art that
+  // is not a folder is kept, even when it is no regular file, so that reading it names what is
+  // wrong with it.
+  fs::directory_iterator it(dir, ec), end;
+  if (ec) throw ArtError(dir, "-", "the art folder cannot be read (" + ec.message() + ")");
+  for (; it != end; it.increment(ec)) {
+    if (ec) throw ArtError(dir, "-", "the art folder cannot be read (" + ec.message() + ")");
+    std::string name = it->path().filename().string();
+    if (name.size() <= 9 || !name.ends_with(".art.json")) continue;
+    std::error_code kind;
+    if (!it->is_directory(kind)) files.push_back(it->path().string());
   }
+  if (ec) throw ArtError(dir, "-", "the art folder cannot be read (" + ec.message() + ")");
   std::sort(files.begin(), files.end());
   if (files.empty()) throw ArtError(dir, "-", "holds no *.art.json file");
   return files;

@@ -169,11 +169,14 @@ class ArtLibrary {
  public:
   // Loads every "*.art.json" file of a folder, in name order. Throws ArtError.
   static ArtLibrary loadFolder(const std::string& dir);
-  // The paths of a folder's "*.art.json" files, in name order. Throws ArtError when the folder
-  // is missing or holds none.
+  // The paths of a folder's "*.art.json" files, in name order, whatever else the folder holds.
+  // Throws ArtError when the folder is missing, cannot be read or holds none.
   static std::vector<std::string> artFilesIn(const std::string& dir);
   // Adds one file's symbols. Throws ArtError; call validate() once all files are in.
   void loadFile(const std::string& path);
+  // The text of an art file: a regular file of at most artLimits::fileBytes. Throws ArtError
+  // naming anything else (a pipe, a device, a link in a circle, a larger file).
+  static std::string readFile(const std::string& path);
   void loadText(const std::string& text, const std::string& fileName);
   // Adds a symbol read by other means (a cache of parsed art files). Throws ArtError when the
   // name is taken; call validate() once all are in.
@@ -188,6 +191,11 @@ class ArtLibrary {
  private:
   std::map<std::string, std::shared_ptr<Symbol>> symbols_;
 };
+
+// Groups a symbol's frames into runs that show the same shapes, and the runs into groups of
+// equal shape sets (shapeRuns and shapeGroups, from the shapes' frame spans). Throws ArtError
+// when the runs show more than artLimits::shownShapes shapes in all.
+void groupShapes(Symbol& symbol);
 
 // SVG path data ("M 0 0 L 10 0 C ... Z") into outline steps. Throws std::invalid_argument.
 std::vector<PathOp> parseSvgPath(const std::string& d);

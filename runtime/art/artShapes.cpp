@@ -45,7 +45,7 @@ void readText(const ArtFields& f, const Json& j, Shape& s, const std::string& wh
   s.kind = Shape::Text;
   s.textPos = {f.required(j, "x", coordinate, where), f.required(j, "y", coordinate, where)};
   s.textStyle.text = f.text(j, "text", "", where);
-  s.textStyle.size = f.number(j, "size", 24, {0, artLimits::textSize}, where);
+  s.textStyle.size = f.number(j, "size", 24, textSize, where);
   if (!(s.textStyle.size > 0)) f.fail(where + ": 'size' must be above 0");
   s.textStyle.width = f.number(j, "width", 0, size, where);
   s.textStyle.bold = f.boolean(j, "bold", false, where);

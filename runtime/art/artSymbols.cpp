@@ -76,53 +76,6 @@ void readStops(const ArtFields& f, Symbol& sym, const Json& stops) {
   sym.stopFrames.erase(std::unique(sym.stopFrames.begin(), sym.stopFrames.end()), sym.stopFrames.end());
 }
 
-// Frames into runs that show the same shapes, and runs into groups of equal shape sets. The
-// work is one sweep over the shapes' span ends plus the shapes the runs show, which the limit
-// on shown shapes bounds.
-void groupShapes(const ArtFields& f, Symbol& sym) {
-  bool everywhere = std::all_of(sym.shapes.begin(), sym.shapes.end(), [&](const Shape& s) {
-    return s.frames.from == 1 && s.frames.to == sym.frameCount;
-  });
-  if (everywhere) {  // most symbols: one group of every shape
-    std::vector<const Shape*> group;
-    group.reserve(sym.shapes.size());
-    for (const auto& s : sym.shapes) group.push_back(&s);
-    sym.shapeGroups.push_back(std::move(group));
-    sym.shapeRuns.push_back({1, 0});
-    return;
-  }
-  std::vector<std::pair<int, size_t>> starts, ends;  // (frame, shape)
-  for (size_t i = 0; i < sym.shapes.size(); ++i) {
-    starts.push_back({sym.shapes[i].frames.from, i});
-    if (sym.shapes[i].frames.to < sym.frameCount) ends.push_back({sym.shapes[i].frames.to + 1, i});
-  }
-  std::sort(starts.begin(), starts.end());
-  std::sort(ends.begin(), ends.end());
-  std::set<size_t> shown;
-  std::map<std::vector<size_t>, int> groupIds;
-  size_t nextStart = 0, nextEnd = 0, total = 0;
-  for (int frame = 1; frame <= sym.frameCount;) {
-    while (nextEnd < ends.size() && ends[nextEnd].first == frame) shown.erase(ends[nextEnd++].second);
-    while (nextStart < starts.size() && starts[nextStart].first == frame) shown.insert(starts[nextStart++].second);
-    total += shown.size();
-    if (total > artLimits::shownShapes)
-      f.fail("its frames show more than " + std::to_string(artLimits::shownShapes) +
-             " shapes in all (counting each run of frames that show the same shapes once)");
-    auto [it, fresh] = groupIds.emplace(std::vector<size_t>(shown.begin(), shown.end()),
-                                        static_cast<int>(sym.shapeGroups.size()));
-    if (fresh) {
-      std::vector<const Shape*> group;
-      for (size_t i : it->first) group.push_back(&sym.shapes[i]);
-      sym.shapeGroups.push_back(std::move(group));
-    }
-    if (sym.shapeRuns.empty() || sym.shapeRuns.back().group != it->second) sym.shapeRuns.push_back({frame, it->second});
-    int next = INT_MAX;
-    if (nextStart < starts.size()) next = starts[nextStart].first;
-    if (nextEnd < ends.size()) next = std::min(next, ends[nextEnd].first);
-    frame = next;
-  }
-}
-
 }  // namespace
 
 void readSymbol(Symbol& sym, const Json& j) {
@@ -160,7 +113,55 @@ void readSymbol(Symbol& sym, const Json& j) {
       sym.placements.push_back(readPlacement(f, c, sym.frameCount, where));
     }
   }
-  groupShapes(f, sym);
+  groupShapes(sym);
+}
+
+// One sweep over the shapes' span ends plus the shapes the runs show, which the limit on shown
+// shapes bounds.
+void groupShapes(Symbol& sym) {
+  sym.shapeRuns.clear();
+  sym.shapeGroups.clear();
+  bool everywhere = std::all_of(sym.shapes.begin(), sym.shapes.end(), [&](const Shape& s) {
+    return s.frames.from == 1 && s.frames.to == sym.frameCount;
+  });
+  if (everywhere) {  // most symbols: one group of every shape
+    std::vector<const Shape*> group;
+    group.reserve(sym.shapes.size());
+    for (const auto& s : sym.shapes) group.push_back(&s);
+    sym.shapeGroups.push_back(std::move(group));
+    sym.shapeRuns.push_back({1, 0});
+    return;
+  }
+  std::vector<std::pair<int, size_t>> starts, ends;  // (frame, shape)
+  for (size_t i = 0; i < sym.shapes.size(); ++i) {
+    starts.push_back({sym.shapes[i].frames.from, i});
+    if (sym.shapes[i].frames.to < sym.frameCount) ends.push_back({sym.shapes[i].frames.to + 1, i});
+  }
+  std::sort(starts.begin(), starts.end());
+  std::sort(ends.begin(), ends.end());
+  std::set<size_t> shown;
+  std::map<std::vector<size_t>, int> groupIds;
+  size_t nextStart = 0, nextEnd = 0, total = 0;
+  for (int frame = 1; frame <= sym.frameCount;) {
+    while (nextEnd < ends.size() && ends[nextEnd].first == frame) shown.erase(ends[nextEnd++].second);
+    while (nextStart < starts.size() && starts[nextStart].first == frame) shown.insert(starts[nextStart++].second);
+    total += shown.size();
+    if (total > artLimits::shownShapes)
+      throw ArtError(sym.file, sym.name, "its frames show more than " + std::to_string(artLimits::shownShapes) +
+                                             " shapes in all (counting each run of frames that show the same shapes once)");
+    auto [it, fresh] = groupIds.emplace(std::vector<size_t>(shown.begin(), shown.end()),
+                                        static_cast<int>(sym.shapeGroups.size()));
+    if (fresh) {
+      std::vector<const Shape*> group;
+      for (size_t i : it->first) group.push_back(&sym.shapes[i]);
+      sym.shapeGroups.push_back(std::move(group));
+    }
+    if (sym.shapeRuns.empty() || sym.shapeRuns.back().group != it->second) sym.shapeRuns.push_back({frame, it->second});
+    int next = INT_MAX;
+    if (nextStart < starts.size()) next = starts[nextStart].first;
+    if (nextEnd < ends.size()) next = std::min(next, ends[nextEnd].first);
+    frame = next;
+  }
 }
 
 }  // namespace sb

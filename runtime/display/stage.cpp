@@ -131,15 +131,6 @@ std::vector<int> Stage::activeTimers() const {
   return ids;
 }
 
-bool Stage::delaysPendingWithin(const Clip& subtree) const {
-  for (const auto& t : timers_) {
-    if (t.period != 0 || !t.owned) continue;
-    auto owner = t.owner.lock();
-    if (owner && owner->displayEpoch() == t.epoch && owner->onStage() && subtree.isAncestorOf(*owner)) return true;
-  }
-  return false;
-}
-
 // Runs the earliest timer due no later than `until`; false when none is.
 bool Stage::runNextTimerDue(std::int64_t until) {
   auto best = timers_.end();
@@ -148,22 +139,46 @@ bool Stage::runNextTimerDue(std::int64_t until) {
       best = it;
   if (best == timers_.end()) return false;
   now_ = std::max(now_, best->due);
+  runTimer(best);
+  return true;
+}
+
+void Stage::runTimer(std::vector<Timer>::iterator it) {
   std::shared_ptr<Clip> owner;
-  if (best->owned) {
-    owner = best->owner.lock();
-    if (!owner || !owner->onStage() || owner->displayEpoch() != best->epoch) {
-      timers_.erase(best);  // its clip left the display: its code never runs again
-      return true;
+  if (it->owned) {
+    owner = it->owner.lock();
+    if (!owner || !owner->onStage() || owner->displayEpoch() != it->epoch) {
+      timers_.erase(it);  // its clip left the display: its code never runs again
+      return;
     }
   }
-  auto fn = best->fn;
-  if (best->period > 0) {
-    ++best->count;
-    best->due = static_cast<std::int64_t>(best->start) + (best->count + 1) * best->period;
+  auto fn = it->fn;
+  if (it->period > 0) {
+    ++it->count;
+    it->due = static_cast<std::int64_t>(it->start) + (it->count + 1) * it->period;
   } else {
-    timers_.erase(best);
+    timers_.erase(it);
   }
   (*fn)();
+}
+
+bool Stage::delayWithin(const Timer& t, const Clip& holder) const {
+  if (t.period > 0 || !t.owned) return false;
+  auto owner = t.owner.lock();
+  return owner && owner->onStage() && owner->displayEpoch() == t.epoch && holder.isAncestorOf(*owner);
+}
+
+bool Stage::delaysPendingWithin(const Clip& holder) const {
+  return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return delayWithin(t, holder); });
+}
+
+bool Stage::runNextDelayWithin(const Clip& holder) {
+  auto best = timers_.end();
+  for (auto it = timers_.begin(); it != timers_.end(); ++it)
+    if (delayWithin(*it, holder) && (best == timers_.end() || it->due < best->due || (it->due == best->due && it->seq < best->seq)))
+      best = it;
+  if (best == timers_.end()) return false;
+  runTimer(best);
   return true;
 }
 

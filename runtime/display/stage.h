@@ -103,9 +103,11 @@ class Stage {
   void cancelTimer(int id);
   bool timerActive(int id) const;
   std::vector<int> activeTimers() const;
-  // Whether a one-shot delay is still to come for a clip within the subtree (something there
-  // is under way); repeating timers do not count.
-  bool delaysPendingWithin(const Clip& subtree) const;
+  // The one-shot delays set by clips within `holder` (it and everything below it) that have
+  // not run yet: whether there are any, and the one due first run at once, ahead of its time
+  // (false when there is none). Repeating timers are left out.
+  bool delaysPendingWithin(const Clip& holder) const;
+  bool runNextDelayWithin(const Clip& holder);
   Signal<> tick;  // stage-wide frame tick (enter frame)
 
   void addTween(Clip& target, TweenSettings motion);
@@ -164,6 +166,10 @@ class Stage {
     std::uint64_t seq;
   };
   bool runNextTimerDue(std::int64_t until);
+  // Whether a one-shot delay's clip is within `holder` and would still run it.
+  bool delayWithin(const Timer& t, const Clip& holder) const;
+  // Runs one timer at its turn (repeats are rescheduled), unless its clip left the display.
+  void runTimer(std::vector<Timer>::iterator it);
   void runTick();
   void updateTweens(bool fireCompletions);
   std::int64_t nextTweenEnd() const;

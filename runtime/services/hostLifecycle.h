@@ -29,6 +29,8 @@ class HostLifecycle : public Lifecycle {
   void deactivate() { deactivated_.emit(); }
   // True when a callback handled the key.
   bool pressKey(const std::string& key) { return keyDown_.emit(key); }
+  // The host is about to end the app.
+  void close() { closing_.emit(); }
 
  private:
   bool exitRequested_ = false;

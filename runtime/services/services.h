@@ -50,11 +50,15 @@ class Lifecycle {
   // A hardware key, such as "back". A callback returns true when it handled the key, which
   // suppresses the key's default action (for "back", leaving the app).
   Listeners<bool(const std::string&)>& keyDown() { return keyDown_; }
+  // The app is about to end (its window closed, its page unloaded, its input over): what must
+  // outlive it is written now.
+  Listeners<void()>& closing() { return closing_; }
 
  protected:
   Listeners<void()> activated_;
   Listeners<void()> deactivated_;
   Listeners<bool(const std::string&)> keyDown_;
+  Listeners<void()> closing_;
 };
 
 }  // namespace sb

@@ -1,107 +1,17 @@
 #include "runtime/services/store.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <ctime>
-#include <filesystem>
-#include <random>
 #include <sstream>
 
 #include "runtime/services/eventLog.h"
 #include "runtime/services/quote.h"
+#include "runtime/services/regularFile.h"
+#include "runtime/services/savedFiles.h"
 #include "runtime/services/storeReader.h"
 
 namespace sb {
 
 namespace {
-
-// What follows PATH in the name of a save's temporary file: PATH.tmp-<pid>-<suffix>.
-constexpr std::string_view tempMark = ".tmp-";
-constexpr std::size_t tempSuffixSize = 6;
-constexpr std::string_view tempSuffixLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-
-std::string errnoText(int err) { return std::strerror(err); }
-
-std::string folderOf(const std::string& path) {
-  auto parent = std::filesystem::path(path).parent_path();
-  return parent.empty() ? std::string(".") : parent.string();
-}
-
-// "a directory", "a named pipe", ... for a message.
-std::string kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
-// Makes a rename or link in the folder durable. Returns false with errno set on failure.
-bool syncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  int err = errno;
-  ::close(fd);
-  errno = err;
-  return ok;
-}
-
-// Reads at most `limit` + 1 bytes from fd (one more tells that there is more); false with
-// errno set when reading fails.
-bool readUpTo(int fd, std::size_t limit, std::string& bytes) {
-  char buffer[8192];
-  while (bytes.size() <= limit) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool writeAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-std::string tempSuffix() {
-  std::random_device random;
-  std::uniform_int_distribution<std::size_t> pick(0, tempSuffixLetters.size() - 1);
-  std::string suffix;
-  for (std::size_t i = 0; i < tempSuffixSize; ++i) suffix += tempSuffixLetters[pick(random)];
-  return suffix;
-}
-
-// Whether `name` is `base` followed by "<digits>-<suffix>", the pattern of write()'s files.
-bool isTempName(std::string_view name, std::string_view base) {
-  if (name.substr(0, base.size()) != base) return false;
-  name.remove_prefix(base.size());
-  std::size_t digits = 0;
-  while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
-  if (digits == 0 || digits > 10 || digits >= name.size() || name[digits] != '-') return false;
-  name.remove_prefix(digits + 1);
-  if (name.size() != tempSuffixSize) return false;
-  for (char c : name)
-    if (tempSuffixLetters.find(c) == std::string_view::npos) return false;
-  return true;
-}
 
 nlohmann::json toObject(const std::map<std::string, double>& values) {
   nlohmann::json out = nlohmann::json::object();
@@ -170,57 +80,28 @@ void FileStore::startEmpty(const std::string& reason, const std::string* bytes) 
 void FileStore::load() {
   // Only a regular file is opened: opening a named pipe waits for a writer, a device may
   // never end (/dev/zero) or act on being opened, and neither may be moved or replaced.
-  struct stat info {};
-  if (::stat(path_.c_str(), &info) != 0) {
-    if (errno == ENOENT) {
+  FileBytes file = readRegularFile(path_, maxFileBytes);
+  switch (file.status) {
+    case RegularFile::Status::Open: break;
+    case RegularFile::Status::Missing:
       removeStaleTemps();
       return;  // no file yet: an empty store
-    }
-    startEmpty("could not be read (" + errnoText(errno) + ")", nullptr);
-    return;
-  }
-  auto refuseKind = [this](mode_t mode) {
-    refuseWrites("it is " + kindOf(mode) + ", not a regular file; progress is kept in memory only");
-    report(named() + " could not be read: it is " + kindOf(mode) +
-           ", not a regular file; progress is kept in memory only and the file is left alone");
-  };
-  if (!S_ISREG(info.st_mode)) {
-    refuseKind(info.st_mode);
-    return;
+    case RegularFile::Status::NotRegular:
+      refuseWrites("it " + file.why + "; progress is kept in memory only");
+      report(named() + " could not be read: it " + file.why + "; progress is kept in memory only and the file is left alone");
+      return;
+    case RegularFile::Status::TooLarge:
+      removeStaleTemps();
+      startEmpty("is " + (file.size > 0 ? std::to_string(file.size) : "more than " + std::to_string(maxFileBytes)) +
+                     " bytes, larger than a store file may be (" + std::to_string(maxFileBytes) + " bytes)",
+                 nullptr);
+      return;
+    case RegularFile::Status::Unreadable:
+      startEmpty(file.why, nullptr);
+      return;
   }
   removeStaleTemps();
-
-  int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    startEmpty("could not be read (" + errnoText(errno) + ")", nullptr);
-    return;
-  }
-  // The path may have been replaced since it was looked at.
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    refuseKind(info.st_mode);
-    return;
-  }
-  auto tooLarge = [](std::string size) {
-    return "is " + size + " bytes, larger than a store file may be (" + std::to_string(maxFileBytes) + " bytes)";
-  };
-  if (static_cast<std::size_t>(info.st_size) > maxFileBytes) {
-    ::close(fd);
-    startEmpty(tooLarge(std::to_string(info.st_size)), nullptr);
-    return;
-  }
-  std::string bytes;
-  bool readOk = readUpTo(fd, maxFileBytes, bytes);
-  int err = errno;
-  ::close(fd);
-  if (!readOk) {
-    startEmpty("could not be read (" + errnoText(err) + ")", nullptr);
-    return;
-  }
-  if (bytes.size() > maxFileBytes) {  // it grew while we read it
-    startEmpty(tooLarge("more than " + std::to_string(maxFileBytes)), nullptr);
-    return;
-  }
+  const std::string& bytes = file.bytes;
 
   StoreReading reading = readStoreText(bytes, keys_);
   if (!reading.damage.empty()) {
@@ -247,118 +128,16 @@ void FileStore::load() {
   report(named() + ": loaded the other keys; " + kept);
 }
 
-void FileStore::removeStaleTemps() const {
-  // Older builds always wrote PATH.tmp; this build never does, so one there is a leftover.
-  const std::string legacy = path_ + ".tmp";
-  struct stat info {};
-  if (::lstat(legacy.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(legacy.c_str());
-
-  DIR* folder = ::opendir(folderOf(path_).c_str());
-  if (!folder) return;
-  const std::string base = std::filesystem::path(path_).filename().string() + std::string(tempMark);
-  const std::time_t now = std::time(nullptr);
-  while (const dirent* entry = ::readdir(folder)) {
-    if (!isTempName(entry->d_name, base)) continue;
-    if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (now - info.st_mtime < staleTempSeconds) continue;  // perhaps another program's save in progress
-    ::unlinkat(::dirfd(folder), entry->d_name, 0);
-  }
-  ::closedir(folder);
-}
+void FileStore::removeStaleTemps() const { removeStaleTempFiles(path_, staleTempSeconds); }
 
 std::optional<std::string> FileStore::setAside(const std::string* bytes, bool keepOriginal, std::string& why) {
-  struct stat original {};
-  const bool haveOriginal = ::lstat(path_.c_str(), &original) == 0;
-  constexpr int maxTries = 100000;
-  for (int n = 1; n <= maxTries; ++n) {
-    std::string aside = path_ + ".damaged-" + std::to_string(n);
-    // A hard link gives the file a second name without copying and fails on an existing
-    // name, so an earlier aside copy is never overwritten.
-    if (::link(path_.c_str(), aside.c_str()) == 0) {
-      if (!keepOriginal && ::unlink(path_.c_str()) != 0) {
-        why = "could not remove the original: " + errnoText(errno);
-        ::unlink(aside.c_str());
-        return std::nullopt;
-      }
-      syncFolder(folderOf(path_));
-      return aside;
-    }
-    if (errno == EEXIST) {
-      // This very file may be there already, kept by an earlier open that no save followed.
-      struct stat there {};
-      if (haveOriginal && ::lstat(aside.c_str(), &there) == 0 && there.st_dev == original.st_dev &&
-          there.st_ino == original.st_ino) {
-        if (!keepOriginal && ::unlink(path_.c_str()) != 0) {
-          why = "could not remove the original: " + errnoText(errno);
-          return std::nullopt;
-        }
-        return aside;
-      }
-      continue;
-    }
-    // Some file systems have no hard links; write a copy of the bytes instead.
-    if (!bytes) {
-      why = errnoText(errno);
-      return std::nullopt;
-    }
-    int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      why = errnoText(errno);
-      return std::nullopt;
-    }
-    bool ok = writeAll(fd, *bytes) && ::fsync(fd) == 0;
-    int err = errno;
-    ::close(fd);
-    if (!ok) {
-      ::unlink(aside.c_str());
-      why = errnoText(err);
-      return std::nullopt;
-    }
-    if (!keepOriginal && ::unlink(path_.c_str()) != 0) {
-      why = "could not remove the original: " + errnoText(errno);
-      ::unlink(aside.c_str());
-      return std::nullopt;
-    }
-    syncFolder(folderOf(path_));
-    return aside;
-  }
-  why = "no free name up to .damaged-" + std::to_string(maxTries);
-  return std::nullopt;
+  return setFileAside(path_, bytes, keepOriginal, why);
 }
 
 bool FileStore::write(const std::string& text, std::string& why) {
-  // A name no other save uses: another program saving to the same store has its own.
-  std::string tmp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = path_ + std::string(tempMark) + std::to_string(::getpid()) + "-" + tempSuffix();
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) {
-    why = "could not create " + quoteInput(tmp) + ": " + errnoText(errno);
-    return false;
-  }
-  if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-    why = "could not write " + quoteInput(tmp) + ": " + errnoText(errno);
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::close(fd) != 0) {
-    why = "could not write " + quoteInput(tmp) + ": " + errnoText(errno);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-    why = "could not replace the file: " + errnoText(errno);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // The new contents are in place; syncing the folder makes the rename survive a power cut.
-  if (!syncFolder(folderOf(path_)))
-    report(named() + ": written, but syncing its folder failed (" + errnoText(errno) + ")");
+  std::string warning;
+  if (!replaceFile(path_, text, why, warning)) return false;
+  if (!warning.empty()) report(named() + ": " + warning);
   return true;
 }
 

@@ -132,7 +132,7 @@ TEST_F(ArtCache, EveryArtFileReadFromItsCacheGivesWhatItsJsonGives) {
   for (const auto& e : fs::directory_iterator(dir_)) {
     if (!e.path().string().ends_with(".art.json")) continue;
     ArtLibrary fromCache;
-    EXPECT_EQ(readArtCache(fromCache, e.path().string(), artCachePathOf(e.path().string())), ArtCacheRead::Read) << e.path();
+    EXPECT_EQ(readArtCache(fromCache, e.path().string(), artCachePathOf(e.path().string())).status, ArtCacheRead::Read) << e.path();
   }
   std::vector<std::string> said;
   ArtLibrary art = load(said);
@@ -169,7 +169,7 @@ TEST_F(ArtCache, ACacheOfOtherContentIsPassedOverForTheJson) {
     writeAll(cache, originalCache);
     c.change();
     ArtLibrary only;
-    EXPECT_EQ(readArtCache(only, level.string(), cache), ArtCacheRead::Missing);
+    EXPECT_EQ(readArtCache(only, level.string(), cache).status, ArtCacheRead::Missing);
     EXPECT_TRUE(only.symbols().empty());
     std::vector<std::string> said;
     ArtLibrary art = load(said);
@@ -197,14 +197,15 @@ TEST_F(ArtCache, ADamagedCacheIsNamedAndPassedOverWhateverTheDamage) {
     SCOPED_TRACE(what);
     writeAll(cache, bytes);
     ArtLibrary only;
-    EXPECT_NE(readArtCache(only, level.string(), cache), ArtCacheRead::Read);
+    EXPECT_NE(readArtCache(only, level.string(), cache).status, ArtCacheRead::Read);
     EXPECT_TRUE(only.symbols().empty());
     std::vector<std::string> said;
     ArtLibrary art = load(said);
     expectSameArt(art, json_);
     if (bytes.size() >= 40) {
       ASSERT_EQ(said.size(), 1u);
-      EXPECT_EQ(said[0], "art cache " + cache + " is damaged; reading " + level.string() + " instead");
+      EXPECT_EQ(said[0].rfind("art cache " + cache + " is damaged (", 0), 0u) << said[0];
+      EXPECT_TRUE(said[0].ends_with("); reading " + level.string() + " instead")) << said[0];
     }
   }
 }
@@ -216,7 +217,7 @@ TEST_F(ArtCache, TheProgramReadsTheCachesBesideItsOwnData) {
     std::string name = e.path().filename().string();
     if (!name.ends_with(".art.json")) continue;
     ArtLibrary fromCache;
-    EXPECT_EQ(readArtCache(fromCache, (data / name).string(), artCachePathOf((data / name).string())), ArtCacheRead::Read)
+    EXPECT_EQ(readArtCache(fromCache, (data / name).string(), artCachePathOf((data / name).string())).status, ArtCacheRead::Read)
         << name << ": rebuild to make its cache again";
   }
 }

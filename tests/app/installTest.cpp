@@ -87,7 +87,7 @@ TEST_F(Installed, TheInstalledProgramFindsItsDataBesideItselfWhereverItIs) {
   std::string entry = readAll(prefix / "share/applications/snowbound.desktop");
   EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u) << entry;
   const std::vector<std::string> lines = {"Type=Application", "Name=Snowbound", "Icon=snowbound",
-                                         "Exec=" + (prefix / "bin/snowbound").string(), "Categories=Game;LogicGame;"};
+                                         "Exec=\"" + (prefix / "bin/snowbound").string() + "\"", "Categories=Game;LogicGame;"};
   for (const std::string& line : lines)
     EXPECT_NE(entry.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << entry;
 
@@ -126,6 +126,95 @@ TEST_F(Installed, TheInstalledProgramFindsItsDataBesideItselfWhereverItIs) {
   EXPECT_NE(help2.out.find("data folder in use: /some/other/folder (the program's own: " + (moved / "share/snowbound").string() + ")"),
             std::string::npos)
       << help2.out;
+}
+
+// The value of `key` in the [Desktop Entry] group, with the escapes of a string value undone
+// (\s \n \t \r \\), as the desktop entry specification reads it; empty when missing.
+std::string entryValue(const std::string& entry, const std::string& key) {
+  std::istringstream lines(entry);
+  bool inGroup = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] == '[') inGroup = line == "[Desktop Entry]";
+    if (!inGroup || line.rfind(key + "=", 0) != 0) continue;
+    std::string raw = line.substr(key.size() + 1), value;
+    for (size_t i = 0; i < raw.size(); ++i) {
+      if (raw[i] != '\\' || i + 1 == raw.size()) {
+        value += raw[i];
+        continue;
+      }
+      char c = raw[++i];
+      value += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    }
+    return value;
+  }
+  return {};
+}
+
+// An Exec value split into its arguments as the specification says: spaces between them, a
+// quoted argument in double quotes with \" \` \$ \\ inside, %% for a percent sign. Fails the test
+// on what the specification does not allow (a reserved character outside quotes, an unknown
+// field code, an open quote).
+std::vector<std::string> execArguments(const std::string& exec) {
+  std::vector<std::string> args;
+  std::string current;
+  bool inArgument = false, quoted = false;
+  for (size_t i = 0; i < exec.size(); ++i) {
+    char c = exec[i];
+    if (quoted) {
+      if (c == '"') {
+        quoted = false;
+      } else if (c == '\\') {
+        EXPECT_LT(i + 1, exec.size()) << exec;
+        char next = i + 1 < exec.size() ? exec[++i] : '\\';
+        EXPECT_NE(std::string("\"`$\\").find(next), std::string::npos) << "\\" << next << " inside quotes in " << exec;
+        current += next;
+      } else if (c == '%') {
+        EXPECT_TRUE(i + 1 < exec.size() && exec[i + 1] == '%') << "a field code inside quotes in " << exec;
+        current += '%';
+        ++i;
+      } else {
+        EXPECT_TRUE(c != '`' && c != '$') << c << " unescaped inside quotes in " << exec;
+        current += c;
+      }
+      continue;
+    }
+    if (c == ' ') {
+      if (inArgument) args.push_back(current), current.clear();
+      inArgument = false;
+      continue;
+    }
+    inArgument = true;
+    if (c == '"') {
+      quoted = true;
+      continue;
+    }
+    EXPECT_EQ(std::string("\t\n\"'\\><~|&;$*?#()`").find(c), std::string::npos) << c << " outside quotes in " << exec;
+    if (c == '%') {
+      EXPECT_TRUE(i + 1 < exec.size() && exec[i + 1] == '%') << "a field code in " << exec;
+      ++i;
+    }
+    current += c;
+  }
+  EXPECT_FALSE(quoted) << "an open quote in " << exec;
+  if (inArgument) args.push_back(current);
+  return args;
+}
+
+// Installed beneath a prefix with a space and with the characters an Exec line must quote or
+// escape, the menu entry still names the program as one argument, and that is the program.
+TEST_F(Installed, TheMenuEntryNamesTheProgramWhateverThePrefixHolds) {
+  fs::path prefix = base_ / "snow bound; $HOME \"q\" `x` 100%";
+  Ran install = runIn(base_, "cmake --install '" + buildDir_.string() + "' --prefix '" + prefix.string() + "'");
+  ASSERT_EQ(install.status, 0) << install.out << install.errors;
+  const std::string entry = readAll(prefix / "share/applications/snowbound.desktop");
+  const std::string program = (prefix / "bin/snowbound").string();
+  EXPECT_EQ(execArguments(entryValue(entry, "Exec")), std::vector<std::string>{program}) << entry;
+  EXPECT_EQ(entryValue(entry, "TryExec"), program) << entry;
+  std::string snowbound = "'";
+  snowbound += program + "'";
+  Ran help = runIn(base_ / "elsewhere", snowbound + " --help");
+  EXPECT_EQ(help.status, 0) << help.out << help.errors;
+  EXPECT_NE(help.out.find("data folder in use: " + (prefix / "share/snowbound").string() + "\n"), std::string::npos) << help.out;
 }
 
 }  // namespace

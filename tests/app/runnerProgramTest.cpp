@@ -7,6 +7,7 @@
 #include "app/runner.h"
 
 #include "tests/app/runProgram.h"
+#include "tests/support/oddFiles.h"
 
 namespace sb {
 namespace {
@@ -86,6 +87,76 @@ TEST(RunnerProgram, SnapshotWritesAPng) {
   char magic[8] = {};
   in.read(magic, 8);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+// A snapshot goes only into a new or a regular file: a named pipe once held the runner for
+// ever, and /dev/stdout put the picture's bytes among the answers. Every refusal is an answer
+// of its own, and the runner goes on.
+TEST(RunnerProgram, SnapshotWritesOnlyNewOrRegularFiles) {
+  namespace fs = std::filesystem;
+  fs::path dir = tempPath("snapshots-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path odd = dir / "odd.png", kept = dir / "regular.png";
+  std::ofstream(kept) << "an older, longer file that the picture replaces";
+  struct Case {
+    std::string file;
+    std::string refusal;  // empty: written
+  };
+  std::vector<Case> cases = {{kept.string(), ""}, {(dir / "new.png").string(), ""},
+                             {"/dev/stdout", "standard streams"}, {"/proc/self/fd/0", "standard streams"},
+                             {"/dev/null", "is a character device, not a regular file"},
+                             {(dir / "none/x.png").string(), "could not be written"}};
+  for (const auto& made : oddFiles(0)) {
+    // A file over a limit is a regular file, written over; a link to itself cannot be opened.
+    std::string what = made.what;
+    if (what == "a file over the limit") continue;
+    cases.push_back({odd.string() + "-" + std::to_string(cases.size()), what == "a link to itself" ? "could not be written" : made.said});
+    made.make(cases.back().file);
+  }
+  std::string input;
+  for (const auto& c : cases) input += "snapshot " + c.file + "\n";
+  input += "state\n";
+  auto run = runProgram(fixtureArgs(), input);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), cases.size() + 1) << "every line of standard output is an answer";
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].file);
+    auto a = run.answer(i);
+    if (cases[i].refusal.empty()) {
+      EXPECT_TRUE(a["ok"].get<bool>()) << a;
+      std::ifstream in(cases[i].file, std::ios::binary);
+      char magic[8] = {};
+      in.read(magic, 8);
+      EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+      continue;
+    }
+    EXPECT_FALSE(a["ok"].get<bool>()) << a;
+    EXPECT_NE(a["error"].get<std::string>().find(cases[i].refusal), std::string::npos) << a;
+  }
+  EXPECT_TRUE(run.answer(cases.size())["ok"].get<bool>());
+  fs::remove_all(dir);
+}
+
+// A line or a target over the runner's limits is refused with a reason, without the runner
+// holding it (a 40 MB dotted target once took 2 GB), and the next line is read as ever.
+TEST(RunnerProgram, LinesAndTargetsOverTheLimitsAreRefused) {
+  auto dotted = [](size_t bytes) {
+    std::string t = "a";
+    while (t.size() + 2 <= bytes) t += ".a";
+    return t;
+  };
+  const std::string overLong = "clip " + dotted(4u << 20), longTarget = "clip " + dotted(runnerLimits::targetBytes + 1);
+  ASSERT_GT(overLong.size(), runnerLimits::lineBytes);
+  ASSERT_LE(longTarget.size(), runnerLimits::lineBytes);
+  auto run = runProgram(fixtureArgs(), overLong + "\n" + longTarget + "\nclip " + dotted(runnerLimits::targetBytes) + "\nstate");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 4u);
+  EXPECT_EQ(run.answer(0)["error"], "the line is " + std::to_string(overLong.size()) + " bytes, longer than the 8192 a command may be");
+  EXPECT_NE(run.answer(1)["error"].get<std::string>().find("is longer than the 1024 bytes a target may be"), std::string::npos)
+      << run.lines[1];
+  EXPECT_NE(run.answer(2)["error"].get<std::string>().find("no clip"), std::string::npos) << "a target at the limit is looked for";
+  EXPECT_TRUE(run.answer(3)["ok"].get<bool>()) << "a last line without a line break is read too";
 }
 
 TEST(RunnerProgram, MalformedArtStopsWithOneLineAndStatusTwo) {

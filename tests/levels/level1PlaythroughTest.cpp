@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/resumeFile.h"
 #include "tests/levels/level1Walk.h"
 #include "tests/support/levelScore.h"
 
@@ -48,6 +49,7 @@ void expectMainViewsShowEverythingDone(Level1Run& r) {
 TEST(Level1Playthrough, FromTheLevelSelectToTheExitWithTheScoreSaved) {
   std::string store = ::testing::TempDir() + "level1Playthrough.store";
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
   Level1Run r(store);
   r.enterLevel();
   Level1Walk w{r};
@@ -79,6 +81,7 @@ TEST(Level1Playthrough, FromTheLevelSelectToTheExitWithTheScoreSaved) {
   EXPECT_TRUE(r.visible("stop_mc"));
   expectScoredAndHandedOver(r, {.level = 1, .saved = true, .screen = "levelpage"});
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
 }
 
 }  // namespace

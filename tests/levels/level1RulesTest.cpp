@@ -185,7 +185,9 @@ void PrintTo(const EarlyLock& c, std::ostream* os) { *os << c.lock; }
 
 class Level1EarlyLock : public ::testing::TestWithParam<EarlyLock> {};
 
-TEST_P(Level1EarlyLock, SolvedBeforeItIsArmedAsksForItsAdvertButOpensOnlyWhenSolvedAfreshAfterwards) {
+// A lock set to its code before it is armed keeps the code, asking for nothing and opening
+// nothing; armed, it opens as it is shown again, with its advert, and takes no more taps.
+TEST_P(Level1EarlyLock, SetBeforeItIsArmedItKeepsItsCodeAndOpensWhenShownOnceArmed) {
   const EarlyLock& c = GetParam();
   const LockSettings& rules = lockSettings(c.lock);
   Level1Run r;
@@ -196,29 +198,25 @@ TEST_P(Level1EarlyLock, SolvedBeforeItIsArmedAsksForItsAdvertButOpensOnlyWhenSol
   r.events();
   r.recordAdverts = true;
   r.enterCode(c.lock, rules.target);
-  ASSERT_EQ(r.adverts.size(), 1u);
-  EXPECT_EQ(r.adverts[0].unit, rules.video ? "B" : "A");
-  r.wait(100);
+  r.wait(1000);
+  EXPECT_TRUE(r.adverts.empty());
   EXPECT_FALSE(r.flag(c.flag));
   EXPECT_NE(r.frameOf(c.opened), c.frame);
-  // Solved, the lock takes no more taps.
-  std::string cell = r.lockPath(c.lock) + "." + rules.cellPrefix + "1";
-  int before = r.frameOf(cell);
-  r.tap(cell);
-  EXPECT_EQ(r.frameOf(cell), before);
+  const std::string cell = r.lockPath(c.lock) + "." + rules.cellPrefix + "1";
 
   c.arm(r, w);
+  const size_t asked = r.adverts.size();  // by the way there
   r.go(r.lockScene(c.lock));
-  EXPECT_EQ(r.frameOf(cell), 1);  // a fresh lock
-  EXPECT_NE(r.frameOf(c.opened), c.frame);
-  size_t asked = r.adverts.size();
-  r.enterCode(c.lock, rules.target);
-  EXPECT_EQ(r.adverts.size(), asked + 1);
+  EXPECT_EQ(r.frameOf(cell), rules.target[0]);  // the code as it was left
+  ASSERT_EQ(r.adverts.size(), asked + 1);
+  EXPECT_EQ(r.adverts.back().unit, rules.video ? "B" : "A");
   r.wait(99);
   EXPECT_FALSE(r.flag(c.flag));
   r.wait(1);
   EXPECT_TRUE(r.flag(c.flag));
   EXPECT_EQ(r.frameOf(c.opened), c.frame);
+  r.tap(cell);
+  EXPECT_EQ(r.frameOf(cell), rules.target[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.lock; });
 
 // Five taps on the first cell, two on the second, six on the third and one on the fourth, in
-// any order: the fourteenth opens the lock.
+// any order: the fourteenth sets the code. Before the fire burns it only stays set.
 void numberLockTaps(Level1Run& r, const std::vector<int>& order, bool armed) {
   std::string lock = r.lockPath("puzzle4");
   const LockSettings& rules = lockSettings("puzzle4");
@@ -242,14 +240,29 @@ void numberLockTaps(Level1Run& r, const std::vector<int>& order, bool armed) {
   size_t before = r.adverts.size();
   for (size_t i = 0; i < order.size(); ++i) {
     r.tap(lock + ".num" + std::to_string(order[i]));
-    EXPECT_EQ(r.adverts.size(), before + (i + 1 == order.size() ? 1 : 0)) << "tap " << i + 1;
+    EXPECT_EQ(r.adverts.size(), before + (armed && i + 1 == order.size() ? 1 : 0)) << "tap " << i + 1;
   }
   r.wait(100);
   EXPECT_EQ(r.flag("a43"), armed);
   EXPECT_EQ(r.frameOf("num_mc"), armed ? 2 : 1);
 }
 
-TEST(Level1NumberLock, OpensOnTheFourteenthTapAndOnlyOnceTheFireBurns) {
+TEST(Level1NumberLock, OpensOnTheFourteenthTapOnceTheFireBurnsOrAsItIsShownAfterIt) {
+  {
+    Level1Run r;
+    r.enterLevel();
+    Level1Walk w{r};
+    w.untilItem27();
+    w.candle();
+    w.grid();
+    w.fire();
+    r.go(r.lockScene("puzzle4"));
+    r.events();
+    r.recordAdverts = true;
+    numberLockTaps(r, {1, 2, 3, 4, 1, 2, 3, 1, 3, 1, 3, 1, 3, 3}, true);
+    r.take(30);
+  }
+  // Set before the fire: the code stays, and the lock opens as it is shown once the fire burns.
   Level1Run r;
   r.enterLevel();
   Level1Walk w{r};
@@ -261,10 +274,11 @@ TEST(Level1NumberLock, OpensOnTheFourteenthTapAndOnlyOnceTheFireBurns) {
   w.candle();
   w.grid();
   w.fire();
+  const size_t asked = r.adverts.size();  // by the way there
   r.go(r.lockScene("puzzle4"));
-  size_t before = r.adverts.size();
-  numberLockTaps(r, {1, 2, 3, 4, 1, 2, 3, 1, 3, 1, 3, 1, 3, 3}, true);
-  EXPECT_EQ(r.adverts.size(), before + 1);
+  EXPECT_EQ(r.adverts.size(), asked + 1);
+  r.wait(100);
+  EXPECT_TRUE(r.flag("a43"));
   r.take(30);
 }
 
@@ -285,7 +299,7 @@ TEST(Level1Grid, ItsPatternOpensTheDoorAtOnceOnlyByCandlelightAndAsksForNoAdvert
   w.candle();
   r.events();
   r.recordAdverts = true;
-  w.solveGrid();  // a fresh grid
+  w.solveGrid();  // the grid as it was left: z1 pressed back
   EXPECT_TRUE(r.flag("a37"));
   EXPECT_EQ(r.frameOf("dor_mc"), 2);
   r.press(z1);

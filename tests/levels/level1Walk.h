@@ -55,6 +55,14 @@ inline const Steps slotBox{"go s8", "use 18 tbox_mc.s1", "use 12 tbox_mc.s2", "u
 inline const Steps door{"use 30 fdoor_mc"};
 }  // namespace level1Way
 
+// The stretches in the order the room's chain asks for them, the door last.
+inline std::vector<const Steps*> level1Order() {
+  using namespace level1Way;
+  return {&starters, &openers,  &book,  &tree, &drawer,     &littleBox, &sack,    &star,   &yac,
+          &bottle,   &balloon,  &panelBox, &gift, &bear,    &candle,    &grid,    &fire,   &numberLock,
+          &bigLock,  &closet,   &pot,   &slotBox, &door};
+}
+
 // The stretches by name, for tests that play part of the way.
 struct Level1Walk {
   Level1Run& r;

@@ -1,6 +1,7 @@
 // Level 2 from the level select to its exit and back, as a player plays it.
 #include <filesystem>
 
+#include "app/resumeFile.h"
 #include "tests/levels/level2Walk.h"
 #include "tests/support/levelScore.h"
 
@@ -12,6 +13,7 @@ using namespace sb::testing;
 TEST(Level2Playthrough, FromTheLevelSelectToTheExitWithTheScoreSaved) {
   std::string store = ::testing::TempDir() + "level2Playthrough.store";
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
   Level2Run r(store);
   r.enterLevel();
   r.events();
@@ -50,6 +52,7 @@ TEST(Level2Playthrough, FromTheLevelSelectToTheExitWithTheScoreSaved) {
   EXPECT_TRUE(r.visible("panel_stop_mc"));
   expectScoredAndHandedOver(r, {.level = 2, .saved = true, .screen = "levelpage"});
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
 }
 
 }  // namespace

@@ -102,20 +102,27 @@ TEST(Level2Items, TheBatteryPackTakesOneSlotAndCountsItsBatteries) {
   EXPECT_EQ(r.flags()["gcout"], 2);
 }
 
-TEST(Level2Items, TheCardBoxClosedBeforeItsMatchIsSolvedDealsANewOne) {
+// The card box shuts on a match begun; opened again it shows the same board, dealt once.
+TEST(Level2Items, TheCardBoxClosedBeforeItsMatchIsSolvedKeepsItsBoard) {
   Level2Run r;
   r.enterLevel();
   upTo(r, level2Way::cards);
   r.run({"open 8", "tap bb", "wait 300"});
   EXPECT_TRUE(r.flag("gap31"));
   EXPECT_EQ(r.frameOf("obj8"), 2);
-  std::vector<int> first = dynamic_cast<MemoryMatch&>(r.runner->resolve("joy1")).genarr1;
+  auto deal = [&] {
+    auto& board = dynamic_cast<MemoryMatch&>(r.runner->resolve("joy1"));
+    std::vector<int> faces;
+    for (int k = 1; k <= 16; ++k) faces.push_back(board.prob(k));
+    return faces;
+  };
+  const std::vector<int> first = deal();
   r.run({"close"});
   EXPECT_EQ(r.frameOf("obj8"), 1);
   EXPECT_EQ(r.frameOf("stobj8"), 1);
   EXPECT_TRUE(r.visible("stobj8"));
   r.run({"open 8", "tap bb", "wait 300"});
-  EXPECT_NE(dynamic_cast<MemoryMatch&>(r.runner->resolve("joy1")).genarr1, first);
+  EXPECT_EQ(deal(), first);
   // Solved, the board goes to the level and the box shows it; the icon shows it too.
   r.solve("joy1");
   for (int k = 1; k <= 16; ++k) {
@@ -248,7 +255,9 @@ TEST(Level2Uses, TheMachineLeftDuringItsOpeningOpensAgainOnTheNextVisit) {
 
 // ---------------------------------------------------------------- puzzles
 
-TEST(Level2Puzzles, TheToyBoxLockTakesItsCodeOnlyWhileItem11IsInHand) {
+// Set before the card is in hand, the toy box's code stays set and opens it as soon as the card
+// is: on view, it opens at once.
+TEST(Level2Puzzles, TheToyBoxLockKeepsItsCodeUntilItem11IsInHand) {
   Level2Run r;
   r.enterLevel();
   r.go("zoom14");
@@ -259,26 +268,26 @@ TEST(Level2Puzzles, TheToyBoxLockTakesItsCodeOnlyWhileItem11IsInHand) {
   EXPECT_FALSE(r.flag("open2"));
   EXPECT_EQ(r.scene(), "zoom14");
   for (const auto& e : r.events()) EXPECT_NE(e["kind"], "ads.units") << "the lock asked for an advert";
-  // With the card in hand, the code brought round again opens it (its cells kept cycling).
   r.room().setFlag("th11");
-  Clip& last = r.runner->resolve(r.lockPath("joy2") + ".s5");
-  for (int i = 0; i < 26; ++i) r.press(r.lockPath("joy2") + ".s5");
-  EXPECT_EQ(last.currentFrame(), level2Lock("joy2").target[4]);
-  r.wait(100);
+  r.wait(99);
+  EXPECT_FALSE(r.flag("open2"));
+  r.wait(1);
   EXPECT_TRUE(r.flag("open2"));
   EXPECT_EQ(r.scene(), "zoom13");
 }
 
+// Turned through the gems' order before their panel was opened, the dial stands with its lamps
+// lit; opening the panel there, over the dial, opens the clock case as the panel closes.
 TEST(Level2Puzzles, TheDialWaitsForTheGemsPanelAndOpensTheClockCase) {
   Level2Run r;
   r.enterLevel();
   upTo(r, level2Way::gems);
   r.run({"use 9 hitstobj13"});
   auto& dial = dynamic_cast<NeedleDial&>(r.runner->resolve("joy4"));
-  r.dragNeedleTo("joy4", 1);
-  EXPECT_EQ(dial.mycount1, 0);  // the gems' panel not opened yet
-  r.run({"open 20", "close", "go zoom26"});
   r.solve("joy4");
+  EXPECT_EQ(dial.mycount1, 5);  // the gems' panel not opened yet: it waits
+  EXPECT_EQ(r.scene(), "zoom26");
+  r.run({"open 20", "wait 1000", "expect scene zoom26", "close", "wait 300"});
   EXPECT_EQ(r.scene(), "zoom25");
   EXPECT_EQ(r.frameOf("ripp"), 2);
   EXPECT_FALSE(r.visible("ccc6"));

@@ -1,8 +1,12 @@
 // Every control of level 2 a finger can reach, as the art places it: every hit zone, link,
 // pickup, use target, lock cell, card and the dial's needle in every scene and every panel, in
 // the room's first state and with everything opened. Each is at least 60 by 60 stage pixels,
-// clear of the strip, the buttons and the advert band, and a touch on its middle reaches it.
+// clear of the strip, the buttons and the advert band, and a touch on its middle reaches it. A
+// picture of a piece seen from another close-up, which only leads to where the piece works, is
+// drawn as large as that view shows it: a finger's width round its middle is clear of them.
 #include <functional>
+
+#include "game/room/prop.h"
 
 #include "tests/levels/level2Walk.h"
 
@@ -20,6 +24,13 @@ const Keep keepOut[] = {{"the strip", {258, 513, 584, 92}},
                         {"the back button", {20, 518, 80, 80}},
                         {"the options button", {1008, 8, 74, 74}},
                         {"the advert band", {0, 600, 1096, 58}}};
+
+// A clip inside a prop that is a picture of itself in this scene.
+bool inPicture(const Clip& c) {
+  for (const Clip* p = c.parent(); p; p = p->parent())
+    if (auto* prop = dynamic_cast<const Prop*>(p); prop && const_cast<Prop*>(prop)->twin()) return true;
+  return false;
+}
 
 bool shown(const Clip& c) {
   for (const Clip* p = &c; p; p = p->parent())
@@ -50,10 +61,12 @@ struct Checker {
       Rect b = t->bounds();
       const std::string name = where + " " + t->path() + " [" + std::to_string(int(b.x)) + "," + std::to_string(int(b.y)) +
                                " " + std::to_string(int(b.w)) + "x" + std::to_string(int(b.h)) + "]";
-      if (b.w < 60 || b.h < 60) faults.push_back(name + " is under 60 by 60");
-      for (const auto& k : keepOut)
-        if (b.overlaps(k.box)) faults.push_back(name + " lies under " + k.what);
       Point mid{b.x + b.w / 2, b.y + b.h / 2};
+      const bool picture = inPicture(*t);
+      if (b.w < 60 || b.h < 60) faults.push_back(name + " is under 60 by 60");
+      const Rect finger{mid.x - 30, mid.y - 30, 60, 60};
+      for (const auto& k : keepOut)
+        if ((picture ? finger : b).overlaps(k.box)) faults.push_back(name + " lies under " + k.what);
       Clip* hit = stage.hitTest(mid);
       if (!hit || !t->isAncestorOf(*hit)) faults.push_back(name + ": its middle reaches " + (hit ? hit->path() : std::string("nothing")));
     }

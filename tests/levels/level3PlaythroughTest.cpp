@@ -2,6 +2,7 @@
 // scored and saved, and the unlock counter reaches level 4.
 #include <filesystem>
 
+#include "app/resumeFile.h"
 #include "tests/levels/level3Walk.h"
 #include "tests/levels/room34Walk.h"
 #include "tests/support/levelScore.h"
@@ -25,6 +26,7 @@ void expectTheRoomShowsEverythingDone(Level3Run& r) {
 TEST(Level3Playthrough, FromTheLevelSelectToTheExitWithTheScoreSavedAndLevel4Unlocked) {
   std::string store = ::testing::TempDir() + "level3Playthrough.store";
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
   Level3Run r(store);
   r.enterLevel();
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -44,6 +46,7 @@ TEST(Level3Playthrough, FromTheLevelSelectToTheExitWithTheScoreSavedAndLevel4Unl
   EXPECT_EQ(s["store"]["selectCnt"], 4);
   EXPECT_EQ(s["shell"]["selectCnt"], 4);
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
 }
 
 }  // namespace

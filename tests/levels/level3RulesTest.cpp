@@ -1,6 +1,7 @@
 // Level 3's rules where they matter, played by touch: the ways back, the puzzles that wait for
 // their arming flag, items that leave the tray only once done with, panels that shut their box
-// again, the sequences and the blocker, the helicopter's flight, the adverts, the clock.
+// again on a lock that keeps its faces, the sequences and the blocker, the helicopter's flight,
+// the adverts, the clock.
 #include "tests/levels/level3Walk.h"
 #include "tests/support/levelScore.h"
 
@@ -33,61 +34,24 @@ TEST_F(Level3Rules, TheLockBoardAndDoorCloseUpsLeadBackToWhereTheyWereOpenedFrom
   }
 }
 
-TEST_F(Level3Rules, ThePuzzlesIgnoreTheirAnswerUntilArmed) {
-  // The number lock before the stove is lit: the right code does nothing.
-  r.go("s5");
-  r.wait(300);
-  enter("puzzleb1", {6, 9, 8, 7});
-  r.wait(1000);
-  EXPECT_EQ(r.scene(), "s5");
-  EXPECT_FALSE(r.flag("opennumber"));
-  // The symbol lock before the star is on the tree.
-  r.go("s18");
-  r.wait(300);
-  enter("puzzleb2", {3, 2, 4, 1});
-  r.wait(1000);
-  EXPECT_EQ(r.scene(), "s18");
-  EXPECT_FALSE(r.flag("opensymbol"));
-  // The colour lock before "s33" is seen, and the reels before "s35" is seen.
-  upTo(level3Way::board);
-  r.run({"open 8", "press brox"});
-  r.wait(300);
-  enter("puzzleb3", {2, 1, 3, 4});
-  r.wait(1000);
-  EXPECT_FALSE(r.flag("opencolor"));
-  EXPECT_EQ(r.frameOf("clrbox"), 2);
-  r.run({"close", "go s33", "open 8", "press brox", "solve puzzleb3"});
-  EXPECT_TRUE(r.flag("opencolor"));
-  r.run({"take 9", "close"});
-  r.run(level3Way::helicopter);
-  r.run(level3Way::sofa);
+// The locks and the board keep an answer given before they are armed (the table of every
+// puzzle in fairPuzzlesTest.cpp plays each); the reels keep their own rule, since their clue is
+// seen only where they are armed: before "s35" is seen a press on a reel's right symbol only
+// halts it for a moment and shakes it ('not yet'); it is not held.
+TEST_F(Level3Rules, TheReelsTakeNoRightSymbolBeforeTheSamplerIsSeen) {
+  upTo(level3Way::sofa);
   r.run({"open 11", "press draabox", "wait 300"});
   const ReelSettings& reels = puzzleSettings<ReelSettings>(level3Data(), "puzzlemov");
   const std::string reel = r.lockPath("puzzlemov") + ".z1";
   for (int guard = 0; guard < 30 && r.frameOf(reel) != reels.target[0]; ++guard) r.wait(300);
   r.press(reel);
+  auto& clip = r.runner->resolve(reel);
+  EXPECT_FALSE(clip.glow().has_value()) << "not locked in";
   r.wait(300);
   EXPECT_EQ(r.frameOf(reel), reels.target[0]) << "halted";
   r.wait(600);
   EXPECT_NE(r.frameOf(reel), reels.target[0]) << "and turning again";
   EXPECT_FALSE(r.flag("opendrag"));
-}
-
-// A board sorted before the card is read waits; reading the card with the board on view and
-// touching any tile then completes it.
-TEST_F(Level3Rules, ASortedBoardWaitsForTheCardAndTheNextTouchCompletesIt) {
-  upTo(level3Way::teddy);
-  r.solve("puzzlerswap");
-  r.wait(1000);
-  EXPECT_EQ(r.scene(), "s22");
-  EXPECT_FALSE(r.flag("openswap"));
-  r.run(level3Way::card);
-  EXPECT_EQ(r.scene(), "s22");
-  r.press(r.lockPath("puzzlerswap") + ".s1");
-  r.wait(300);
-  EXPECT_TRUE(r.flag("openswap"));
-  EXPECT_EQ(r.scene(), "s21");
-  EXPECT_FALSE(r.inHand(7));
 }
 
 // The card's panel open while the board lets the card go: closing the panel does not bring
@@ -124,7 +88,7 @@ TEST_F(Level3Rules, APanelItemLeavesTheTrayOnlyWhenItsPanelClosesAfterItsContent
 }
 
 // A box left open on its lock shuts again as its panel closes: the lock is fresh next time.
-TEST_F(Level3Rules, ClosingAPanelOnAnUnsolvedLockShutsItsBoxAndTheLockStartsAfresh) {
+TEST_F(Level3Rules, ClosingAPanelOnAnUnsolvedLockShutsItsBoxAndTheLockKeepsItsFaces) {
   upTo(level3Way::board);
   r.run({"go s33", "open 8", "press brox", "wait 300", "press clrbox.puzzleb3.z1", "press clrbox.puzzleb3.z2"});
   EXPECT_EQ(r.frameOf("clrbox.puzzleb3.z1"), 2);
@@ -134,17 +98,18 @@ TEST_F(Level3Rules, ClosingAPanelOnAnUnsolvedLockShutsItsBoxAndTheLockStartsAfre
   r.open(8);
   EXPECT_EQ(r.frameOf("clrbox"), 1);
   r.press("brox");
-  EXPECT_EQ(r.frameOf("clrbox.puzzleb3.z1"), 1);
-  EXPECT_EQ(r.frameOf("clrbox.puzzleb3.z2"), 1);
-  // Solved but closed within its 300 ms: the box shuts and nothing opens.
+  EXPECT_EQ(r.frameOf("clrbox.puzzleb3.z1"), 2);
+  EXPECT_EQ(r.frameOf("clrbox.puzzleb3.z2"), 2);
+  // Solved but closed within its 300 ms: the box shuts and nothing opens then.
   r.wait(300);
   enter("puzzleb3", {2, 1, 3, 4});
   r.closePanel();
   r.wait(300);
   EXPECT_FALSE(r.flag("opencolor"));
   EXPECT_EQ(r.frameOf("clrbox"), 1);
-  // Solved and left open: open for good, the battery inside; closing keeps the box open.
-  r.run({"open 8", "press brox", "solve puzzleb3"});
+  // Opened again, the lock stands on its code and opens: open for good, the battery inside;
+  // closing keeps the box open.
+  r.run({"open 8", "press brox", "wait 300"});
   EXPECT_EQ(r.frameOf("clrbox"), 3);
   r.closePanel();
   EXPECT_EQ(r.frameOf("obj8"), 2);
@@ -214,10 +179,13 @@ TEST_F(Level3Rules, TheStarsPlaceIsReachedThreeWaysAndEachLiftsTheBlocker) {
     EXPECT_TRUE(r.visible("object4"));
   }
   r.take(4);
-  r.go("s8");
-  EXPECT_FALSE(r.visible("pic4_mc"));
-  r.press("stary");
+  // Once the star is taken nothing of it stays, and the balloon no longer leads to its empty place.
   EXPECT_FALSE(r.visible("object4"));
+  for (const char* from : {"s8", "bg1"}) {
+    r.go(from);
+    EXPECT_FALSE(r.visible("pic4_mc")) << from;
+    EXPECT_FALSE(r.visible("stary")) << from;
+  }
 }
 
 TEST_F(Level3Rules, TheHelicopterFliesFromItsBatteryAndAgainIfItsFlightIsLeft) {

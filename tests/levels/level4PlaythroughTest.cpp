@@ -2,6 +2,7 @@
 // scored but nothing is saved, and the escape screen follows.
 #include <filesystem>
 
+#include "app/resumeFile.h"
 #include "tests/levels/level4Walk.h"
 #include "tests/levels/room34Walk.h"
 #include "tests/support/levelScore.h"
@@ -25,6 +26,7 @@ void expectTheRoomShowsEverythingDone(Level4Run& r) {
 TEST(Level4Playthrough, FromTheLevelSelectToTheEscapeScreenWithTheScoreSetAndNothingSaved) {
   std::string store = ::testing::TempDir() + "level4Playthrough.store";
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
   Level4Run r(store);
   r.enterLevel();
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -45,6 +47,7 @@ TEST(Level4Playthrough, FromTheLevelSelectToTheEscapeScreenWithTheScoreSetAndNot
   EXPECT_EQ(s["store"], json::object());  // nothing saved
   EXPECT_EQ(r.state()["store"], json::object());
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
 }
 
 }  // namespace

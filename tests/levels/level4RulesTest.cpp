@@ -57,12 +57,12 @@ TEST_F(Level4Rules, TheDrawingIsLiveOnlyInItsOwnCloseUpAndAPictureElsewhere) {
   EXPECT_EQ(count(), 0);
 }
 
-TEST_F(Level4Rules, TheDrawingIgnoresItsWayUntilTheSheetIsOpenedAndABrambleUndoesIt) {
+TEST_F(Level4Rules, TheDrawingWaitsForTheSheetAndABrambleUndoesIt) {
   upTo(level4Way::board);
-  // Unarmed: the whole way counts nothing.
-  stroke({"r1", "r2", "r1", "r4", "r1", "r3"});
-  r.wait(1000);
-  EXPECT_FALSE(r.flag("opendraw"));
+  // Unarmed: the way counts, but nothing opens until the sheet is opened.
+  stroke({"r1", "r2", "r1", "r4"});
+  EXPECT_EQ(count(), 4);
+  stroke({"r1", "a1"});  // a bramble undoes it, armed or not
   EXPECT_EQ(count(), 0);
   r.run(level4Way::sheet);
   r.go("s5");
@@ -90,8 +90,8 @@ TEST_F(Level4Rules, TheDrawingIgnoresItsWayUntilTheSheetIsOpenedAndABrambleUndoe
 }
 
 // Leaving the close-up in the moment between the release and the drawing's opening drops the
-// opening: the next entry shows a fresh drawing to trace again.
-TEST_F(Level4Rules, LeavingTheBoardBeforeTheDrawingOpensDropsItAndAFreshOneWaits) {
+// opening then; the drawing stays traced, and the next entry opens it.
+TEST_F(Level4Rules, LeavingTheBoardBeforeTheDrawingOpensDropsItThenAndTheNextEntryOpensIt) {
   upTo(level4Way::sheet);
   r.go("s5");
   stroke({"r1", "r2", "r1", "r4", "r1", "r3"});
@@ -101,9 +101,11 @@ TEST_F(Level4Rules, LeavingTheBoardBeforeTheDrawingOpensDropsItAndAFreshOneWaits
   EXPECT_FALSE(r.flag("opendraw"));
   EXPECT_TRUE(r.inHand(6));
   r.go("s5");
-  EXPECT_EQ(r.frameOf("rosepuz"), 2);
-  EXPECT_EQ(count(), 0);
-  r.run(level4Way::drawing);
+  r.wait(200);
+  EXPECT_TRUE(r.flag("opendraw"));
+  EXPECT_EQ(r.frameOf("rosepuz"), 3);
+  EXPECT_FALSE(r.inHand(6));
+  r.take(4);
 }
 
 // The sheet's panel open while the drawing lets the sheet go: closing the panel does not bring
@@ -120,26 +122,28 @@ TEST_F(Level4Rules, TheSheetLeftInItsOpenPanelDoesNotComeBackWhenThePanelCloses)
   EXPECT_FALSE(r.visible("obj6"));
 }
 
-TEST_F(Level4Rules, TheColourBoxsLockIgnoresItsCodeUntilTheWindowIsSeenAndShutsWhenLeftUnsolved) {
+TEST_F(Level4Rules, TheColourBoxsLockKeepsItsCodeUntilTheWindowIsSeenAndShutsWhenLeftUnsolved) {
   upTo(level4Way::carousel);
   r.run({"open 14", "press clrbox", "wait 300"});
-  r.enterCode("puzzled1", {5, 2, 1, 3, 4});
+  r.enterCode("puzzled1", {5, 2, 1, 2, 4});  // one ornament off
   r.wait(1000);
   EXPECT_FALSE(r.flag("opencolor"));
   EXPECT_EQ(r.frameOf("colorbox"), 2);
   r.closePanel();
   EXPECT_EQ(r.frameOf("colorbox"), 1) << "a box left on its lock shuts again";
   EXPECT_EQ(r.frameOf("obj14"), 1);
-  // Seen the window: solved, but closed within its 300 ms: it shuts and nothing opens.
+  // Seen the window: the lock kept its faces; solved, but closed within its 300 ms: it shuts
+  // and nothing opens then.
   r.go("s22");
   r.run({"open 14", "press clrbox", "wait 300"});
-  EXPECT_EQ(r.frameOf("colorbox.puzzled1.z1"), 1) << "a fresh lock";
+  EXPECT_EQ(r.frameOf("colorbox.puzzled1.z4"), 2) << "the faces it was left on";
   r.enterCode("puzzled1", {5, 2, 1, 3, 4});
   r.closePanel();
   r.wait(300);
   EXPECT_FALSE(r.flag("opencolor"));
-  // Solved and left open: open for good; the box stays in hand until the sack is taken.
-  r.run({"open 14", "press clrbox", "solve puzzled1"});
+  // Opened again, standing on its code, it opens for good; the box stays in hand until the
+  // sack is taken.
+  r.run({"open 14", "press clrbox", "wait 300"});
   EXPECT_EQ(r.frameOf("colorbox"), 3);
   r.closePanel();
   EXPECT_EQ(r.frameOf("obj14"), 2);

@@ -5,6 +5,7 @@
 // the store keeps; and a restart reads it all back.
 #include <filesystem>
 
+#include "app/resumeFile.h"
 #include "tests/levels/wholeGameWalk.h"
 
 namespace sb {
@@ -15,6 +16,7 @@ using namespace sb::testing;
 TEST(WholeGame, EveryLevelInOrderThenTheEscapeScreenAndTheScorePageWithTheTotals) {
   std::string store = ::testing::TempDir() + "wholeGame.store";
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
   ASSERT_EQ(gameLevels().size(), 4u);
   {
     WholeGame game(store);
@@ -75,6 +77,7 @@ TEST(WholeGame, EveryLevelInOrderThenTheEscapeScreenAndTheScorePageWithTheTotals
   again.toLevelSelect();
   EXPECT_EQ(again.run().clip("levl4")["frame"], 2);
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
 }
 
 }  // namespace

@@ -102,26 +102,77 @@ TEST(CyclingLocks, AStartingCellOnTargetDoesNotOpenTheLockByItself) {
   EXPECT_TRUE(lock.opened());
 }
 
-TEST(CyclingLocks, VariantAWithoutItsPreconditionAsksForTheAdvertAndOpensNothing) {
+// A code set before the lock's precondition holds stays set, and the lock opens once it holds:
+// at once while it is on view, or as it is shown again (the level keeps its faces), with its
+// advert and its effect, for every member.
+TEST(CyclingLocks, ACodeSetBeforeThePreconditionHoldsOpensTheLockOnceItHolds) {
+  for (const auto& [name, rules] : lockMembers())
+    for (bool shownAgain : {false, true}) {
+      SCOPED_TRACE(name + (shownAgain ? ", shown again" : ", on view"));
+      PuzzleRun run;
+      auto* lock = &dynamic_cast<CyclingLock&>(run.place(name));
+      enterCode(run, *lock);
+      run.stage->advance(1000);
+      EXPECT_TRUE(lock->solved());
+      EXPECT_FALSE(lock->opened());
+      EXPECT_TRUE(run.shell->adverts.empty());
+      EXPECT_TRUE(run.level->calls.empty());
+      if (shownAgain) {
+        run.remove(*lock);
+        run.level->flags[rules.precondition] = true;
+        lock = &dynamic_cast<CyclingLock&>(run.place(name));
+        EXPECT_TRUE(lock->solved()) << "it shows the code it was left on";
+      } else {
+        run.level->arm(rules.precondition);
+      }
+      EXPECT_TRUE(lock->opened());
+      EXPECT_EQ(run.shell->adverts, std::vector<std::string>{rules.video ? "video" : "inter"});
+      run.stage->advance(rules.variant == LockSettings::B ? 300 : 100);
+      EXPECT_TRUE(run.level->levelFlag(rules.flag));
+    }
+}
+
+// Opened, a lock stays open: shown again it shows its code and takes no touch, and asks for
+// nothing more.
+TEST(CyclingLocks, AnOpenedLockShownAgainStaysOpenAndQuiet) {
   PuzzleRun run;
-  auto* lock = &dynamic_cast<CyclingLock&>(run.place("puzzle1"));
+  run.level->flags["th11"] = true;
+  auto* lock = &dynamic_cast<CyclingLock&>(run.place("joy2"));
   enterCode(run, *lock);
-  EXPECT_TRUE(lock->opened());
-  EXPECT_EQ(run.shell->adverts, std::vector<std::string>{"video"});
-  run.level->flags["p4"] = true;  // arriving late does not help this lock
-  run.stage->advance(50);
-  run.level->flags["p4"] = false;
   run.stage->advance(100);
-  EXPECT_FALSE(run.level->levelFlag("a10"));
-  EXPECT_TRUE(run.level->calls.empty());
-  // Only a fresh lock, solved again once the precondition holds, opens it.
   run.remove(*lock);
-  run.level->flags["p4"] = true;
-  lock = &dynamic_cast<CyclingLock&>(run.place("puzzle1"));
-  enterCode(run, *lock);
-  run.stage->advance(100);
-  EXPECT_TRUE(run.level->levelFlag("a10"));
-  EXPECT_EQ(run.level->child("big_mc").currentFrame(), 3);
+  lock = &dynamic_cast<CyclingLock&>(run.place("joy2"));
+  run.stage->advance(300);
+  EXPECT_TRUE(lock->opened());
+  EXPECT_TRUE(lock->solved());
+  run.press(lock->child("s", 1));
+  EXPECT_EQ(lock->child("s", 1).currentFrame(), 10);
+  run.stage->advance(1000);
+  EXPECT_EQ(run.shell->adverts.size(), 1u);
+  EXPECT_EQ(run.level->calls.size(), 3u);
+}
+
+// A cell that counts back: a touch on its lower third shows the symbol before (wrapping from the
+// first to the last), a touch anywhere above the symbol after; a cell that does not count back
+// takes every touch as the next.
+TEST(CyclingLocks, ACellThatCountsBackTakesItsLowerThirdAsTheWayDown) {
+  struct Touch {
+    double at;  // down the cell's height
+    int shows;  // the frame after it
+  };
+  for (const char* name : {"joy2", "joy3"}) {
+    PuzzleRun run;
+    auto& lock = dynamic_cast<CyclingLock&>(run.place(name));
+    run.stage->advance(1);
+    Clip& cell = lock.child("s", 1);
+    const bool back = lock.rules().countsBack;
+    const int last = lock.rules().frames;
+    for (const Touch& t : {Touch{0.85, back ? last : 2}, Touch{0.7, back ? last - 1 : 3}, Touch{0.2, back ? last : 4},
+                           Touch{0.6, 1}}) {
+      run.pointAt(cell, true, t.at);
+      EXPECT_EQ(cell.currentFrame(), t.shows) << name << " at " << t.at;
+    }
+  }
 }
 
 TEST(CyclingLocks, VariantBIgnoresTheRightCodeWithoutItsFlag) {

@@ -71,6 +71,13 @@ struct MatchRun : StageFixture {
     level->addChild(clip);
     board = dynamic_cast<MemoryMatch*>(clip.get());
   }
+  // The board taken off and made again, as its panel's item shows it again.
+  void showAgain() {
+    level->removeChild(*board);
+    auto clip = stage->create("joy1", "joy1", inLevel);
+    level->addChild(clip);
+    board = dynamic_cast<MemoryMatch*>(clip.get());
+  }
   Clip& card(int k) { return board->child("s", k); }
   int frame(int k) { return card(k).currentFrame(); }
   void press(int k) {
@@ -281,7 +288,9 @@ TEST(MemoryMatch, AFullBoardDuringTheResetDelayCountsAsSolved) {
   EXPECT_TRUE(run.level->levelFlag("open1"));
 }
 
-TEST(MemoryMatch, ABoardTakenAwayBeforeTheHandOverOpensNothing) {
+// Taken away before its hand-over, the board opens nothing then; the level keeps it full, so
+// shown again it hands over.
+TEST(MemoryMatch, ABoardTakenAwayBeforeTheHandOverOpensNothingThenAndHandsOverWhenShownAgain) {
   MatchRun run;
   run.stage->advance(300);
   run.press(solveAllButOne(run));
@@ -290,19 +299,32 @@ TEST(MemoryMatch, ABoardTakenAwayBeforeTheHandOverOpensNothing) {
   run.stage->advance(2000);
   EXPECT_FALSE(run.level->levelFlag("open1"));
   EXPECT_EQ(run.level->child("panel8").child("obj8").currentFrame(), 1);
+  run.showAgain();
+  EXPECT_TRUE(run.board->full());
+  run.stage->advance(900);
+  EXPECT_TRUE(run.level->levelFlag("open1"));
+  EXPECT_EQ(run.level->child("panel8").child("obj8").currentFrame(), 3);
 }
 
-TEST(MemoryMatch, EveryNewBoardDealsAgain) {
+// A board is dealt once per level: shown again it lies as it was dealt, the pairs found still up
+// and no longer answering, the rest face down.
+TEST(MemoryMatch, ABoardShownAgainKeepsItsDealAndThePairsFound) {
   MatchRun run(3);
   run.stage->advance(300);
-  std::vector<int> first = run.board->genarr1;
-  run.level->removeChild(*run.board);
-  auto clip = run.stage->create("joy1", "joy1", run.inLevel);
-  run.level->addChild(clip);
-  auto* second = dynamic_cast<MemoryMatch*>(clip.get());
-  run.stage->advance(300);
-  ASSERT_TRUE(second->dealt());
-  EXPECT_NE(second->genarr1, first);  // the source has moved on: a new layout
+  std::vector<int> dealt;
+  for (int k = 1; k <= 16; ++k) dealt.push_back(run.board->prob(k));
+  const std::vector<int> pair = run.pairs().begin()->second;
+  run.press(pair[0]);
+  run.press(pair[1]);
+  run.showAgain();
+  EXPECT_TRUE(run.board->dealt()) << "at once: no second deal";
+  for (int k = 1; k <= 16; ++k) {
+    EXPECT_EQ(run.board->prob(k), dealt[static_cast<size_t>(k) - 1]) << k;
+    const bool found = k == pair[0] || k == pair[1];
+    EXPECT_EQ(run.frame(k), found ? dealt[static_cast<size_t>(k) - 1] : 1) << k;
+  }
+  run.press(pair[0]);
+  EXPECT_FALSE(run.board->countt) << "a card of a pair found takes no touch";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The needle dial dragged by pointer: the needle follows the pointer, each release is judged by
 // the zone under the tip, the steps go in order (the third and fourth either way round), the
-// gate holds the first step, and the level takes over a moment after the last.
+// gate holds the opening, and the level takes over a moment after the last.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -150,18 +150,30 @@ TEST(NeedleDial, BothOrdersOfTheMiddleStepsOpenTheLevelAMomentAfterTheFifth) {
   }
 }
 
-TEST(NeedleDial, TheFirstStepWaitsForTheGateAndOnlyTheFirst) {
-  DialRun run;
-  run.toZone(1);
-  EXPECT_EQ(run.lit(), Lamps(5, false));
-  EXPECT_EQ(run.dial->mycount1, 0);
-  run.level->flags["gap39"] = true;
-  run.toZone(1);
-  EXPECT_EQ(run.dial->mycount1, 1);
-  run.level->flags["gap39"] = false;  // the later steps do not look at it again
-  for (int zone : {2, 3, 4, 5}) run.toZone(zone);
-  run.stage->advance(300);
-  EXPECT_TRUE(run.level->levelFlag("open4"));
+// Turned through before its gate holds, the dial stands with every lamp lit and says 'not yet';
+// it opens a moment after the gate rises, as it is on view, or as it is shown again.
+TEST(NeedleDial, TurnedThroughBeforeItsGateItStandsLitAndOpensOnceTheGateHolds) {
+  for (bool shownAgain : {false, true}) {
+    SCOPED_TRACE(shownAgain ? "shown again" : "on view");
+    DialRun run;
+    for (int zone : {1, 2, 3, 4, 5}) run.toZone(zone);
+    EXPECT_EQ(run.lit(), Lamps(5, true));
+    EXPECT_EQ(run.level->notYets, std::vector<std::string>{"joy4"});
+    run.stage->advance(1000);
+    EXPECT_TRUE(run.level->calls.empty());
+    if (shownAgain) {
+      run.level->removeChild(*run.dial);
+      run.level->flags["gap39"] = true;
+      run.place();
+      EXPECT_EQ(run.lit(), Lamps(5, true));
+    } else {
+      run.level->arm("gap39");
+    }
+    run.stage->advance(299);
+    EXPECT_TRUE(run.level->calls.empty());
+    run.stage->advance(1);
+    EXPECT_EQ(run.level->calls, (std::vector<std::string>{"flag:open4", "op:freefun4", "scene:zoom25"}));
+  }
 }
 
 // A wrong release anywhere in the sequence puts every lamp out and starts over from the first.
@@ -174,15 +186,17 @@ void PrintTo(const WrongWay& w, std::ostream* os) { *os << w.what; }
 
 class NeedleDialWrong : public ::testing::TestWithParam<WrongWay> {};
 
-TEST_P(NeedleDialWrong, PutsEveryLampOut) {
+TEST_P(NeedleDialWrong, PutsEveryLampOutAndShakesTheDial) {
   const WrongWay& w = GetParam();
   DialRun run;
   run.level->flags["gap39"] = true;
   for (int zone : w.before) run.toZone(zone);
   EXPECT_EQ(run.dial->mycount1, static_cast<int>(w.before.size()));
+  EXPECT_TRUE(run.level->notYets.empty());
   run.toZone(w.wrong);
   EXPECT_EQ(run.dial->mycount1, 0);
   EXPECT_EQ(run.lit(), Lamps(5, false));
+  EXPECT_EQ(run.level->notYets, std::vector<std::string>{"joy4"});
   // and the first step is the way in again
   run.toZone(1);
   EXPECT_EQ(run.lit(), (Lamps{true, false, false, false, false}));
@@ -227,7 +241,9 @@ TEST(NeedleDial, ASecondDragRightAfterTheFifthStepUndoesIt) {
   EXPECT_TRUE(run.shell->adverts.empty());
 }
 
-TEST(NeedleDial, ADialTakenAwayBeforeTheCheckOpensNothingAndANewOneStartsAtZero) {
+// Taken away before its check, the dial opens nothing then; the level keeps what it was turned
+// through, so shown again it stands lit and opens.
+TEST(NeedleDial, ADialTakenAwayBeforeTheCheckOpensNothingThenAndOpensWhenShownAgain) {
   DialRun run;
   run.level->flags["gap39"] = true;
   for (int zone : {1, 2, 3, 4, 5}) run.toZone(zone);
@@ -235,8 +251,10 @@ TEST(NeedleDial, ADialTakenAwayBeforeTheCheckOpensNothingAndANewOneStartsAtZero)
   run.stage->advance(1000);
   EXPECT_TRUE(run.level->calls.empty());
   run.place();
-  EXPECT_EQ(run.dial->mycount1, 0);
-  EXPECT_EQ(run.lit(), Lamps(5, false));
+  EXPECT_EQ(run.dial->mycount1, 5);
+  EXPECT_EQ(run.lit(), Lamps(5, true));
+  run.stage->advance(300);
+  EXPECT_EQ(run.level->calls, (std::vector<std::string>{"flag:open4", "op:freefun4", "scene:zoom25"}));
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ struct SeenPuzzle : PuzzleHands {
   const PuzzleState* kept() override { return keeps ? &*keeps : nullptr; }
   void press(const std::string&) override { ADD_FAILURE() << "the next touch is read, not made"; }
   void tap(const std::string&) override { ADD_FAILURE() << "the next touch is read, not made"; }
+  void pressAt(const std::string&, double, double) override { ADD_FAILURE() << "the next touch is read, not made"; }
+  void tapAt(const std::string&, double, double) override { ADD_FAILURE() << "the next touch is read, not made"; }
   void stroke(const std::string&, const std::vector<Point>&) override { ADD_FAILURE() << "the next touch is read, not made"; }
   void wait(int) override {}
   void expect(bool, const std::string&) override {}

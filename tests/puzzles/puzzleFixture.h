@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in shell and level for puzzle tests: the shell records advert requests, the level
-// keeps flags by name and records the scenes and operations it is asked for.
+// keeps flags by name and what each puzzle keeps, records the scenes and operations it is asked
+// for and the clips it is asked to say 'not yet' with, and tells its puzzles when it arms them.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "runtime/display/stage.h"
 #include "game/host/levelHost.h"
+#include "game/puzzles/puzzle.h"
 #include "game/puzzles/puzzleHost.h"
 #include "tests/puzzles/lockFixtures.h"
 #include "tests/runtime/stageFixture.h"
@@ -45,6 +47,30 @@ class FakeLevel : public Clip, public PuzzleLevel {
   }
   void showScene(const std::string& l) override { calls.push_back("scene:" + l); }
   void runOperation(const std::string& n) override { calls.push_back("op:" + n); }
+
+  std::map<std::string, PuzzleState> kept;  // by the puzzle's class name
+  PuzzleState* puzzleState(const std::string& c) override {
+    auto it = kept.find(c);
+    return it == kept.end() ? nullptr : &it->second;
+  }
+  void setPuzzleState(const std::string& c, PuzzleState s) override { kept[c] = std::move(s); }
+
+  std::vector<std::string> notYets;  // the names of the clips that said 'not yet'
+  void notYet(Clip& shown) override { notYets.push_back(shown.name()); }
+
+  // The flag rises, and the puzzles in the level hear of it as a room's puzzles do.
+  void arm(const std::string& flag) {
+    flags[flag] = true;
+    std::vector<Clip*> todo{this};
+    std::vector<PuzzleClip*> puzzles;
+    while (!todo.empty()) {
+      Clip* c = todo.back();
+      todo.pop_back();
+      if (auto* p = dynamic_cast<PuzzleClip*>(c)) puzzles.push_back(p);
+      for (const auto& k : c->children()) todo.push_back(k.get());
+    }
+    for (PuzzleClip* p : puzzles) p->armingChanged();
+  }
 };
 
 // A stage whose root is a fake shell holding a fake level, for puzzles to be placed in.
@@ -90,9 +116,10 @@ struct PuzzleRun : PuzzleStage {
     return *lock;
   }
   void remove(Clip& lock) { level->removeChild(lock); }
-  void pointAt(Clip& c, bool release) {
+  // Down (and up, if `release`) at a point of the clip given as a fraction of its height.
+  void pointAt(Clip& c, bool release, double fy = 0.5) {
     Rect b = c.bounds();
-    Point p{b.x + b.w / 2, b.y + b.h / 2};
+    Point p{b.x + b.w / 2, b.y + b.h * fy};
     stage->pointerDown(p);
     if (release) stage->pointerUp(p);
   }

@@ -83,6 +83,13 @@ struct StageHands : PuzzleHands {
     stage.pointerUp(p);
   }
   void tap(const std::string& part) override { press(part); }
+  void pressAt(const std::string& part, double fx, double fy) override {
+    Rect b = boxOf(part);
+    Point p{b.x + fx * b.w, b.y + fy * b.h};
+    stage.pointerDown(p);
+    stage.pointerUp(p);
+  }
+  void tapAt(const std::string& part, double fx, double fy) override { pressAt(part, fx, fy); }
   void stroke(const std::string&, const std::vector<Point>&) override {}
   void wait(int ms) override { stage.advance(ms); }
   void expect(bool ok, const std::string& what) override {

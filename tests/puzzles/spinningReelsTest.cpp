@@ -1,4 +1,5 @@
-// The spinning reels: how they turn, how a press halts or holds them, and the arming flag.
+// The spinning reels: how they turn, how a press halts or holds them (or counts for the symbol
+// just gone), how a held reel looks, the arming flag and what the level keeps of them.
 #include <gtest/gtest.h>
 
 #include "tests/puzzles/reelSwapFixture.h"
@@ -131,6 +132,63 @@ TEST(SpinningReels, EachWrongPressReleasesOnItsOwn) {
   EXPECT_FALSE(r.lock.held(2));
   r.run.stage->advance(300);
   EXPECT_NE(r.frame(2), reelFixture().target[1]);
+}
+
+// A finger's touch takes a moment to arrive: a press counts for the symbol the reel showed up
+// to 120 ms before it, so one that stops a reel as it leaves its symbol holds it there.
+TEST(SpinningReels, APressCountsForTheSymbolOnViewUpTo120msBefore) {
+  struct Late {
+    int ms;     // after the reel left its symbol
+    bool held;  // for good, on its symbol
+  };
+  for (const Late& c : {Late{0, true}, Late{60, true}, Late{120, true}, Late{121, false}, Late{250, false}}) {
+    SCOPED_TRACE(c.ms);
+    Reels r;
+    r.run.level->flags["ph12"] = true;
+    const int want = reelFixture().target[0];
+    for (int guard = 0; guard < 30 && r.frame(1) != want; ++guard) r.run.stage->advance(300);
+    r.run.stage->advance(300);  // the tick that takes it on to the next symbol
+    ASSERT_EQ(r.frame(1), want + 1);
+    r.run.stage->advance(c.ms);
+    r.run.press(r.reel(1));
+    r.run.stage->advance(1000);
+    EXPECT_EQ(r.lock.held(1), c.held);
+    if (c.held) {
+      EXPECT_EQ(r.frame(1), want) << "shown on its symbol";
+    }
+  }
+}
+
+// A reel held on its symbol looks held (its glow); a wrong press, or a right one before the lock
+// is armed, shakes it ('not yet') and leaves no glow.
+TEST(SpinningReels, AHeldReelGlowsAndAWrongOrEarlyPressSaysNotYet) {
+  Reels r;
+  r.holdOnTarget(2);  // not armed yet
+  EXPECT_FALSE(r.reel(2).glow().has_value());
+  EXPECT_EQ(r.run.level->notYets, std::vector<std::string>{"z2"});
+  r.run.level->flags["ph12"] = true;
+  r.run.stage->advance(600);
+  r.run.press(r.reel(3));  // on frame 3 or so: wrong
+  EXPECT_EQ(r.run.level->notYets, (std::vector<std::string>{"z2", "z3"}));
+  r.holdOnTarget(2);
+  EXPECT_TRUE(r.reel(2).glow().has_value());
+  EXPECT_EQ(r.run.level->notYets.size(), 2u);
+}
+
+// The level keeps the reels: shown again they show the symbols they had, and those held for
+// good stay held, glowing.
+TEST(SpinningReels, ShownAgainTheReelsHeldForGoodStayHeld) {
+  Reels r;
+  r.run.level->flags["ph12"] = true;
+  r.holdOnTarget(5);
+  const std::vector<int> before = r.frames();
+  r.run.remove(r.lock);
+  auto& again = r.run.place<puzzlemov>("puzzlemov");
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(again.child("z", k).currentFrame(), before[static_cast<size_t>(k) - 1]) << k;
+  r.run.stage->advance(3000);
+  EXPECT_TRUE(again.held(5));
+  EXPECT_TRUE(again.child("z", 5).glow().has_value());
+  EXPECT_EQ(again.child("z", 5).currentFrame(), reelFixture().target[4]);
 }
 
 TEST(SpinningReels, TheTickerStopsWithTheLockOffTheDisplay) {

@@ -164,6 +164,40 @@ TEST(TileSwap, TheSwapThatSolvesItCompletesItAndTheTilesStayLiveMeanwhile) {
   EXPECT_EQ(b.run.adverts("video"), 2);
 }
 
+// A board is dealt once per level: shown again it shows the pieces as the player left them; one
+// sorted before it was armed opens as it is shown once armed, or at once when armed on view.
+TEST(TileSwap, ABoardShownAgainKeepsItsPiecesAndOneSortedBeforeItWasArmedOpensOnceArmed) {
+  Board b(5);
+  auto [x, y] = b.wrongPair();
+  b.press(x);
+  b.press(y);
+  b.swapButton();
+  const std::vector<int> left = b.frames(), deal = b.board.genarr;
+  b.run.remove(b.board);  // gone: only what the level keeps of it is left
+  auto& again = b.run.place<puzzlerswap>("puzzlerswap");
+  b.run.stage->advance(0);
+  EXPECT_EQ(again.genarr, deal) << "dealt once";
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(again.child("s", k).currentFrame(), left[static_cast<size_t>(k) - 1]) << k;
+
+  for (bool shownAgain : {false, true}) {
+    SCOPED_TRACE(shownAgain ? "shown again" : "on view");
+    Board c;
+    c.solveUntil(0);
+    c.run.stage->advance(1000);
+    EXPECT_TRUE(c.run.level->calls.empty());
+    if (shownAgain) {
+      c.run.remove(c.board);
+      c.run.level->flags["ph6"] = true;
+      c.run.place<puzzlerswap>("puzzlerswap");
+      c.run.stage->advance(0);
+    } else {
+      c.run.level->arm("ph6");
+    }
+    c.run.stage->advance(300);
+    EXPECT_EQ(c.run.level->calls, (std::vector<std::string>{"flag:openswap", "op:freefun1", "scene:s21"}));
+  }
+}
+
 TEST(TileSwap, LeavingTheBoardBeforeTheCompletionDropsIt) {
   Board b;
   b.run.level->flags["ph6"] = true;

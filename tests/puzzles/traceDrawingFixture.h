@@ -53,6 +53,10 @@ struct TraceRun : PuzzleStage {
   TraceRun() : PuzzleStage(traceArt()) {
     registerPuzzle(registry, traceKind(), "puzzleddraw", traceFixture());
     startLevel();
+    place();
+  }
+  // The drawing shown in the level, as its holder shows it.
+  void place() {
     auto d = stage->create("puzzleddraw", "puzzleddraw", inLevel);
     d->setPosition(atX, atY);
     level->addChild(d);

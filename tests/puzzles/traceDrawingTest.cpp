@@ -1,6 +1,6 @@
 // The trace drawing: the marker and its line, the path's checkpoints in order, the forbidden
-// areas, the count carried from stroke to stroke, the arming flag and the completion after the
-// release.
+// areas, the count carried from stroke to stroke and from one showing to the next, the arming
+// flag and the completion after the release.
 #include <gtest/gtest.h>
 
 #include "tests/puzzles/traceDrawingFixture.h"
@@ -87,10 +87,12 @@ TEST_P(TraceStroke, CountsTheCheckpointsPassedInOrder) {
   }
   t.release();
   t.stage->advance(1000);
-  // Only a stroke that ends on the sixth checkpoint passed opens anything.
-  bool solved = s.armed && !s.counts.empty() && s.counts.back() == 6;
+  // Only a stroke that ends on the sixth checkpoint passed opens anything, and only once armed:
+  // unarmed it says 'not yet'.
+  bool traced = !s.counts.empty() && s.counts.back() == 6, solved = s.armed && traced;
   EXPECT_EQ(t.adverts(), solved ? 1 : 0);
   EXPECT_EQ(t.rosepuz(), solved ? 3 : 1);
+  EXPECT_EQ(t.level->notYets.size(), traced && !s.armed ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         Stroke{"a forbidden area sends the count back to nothing", true, {"r1", "r2", "a1", "r1"}, {1, 2, 0, 1}},
         Stroke{"even after the sixth checkpoint, before the release", true, {"r1", "r2", "r1", "r4", "r1", "r3", "a4"},
                {1, 2, 3, 4, 5, 6, 0}},
-        Stroke{"unarmed, no checkpoint counts", false, {"r1", "r2", "r1", "r4", "r1", "r3"}, {0, 0, 0, 0, 0, 0}}),
+        Stroke{"unarmed, the checkpoints count all the same", false, {"r1", "r2", "r1", "r4", "r1", "r3"}, {1, 2, 3, 4, 5, 6}}),
     [](const auto& info) {
       std::string n;
       for (char c : std::string(info.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -141,19 +143,37 @@ TEST(TraceDrawing, AForbiddenAreaUndoesTheCountWhileUnarmedToo) {
   t.moveTo("r2");
   t.arm(false);
   t.moveTo("r1");
-  EXPECT_EQ(t.drawing->cnt, 2);
+  EXPECT_EQ(t.drawing->cnt, 3);
   t.moveTo("a3");
   EXPECT_EQ(t.drawing->cnt, 0);
   t.release();
-  // Six passed while armed, but unarmed at the release: nothing opens.
-  t.arm();
-  t.pressMan();
-  for (const char* c : {"r1", "r2", "r1", "r4", "r1", "r3"}) t.moveTo(c);
-  t.arm(false);
-  t.release();
-  t.stage->advance(1000);
-  EXPECT_EQ(t.adverts(), 0);
-  EXPECT_EQ(t.rosepuz(), 1);
+  EXPECT_TRUE(t.level->notYets.empty());
+}
+
+// Traced before its flag holds, the drawing waits: the flag rising while it is on view, or a
+// new showing once it has risen, opens it.
+TEST(TraceDrawing, TracedBeforeItIsArmedItWaitsAndOpensOnceArmed) {
+  for (bool shownAgain : {false, true}) {
+    SCOPED_TRACE(shownAgain ? "shown again" : "on view");
+    TraceRun t;
+    t.pressMan();
+    for (const char* c : {"r1", "r2", "r1", "r4", "r1", "r3"}) t.moveTo(c);
+    t.release();
+    t.stage->advance(1000);
+    EXPECT_EQ(t.adverts(), 0);
+    EXPECT_EQ(t.rosepuz(), 1);
+    EXPECT_EQ(t.level->notYets, std::vector<std::string>{"puzzleddraw"});
+    if (shownAgain) {
+      t.level->removeChild(*t.drawing);
+      t.arm();
+      t.place();
+    } else {
+      t.level->arm("ph3");
+    }
+    EXPECT_EQ(t.adverts(), 1);
+    t.stage->advance(200);
+    EXPECT_EQ(t.rosepuz(), 3);
+  }
 }
 
 TEST(TraceDrawing, OnlyAPressOnTheMarkerStartsAStrokeAndMovesOutsideOneDrawNothing) {
@@ -211,6 +231,10 @@ TEST(TraceDrawing, LeavingBeforeTheCompletionDropsItAndAReleaseInTheWaitAsksAgai
     t.stage->advance(1000);
     EXPECT_TRUE(t.level->calls.empty());
     EXPECT_EQ(t.rosepuz(), 1);
+    // The level keeps it traced: shown again, it opens.
+    t.place();
+    t.stage->advance(200);
+    EXPECT_EQ(t.rosepuz(), 3);
   }
   {
     // The marker stays wired in the wait: a second press and release, the count still full,

@@ -2,6 +2,7 @@
 // shell's next screen.
 #include <filesystem>
 
+#include "app/resumeFile.h"
 #include "tests/room/roomFixture.h"
 
 namespace sb {
@@ -24,6 +25,7 @@ TEST_P(EngineEnd, TheShellTakesOver3200msAfterTheExitPropsLastFrameWithTheScoreS
   const EndCase& c = GetParam();
   std::string store = ::testing::TempDir() + "engineEnd" + std::to_string(c.v.level) + ".store";
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
   RoomRun run(c.v, store);
   const std::string slot = std::to_string(c.v.level);
   run.take({2});
@@ -65,6 +67,7 @@ TEST_P(EngineEnd, TheShellTakesOver3200msAfterTheExitPropsLastFrameWithTheScoreS
   EXPECT_EQ(run.state()["level"], nullptr);
   EXPECT_EQ(run.state()["shell"]["gameScore" + slot], 5000000 / seconds);  // scored once
   std::filesystem::remove(store);
+  std::filesystem::remove(resumePathBeside(store));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRooms, EngineEnd,

@@ -84,6 +84,42 @@ TEST(Clock, ARemovedButLivingClipStaysSilentEvenWhenAddedBack) {
   EXPECT_EQ(runs, 1);
 }
 
+// What a clip and the clips below it have set going: their pending delays (not the repeating
+// timers, not those of other clips or of clips that left), run one at a time ahead of their
+// time, earliest first, those they set going in turn too.
+TEST(Clock, TheDelaysWithinAClipAreSeenAndRunAheadOfTheirTime) {
+  StageFixture f(clockArt);
+  Clip& host = f.start("host");
+  Clip& a = host.child("a");
+  Clip& scene = host.child("scene");
+  std::vector<std::string> order;
+  host.setInterval(1000, [&] { order.push_back("tick"); });
+  EXPECT_FALSE(f.stage->delaysPendingWithin(host)) << "a repeating timer is no delay";
+  a.setTimeout(800, [&] {
+    order.push_back("a");
+    a.setTimeout(500, [&] { order.push_back("a again"); });
+  });
+  scene.setTimeout(300, [&] { order.push_back("scene"); });
+  EXPECT_TRUE(f.stage->delaysPendingWithin(host));
+  EXPECT_TRUE(f.stage->delaysPendingWithin(a));
+
+  EXPECT_TRUE(f.stage->runNextDelayWithin(a));
+  EXPECT_EQ(order, (std::vector<std::string>{"a"})) << "a's, though the scene's is due first";
+  EXPECT_EQ(f.stage->now(), 0) << "the clock stays where it is";
+  while (f.stage->runNextDelayWithin(host)) {
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "scene", "a again"}));
+  EXPECT_FALSE(f.stage->delaysPendingWithin(host));
+  f.stage->advance(1000);
+  EXPECT_EQ(order.back(), "tick");
+  EXPECT_EQ(order.size(), 4u) << "nothing ran twice";
+
+  scene.setTimeout(100, [&] { order.push_back("gone"); });
+  host.gotoAndStop(2);  // the scene leaves, and its delay with it
+  EXPECT_FALSE(f.stage->delaysPendingWithin(host));
+  EXPECT_FALSE(f.stage->runNextDelayWithin(host));
+}
+
 TEST(Clock, FrameTicksComeThirtyTimesASecond) {
   StageFixture f(clockArt);
   Clip& host = f.start("host");

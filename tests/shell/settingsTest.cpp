@@ -8,6 +8,7 @@
 
 #include "game/shell/settings.h"
 #include "tests/app/runProgram.h"
+#include "tests/support/oddFiles.h"
 
 namespace sb {
 namespace {
@@ -123,6 +124,38 @@ TEST(Settings, TheProgramStopsOnABadFileWithOneLineAndStatusTwo) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.errors.find("two\\nlines/settings.json'"), std::string::npos) << run.errors;
   EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+// settings.json is read only when it is a regular file of at most settingsFileBytes: anything
+// else stops the program at once with one line (a pipe once held start-up for ever, a link to
+// /dev/zero grew it until the system killed it).
+TEST(Settings, WhatIsNoRegularFileOrTooLargeIsRefusedInOneLine) {
+  namespace fs = std::filesystem;
+  fs::path dir = std::string(::testing::TempDir()) + "oddsettings-" + std::to_string(::getpid());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy_file(std::string(SNOWBOUND_SOURCE_DIR) + "/assets/shell.art.json", dir / "shell.art.json");
+  const fs::path file = dir / "settings.json";
+  for (const auto& odd : testing::oddFiles(settingsFileBytes)) {
+    SCOPED_TRACE(odd.what);
+    fs::remove_all(file);
+    odd.make(file);
+    try {
+      loadSettings(file.string());
+      ADD_FAILURE() << "accepted";
+    } catch (const SettingsError& e) {
+      const std::string line = e.what();
+      EXPECT_EQ(line.rfind(file.string() + ": ", 0), 0u) << line;
+      EXPECT_NE(line.find(odd.said), std::string::npos) << line;
+    }
+    auto run = testing::runProgram("--headless --assets " + dir.string(), "state\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_EQ(run.errors.rfind("snowbound: settings error: " + file.string() + ": ", 0), 0u) << run.errors;
+    EXPECT_NE(run.errors.find(odd.said), std::string::npos) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ class StandInLevel : public Clip {
 };
 
 struct ShellRun : GameRun {
-  explicit ShellRun(const std::string& storePath = "", const std::string& architecture = "x86")
-      : GameRun("tests/shell/testLevel.art.json", registerStandIns, storePath, architecture) {}
+  explicit ShellRun(const std::string& storePath = "", const std::string& architecture = "x86", const std::string& assetsDir = "")
+      : GameRun("tests/shell/testLevel.art.json", registerStandIns, storePath, architecture, assetsDir) {}
 
   static void registerStandIns(ClassRegistry& r) {
     for (int n = 1; n <= 4; ++n)

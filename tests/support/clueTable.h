@@ -1,11 +1,13 @@
 #pragma once
 // A level's clue table (assets/<level>.clues.json, written by its art) held against its data:
-// which scene or panel shows each puzzle's answer, the answer it shows, the flag that arms the
-// puzzle, and where the puzzle lies.
+// which scene or panel shows each puzzle's answer, every view where the answer can be read, the
+// answer it shows, the flag that arms the puzzle, and where the puzzle lies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +64,25 @@ inline void expectOneClueAPuzzleShowingItsAnswerWhereItIsArmed(const LevelData& 
     EXPECT_EQ(c["shownIn"], whereSet(d, wanted[puzzle].armedBy));
   }
   EXPECT_EQ(clued.size(), wanted.size());
+}
+
+// Every view where a clue can be read: scenes, or panels by name.
+inline std::vector<std::string> legibleIn(const nlohmann::json& clue) {
+  return clue.contains("legibleIn") ? clue["legibleIn"].get<std::vector<std::string>>() : std::vector<std::string>{clue["shownIn"]};
+}
+
+// A clue that is a look of a piece ("wood frame 5": the clip at that frame), as its `where` says;
+// none for a clue that is part of its view's background or a panel's picture.
+struct ClueLook {
+  std::string clip;
+  int frame = 0;
+};
+inline std::optional<ClueLook> clueLook(const std::string& where) {
+  std::istringstream words(where);
+  std::string clip, word, number;
+  words >> clip >> word >> number;
+  if (word != "frame" || number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return ClueLook{clip, std::stoi(number)};
 }
 
 // Each puzzle of the table lies where its `lockIn` says: in that scene, or in that panel (the

@@ -3,6 +3,7 @@
 // runner's commands as a player drives it. Test programs add their own art and classes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,13 +26,14 @@ struct GameRun {
   std::vector<std::string> logged;
 
   // `artFile` (relative to the source folder, or empty for none) adds art beside the game's;
-  // `addClasses` runs after the game's own classes are registered.
+  // `addClasses` runs after the game's own classes are registered; `assetsDir`, when given,
+  // is read in place of the build's data folder.
   GameRun(const std::string& artFile, const std::function<void(ClassRegistry&)>& addClasses,
-          const std::string& storePath = "", const std::string& architecture = "x86") {
+          const std::string& storePath = "", const std::string& architecture = "x86", const std::string& assetsDir = "") {
     GameOptions o;
     // The build's data folder: the assets with each art file's parsed form beside it, which
     // loads many times faster than the JSON (and gives the same art, as the cache's tests show).
-    o.assetsDir = SNOWBOUND_DATA_DIR;
+    o.assetsDir = assetsDir.empty() ? std::string(SNOWBOUND_DATA_DIR) : assetsDir;
     o.rootSymbol = "Mainclass";
     o.storePath = storePath;
     o.strict = true;
@@ -45,9 +47,14 @@ struct GameRun {
     runner = std::make_unique<Runner>(*game);
   }
 
+  // Called after each command given through cmd(), with its line (a test that keeps a
+  // transcript of what a walkthrough did).
+  std::function<void(const std::string&)> afterCommand;
+
   json cmd(const std::string& line) {
     json a = runner->execute(line);
     EXPECT_TRUE(a.value("ok", false)) << line << " -> " << a.dump();
+    if (afterCommand) afterCommand(line);
     return a;
   }
   json refused(const std::string& line) {

@@ -24,6 +24,7 @@
 
 #include "game/room/levelData.h"
 #include "game/room/levelRegistry.h"
+#include "game/room/notYet.h"
 #include "game/room/roomLevel.h"
 #include "runtime/display/stage.h"
 #include "game/shell/mainclass.h"
@@ -168,6 +169,15 @@ class RoomDriver : public GameRun {
   }
   void tap(const std::string& t) { touch("tap", t); }
   void press(const std::string& t) { touch("press", t); }
+  // Whether a clip is saying 'not yet' (game/room/notYet.h): moved off its rest now, and back
+  // there once its shake is over. Time passes.
+  bool shakes(const std::string& t) {
+    const double rest = clip(t)["x"].get<double>();
+    wait(static_cast<int>(NotYet::passMs));
+    const double out = clip(t)["x"].get<double>();
+    wait(static_cast<int>(4 * NotYet::passMs));
+    return out != rest && clip(t)["x"].get<double>() == rest;
+  }
   static std::string verbOf(Input i) { return i == Input::Press ? "press" : "tap"; }
 
   // ---- the level select to the room
@@ -424,6 +434,8 @@ class RoomDriver : public GameRun {
     }
     void press(const std::string& part) override { r_.press(at(part)); }
     void tap(const std::string& part) override { r_.tap(at(part)); }
+    void pressAt(const std::string& part, double fx, double fy) override { r_.tapAt(at(part), fx, fy); }
+    void tapAt(const std::string& part, double fx, double fy) override { r_.tapAt(at(part), fx, fy); }
     void stroke(const std::string& startPart, const std::vector<Point>& points) override {
       std::string start = r_.runner->resolve(at(startPart)).path();
       std::string hit = r_.stroke(points);
@@ -665,10 +677,11 @@ class RoomDriver : public GameRun {
     for (const auto& [zoom, parent] : t.parents) ways_[zoom].push_back({parent, verbOf(t.backButton.input), t.backButton.name});
     for (const auto& s : data.scenes)
       for (const auto& l : s.links) ways_[s.label].push_back({l.scene, verbOf(l.input), tail(l.child)});
-    // Links inside props, from each scene that shows the prop.
+    // Links inside props, from each scene that shows the prop. (A picture's way to where its
+    // piece works lasts only while the piece is there to see: no walk relies on it.)
     for (const auto& p : data.props)
       for (const auto& n : p.settings.names()) {
-        if (n.scene.empty() || n.children.empty() || !n.input) continue;
+        if (n.scene.empty() || n.children.empty() || !n.input || n.asPicture) continue;
         for (const auto& place : locate(propSymbol(data, p)))
           if (!place.scene.empty() && !place.picture) ways_[place.scene].push_back({n.scene, verbOf(*n.input), n.children.front()});
       }

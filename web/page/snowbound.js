@@ -182,6 +182,9 @@
     const visibility = () => game._sbVisibility(document.visibilityState === 'visible' ? 1 : 0);
     document.addEventListener('visibilitychange', visibility);
     visibility();
+    // Going away (closed, reloaded, or kept in the browser's cache of pages): the level in
+    // progress is written now, whether or not the page was hidden first.
+    window.addEventListener('pagehide', () => game._sbClosing());
 
     const ended = () => {
       api.ended = true;

@@ -114,6 +114,10 @@ EMSCRIPTEN_KEEPALIVE void sbVisibility(int visible) {
   if (game) game->loop().visibility(visible != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void sbClosing() {
+  if (game) game->loop().pageClosing();
+}
+
 EMSCRIPTEN_KEEPALIVE void sbRepaint() {
   if (game) game->loop().repaint();
 }

@@ -13,6 +13,7 @@ WebServices::WebServices(WebOptions options)
       storage_(BrowserStorage::available() ? std::unique_ptr<KeyValueStorage>(std::make_unique<BrowserStorage>())
                                            : std::make_unique<MapStorage>()),
       store_(std::make_unique<LocalStore>(*storage_, "Dediz", messages_)),
+      resume_(*storage_, "Dediz.resume", messages_),
       sound_(options.musicFolder, messages_),
       links_(messages_),
       overlay_(StandInOverlay::Options{options.moreGames, options.art,
@@ -25,7 +26,7 @@ WebServices::WebServices(WebOptions options)
 }
 
 Services WebServices::services() {
-  return Services{*store_, sound_, links_, adverts_, interstitials_, rating_, lifecycle_, events_};
+  return Services{*store_, sound_, links_, adverts_, interstitials_, rating_, lifecycle_, events_, resume_};
 }
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/web/localStore.h"
+#include "backends/web/storageDocument.h"
 #include "backends/web/webServices.h"
 #include "game/services/gameServices.h"
 #include "game/standins/houseAdverts.h"
@@ -22,8 +23,9 @@ struct WebOptions {
   const ArtLibrary* art = nullptr;     // the pictures of moreGames
 };
 
-// One web backend of each service. The store is "Dediz" in localStorage, the rating dialog's
-// state "rating" beside it; without localStorage both live in memory for as long as the page.
+// One web backend of each service. The store is "Dediz" in localStorage, the record of a level
+// in progress the key "Dediz.resume" and the rating dialog's state "rating" beside them; without
+// localStorage all three live in memory for as long as the page.
 class WebServices {
  public:
   explicit WebServices(WebOptions options);
@@ -33,6 +35,7 @@ class WebServices {
   Services services();
 
   Store& store() { return *store_; }
+  Document& resume() { return resume_; }
   WebSound& sound() { return sound_; }
   WebLinks& links() { return links_; }
   StandInOverlay& overlay() { return overlay_; }
@@ -47,6 +50,7 @@ class WebServices {
   EventLog events_;
   std::unique_ptr<KeyValueStorage> storage_;
   std::unique_ptr<Store> store_;
+  StorageDocument resume_;
   WebSound sound_;
   WebLinks links_;
   StandInOverlay overlay_;

@@ -7,6 +7,8 @@
 // close-up that shows it in the background): there it restores its look from the flags as it
 // is created, shows its items as pictures until they are taken, and takes no input. The items
 // lying about the room sit in holders of the same kind.
+#include <set>
+
 #include "game/levels/level2/level2.h"
 
 namespace sb {
@@ -50,8 +52,10 @@ std::vector<PropEntry> level2Props() {
   add("pink", own("zoom15").blocker(2, true).step(2, 300, 3).setFlag(3, "gap4", 300).showScene(3, "zoom16", 300));
   // "zoom16": the capsule machine turns (4) and drops its capsule into the tray (6).
   add("ggg", own("zoom16").frameIf(1, {"gap5"}, 6).blocker(4, true).step(4, 300, 6).blocker(6, false).setFlag(6, "gap5").pickup(6, "thing14"));
-  add("box", own("zoom13").frameIf(1, {"open2"}, 2).pickup(2, "thing12"));       // opened by the five-cell lock
-  add("gbox", own("zoom19").frameIf(1, {"open3"}, 2).pickup(2, "thingss17"));    // opened by the four-cell lock
+  // The toy box and the green box, opened by their locks; shut, their fronts show the locks'
+  // wheels and tiles as they were left, in every view that sees them.
+  add("box", own("zoom13").cellsOf(1, "s", 5, "joy2").frameIf(1, {"open2"}, 2).pickup(2, "thing12"));
+  add("gbox", own("zoom19").cellsOf(1, "s", 4, "joy3").frameIf(1, {"open3"}, 2).pickup(2, "thingss17"));
   // "zoom23": the robot, a lamp per battery s1..s4; its lid opens on the five gems.
   PropSettings robot = own("zoom23");
   for (int k = 1; k <= 4; ++k) robot.childFrameIf(1, {numbered("use", k + 8)}, numbered("s", k), 2);
@@ -66,14 +70,27 @@ std::vector<PropEntry> level2Props() {
   add("door", own("zoom28").blocker(2, true).sequence(2, 5, 300).blocker(5, true).showScene(5, "zoom27", 300));
   add("door1", own("zoom27").exit(7));  // the front door; open (7), the level ends
 
-  // ---- the items lying about the room, each offered in its own close-up
-  const std::pair<int, const char*> lying[] = {{1, "zoom1"}, {3, "zoom4"}, {4, "zoom5"}, {5, "zoom6"}, {6, "zoom2"},
-                                               {7, "zoom8"}, {18, "zoom22"}, {19, "zoom29"}};
-  for (const auto& [n, scene] : lying)
-    add(numbered("hold", n), own(scene).pickup(1, n >= 16 ? numbered("thingss", n) : numbered("thing", n)));
+  // ---- the items lying about the room, each offered in its own close-up; where another
+  // close-up shows one large enough to touch (the drumstick from the pegboard, the clock's case
+  // and its face, the star from the door and its lock), a touch on it leads to the close-up
+  // where it can be taken
+  struct Lying {
+    int item;
+    const char* scene;
+    std::set<std::string> seenFrom;
+  };
+  const Lying lying[] = {{1, "zoom1", {"zoom22", "zoom25", "zoom26"}}, {3, "zoom4", {"zoom27", "zoom28"}}, {4, "zoom5", {}},
+                         {5, "zoom6", {}}, {6, "zoom2", {}}, {7, "zoom8", {}}, {18, "zoom22", {}}, {19, "zoom29", {}}};
+  for (const auto& [n, scene, seenFrom] : lying) {
+    const std::string piece = n >= 16 ? numbered("thingss", n) : numbered("thing", n);
+    PropSettings hold = own(scene).pickup(1, piece);
+    if (!seenFrom.empty()) hold.leadsTo(1, piece, scene, seenFrom);
+    add(numbered("hold", n), std::move(hold));
+  }
 
   // ---- the item clips of the panels (level-wide, never twins)
-  // The tin of hooks: its lid twists off in three steps; the hooks lie ready (5), one lifted (6).
+  // The tin of hooks: its lid twists off in three steps; the hooks lie ready (5), one lifted (6),
+  // and the tin's icon shows the same, one hook fewer once one is lifted.
   add("obj2", PropSettings()
                   .opener(1, "pp", "", 2, tap)
                   .blocker(2, true)
@@ -82,6 +99,7 @@ std::vector<PropEntry> level2Props() {
                   .setFlag(5, "gap6")
                   .levelFrame(5, "storagedevice.stobj2", 5)
                   .advanceOn(5, "yy", tap)
+                  .levelFrame(6, "storagedevice.stobj2", 6)
                   .neverTwin());
   // The card box: its lid (bb) opens on the memory match (2); solved, it shows the cards as the
   // match ended and holds the envelope (3).

@@ -8,8 +8,9 @@ void level2Puzzles(LevelData& d) {
   using V = LockSettings;
   d.puzzles = {
       // The toy box in "zoom14": five number wheels, 1 to 26; item 11's card shows the numbers.
+      // Each wheel is drawn with a way up above and a way down below: its lower third counts back.
       lockPuzzle("joy2", {.variant = V::C, .cellPrefix = "s", .frames = 26, .target = {10, 15, 25, 3, 5}, .precondition = "th11",
-                          .video = true, .flag = "open2", .operation = "freefun2", .scene = "zoom13"}),
+                          .video = true, .flag = "open2", .operation = "freefun2", .scene = "zoom13", .countsBack = true}),
       // The green box in "zoom20": four symbol tiles; the unfolded star of item 15 shows them.
       lockPuzzle("joy3", {.variant = V::C, .cellPrefix = "s", .frames = 4, .target = {4, 3, 1, 2}, .precondition = "gap7",
                           .flag = "open3", .operation = "freefun3", .scene = "zoom19"}),

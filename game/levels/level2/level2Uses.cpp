@@ -21,7 +21,8 @@ Later batteriesDone() {
 void level2Uses(LevelData& d) {
   // The drumstick on the drum: it drums itself open and offers the tin of hooks.
   d.sharedUses.push_back({{.item = 1, .target = 1, .flag = "use1", .send = "drum", .sendFrame = 2, .hideTarget = true, .advert = true}});
-  // The five decorations, each on its own spot of the tree, once the tin of hooks is open.
+  // The five decorations, each on its own spot of the tree, once the tin of hooks is open (before
+  // that the spot shakes: not yet).
   const int decorations[5][2] = {{3, 2}, {5, 3}, {7, 4}, {6, 5}, {4, 6}};  // item, target
   for (int k = 0; k < 5; ++k) {
     const int item = decorations[k][0], target = decorations[k][1];
@@ -31,8 +32,9 @@ void level2Uses(LevelData& d) {
   }
   // The coin in the machine's slot.
   d.sharedUses.push_back({{.item = 13, .target = 8, .flag = "use8", .send = "pink", .sendFrame = 2, .hideTarget = true, .advert = true}});
-  // The battery pack, one battery a place, once all four are in hand, each lighting its lamp on the
-  // robot above; the pack stays until empty.
+  // The battery pack, one battery a place, once all four are in hand (before that the place
+  // shakes: not yet), each showing in its place and lighting its lamp on the robot above; the
+  // pack stays until empty.
   for (int k = 1; k <= 4; ++k)
     d.sharedUses.push_back({.rule = {.item = 16, .target = k + 8, .flag = numbered("use", k + 8), .when = {"gvar"},
                                      .send = numbered("s", k), .sendFrame = 2, .alsoSend = {{numbered("green.s", k), 2}},
@@ -50,9 +52,9 @@ void level2Uses(LevelData& d) {
   d.onPickup = {{14, "freefun1"}};
 
   // A panel's icon shows what was done inside; once its contents are out, the item goes, once.
+  // (The tin's icon follows its panel as it changes: open, then one hook fewer.)
   d.closeRules = {
-      {.item = 2, .when = {"gap6"}, .iconFrame = 5, .send = "panel2.obj2", .sendFrame = 5},
-      // The card box: a match begun but not finished starts again; a finished one stays open.
+      // The card box shuts on a match begun, which keeps its pairs found; a finished one stays open.
       {.item = 8, .when = {"gap31"}, .iconFrame = 1, .send = "panel8.obj8", .sendFrame = 1, .next = true},
       {.item = 8, .when = {"gap1"}, .iconFrame = 2, .send = "panel8.obj8", .sendFrame = 3, .next = true},
       {.item = 8, .releaseWhen = {"th10"}, .releaseFlag = "a8"},

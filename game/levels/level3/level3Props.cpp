@@ -25,21 +25,32 @@ std::vector<PropEntry> level3Props() {
   add("pillow", PropSettings().frameIf(1, {"ph1"}, 2).opener(1, "pillow", "ph1", 2).twinIn(elsewhere({"s1"})));
   // "s3": the match lights the stove; its burning door shows the number lock's code.
   add("wood", steps34(5).frameIf(1, {"use1"}, 5).twinIn(elsewhere({"s3"})));
-  // "s4": the box with the number lock; open (opennumber) it holds the pump.
-  add("ripbox", PropSettings().frameIf(1, {"opennumber"}, 2).twinIn(elsewhere({"s4"})));
+  // "s4": the box with the number lock; open (opennumber) it holds the pump. Shut, its lock's
+  // plate shows the wheels as they were left, in every view of it.
+  add("ripbox", PropSettings().cellsOf(1, "cell", 4, "puzzleb1").frameIf(1, {"opennumber"}, 2).twinIn(elsewhere({"s4"})));
   // "s8": the pump fills the balloon, which floats up off the star and takes the view there;
-  // its last look (in "bg1" too) shows the star until taken and leads to it.
+  // its last look (in "bg1" too) shows the star until taken and leads to it; once the star is
+  // taken that link goes, so that it never leads to the empty shelf.
+  // Seen from another close-up before it is filled, a touch on it leads to its own.
   add("balloon", PropSettings()
+                     .leadsTo(1, "body", "s8", {"s15", "s20", "s26"})
                      .frameIf(1, {"use2"}, 5)
                      .sequence(2, 4, step34)
                      .after(4, step34, [](Prop&, RoomLevel* l) {
                        if (l) l->showScene("s32");
                      })
                      .blocker(5, false)
+                     .hideIf(5, {"n4"}, "stary")
                      .link(5, "stary", "s32", press)
                      .twinIn(elsewhere({"s8", "bg1"})));
-  // "s15": the cupboard with the symbol lock; open (opensymbol) it holds the scissors.
-  add("cupboard", PropSettings().frameIf(1, {"opensymbol"}, 2).twinIn(elsewhere({"s15"})));
+  // "s15": the cupboard with the symbol lock; open (opensymbol) it holds the scissors. Shut, its
+  // lock shows the symbols as they were left, and seen whole from another close-up a touch on
+  // the lock leads to it (where the room's own spots or the edge of the view take it, not).
+  add("cupboard", PropSettings()
+                      .cellsOf(1, "cell", 4, "puzzleb2")
+                      .leadsTo(1, "plate", "s18", {"s25", "s27"})
+                      .frameIf(1, {"opensymbol"}, 2)
+                      .twinIn(elsewhere({"s15"})));
   // "s19": the scissors cut the ribbon; eight steps unwrap the present down to its red box,
   // pressed open (ph5) on the winding key.
   add("giftbox", steps34(10)
@@ -47,8 +58,12 @@ std::vector<PropEntry> level3Props() {
                      .frameIf(1, {"ph5"}, 11)
                      .opener(10, "redd", "ph5", 11)
                      .twinIn(elsewhere({"s19"})));
-  // "s20": the key winds the music box on the teddy's lap; it opens on the picture card.
-  add("teddy", steps34(4).frameIf(1, {"use4"}, 4).twinIn(elsewhere({"s20"})));
+  // "s20": the key winds the music box on the teddy's lap; it opens on the picture card. Seen
+  // from another close-up before that, a touch on the music box leads to the teddy's.
+  add("teddy", steps34(4)
+                   .leadsTo(1, "musicbox", "s20", {"s8", "s15", "s26"})
+                   .frameIf(1, {"use4"}, 4)
+                   .twinIn(elsewhere({"s20"})));
   // "s21": the toy chest whose front is the picture board; open (openswap) it holds the
   // colour box.
   add("clrcups", PropSettings().frameIf(1, {"openswap"}, 2).twinIn(elsewhere({"s21"})));

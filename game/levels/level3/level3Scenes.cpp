@@ -40,14 +40,15 @@ std::vector<SceneSettings> level3Scenes() {
       {.label = "s22"},
       targetScene("s25", 5, "use5", {startree()}),
       targetScene("s26", 6, "use6", {frameIf({"use6"}, "helicoptor", 5)}),
-      targetScene("s27", 7, "use7", {frameIf({"use7"}, "soffa", 4), teddy()}),
+      targetScene("s27", 7, "use7", {frameIf({"use7"}, "soffa", 4)}),
       // The wall with the way out: once the door is open its wall ends the level.
       linkScene("s30", "hita3", "s31", "use8", {wood(), giftboxOpen(), giftboxEmpty(), clrcups(), startree(), door()}),
       targetScene("s31", 8, "use8", {door()}),
       // Where the balloon found the star: the blocker of the balloon's flight lifts here.
       {.label = "s32", .restores = {hideIf({}, "stop_mc"), teddy()}},
-      // Two views that arm a puzzle by being seen.
-      {.label = "s33", .restores = {setIf({}, "ph8"), startree(), pillow()}},
+      // Two views that arm a puzzle by being seen: the mittens drying over the stove, and the
+      // sampler on the wall.
+      {.label = "s33", .restores = {setIf({}, "ph8")}},
       {.label = "s34", .restores = {wood(), giftboxOpen(), giftboxEmpty()}},
       {.label = "s35", .restores = {setIf({}, "ph12")}},
   };

@@ -48,6 +48,9 @@ std::vector<PropEntry> level4Props() {
                   .frameIf(1, {"use3", "use4"}, 2)
                   .blocker(2, false)
                   .twinIn(elsewhere({"s26"})));
+  // "bg1": the fire on the hearth flares up at a touch, sparks flying, and settles again (a
+  // picture of it in the other views).
+  add("hearth", PropSettings().advanceOn(1, "poke").sequence(2, 6, 110).step(6, 110, 1).twinIn(elsewhere({"bg1"})));
   // "s31": the front door (a picture of it elsewhere); "s30": its wall, where the level ends.
   add("escapeway", door34("s30").frameIf(1, {"use5"}, 6).twinIn(elsewhere({"s31"})));
   add("exitWall", exitWall34());

@@ -12,9 +12,10 @@ void level4Puzzles(LevelData& d) {
                               .flag = "opencolor", .child = "panel4_mc.colorbox", .frame = 3}),
       // The rose board: from the bud in its middle out to the top leaf and back, to the right
       // leaf and back, then to the left leaf, never touching a thorn; the folded sheet shows the way.
+      // The crayon's line is drawn wide and bright, so that it shows over the green stems.
       tracePuzzle("puzzleddraw", {.marker = "man", .surface = "mc", .mark = "ball", .checkpointPrefix = "r", .path = {1, 2, 1, 4, 1, 3},
                                   .forbiddenPrefix = "a", .forbidden = 4, .homeX = -0.1, .homeY = -22.15, .glideMs = 500,
-                                  .lineWidth = 2, .lineColor = {1, 0, 0, 1}, .precondition = "ph3", .flag = "opendraw",
+                                  .lineWidth = 9, .lineColor = {0.9, 0.16, 0.2, 0.92}, .precondition = "ph3", .flag = "opendraw",
                                   .operation = "freefun1", .child = "rosepuz", .frame = 3, .video = false,
                                   .completionDelayMs = 200}),
   };

@@ -1,8 +1,14 @@
 #include "runtime/render/cairo/renderer.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "runtime/render/cairo/cairoPainter.h"
+#include "runtime/services/quote.h"
+#include "runtime/services/regularFile.h"
 
 namespace sb {
 
@@ -52,14 +58,49 @@ std::uint32_t Renderer::pixel(int x, int y) const {
   return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
+namespace {
+
+// Where cairo's PNG writer puts its bytes: an open file, until a write fails.
+struct PngFile {
+  int fd;
+  bool failed = false;
+};
+
+cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
+  auto* file = static_cast<PngFile*>(closure);
+  while (length > 0) {
+    ssize_t n = ::write(file->fd, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      file->failed = true;
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+    data += n;
+    length -= static_cast<unsigned int>(n);
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
 bool Renderer::writePng(const std::string& path) {
+  const std::string named = quoteInput(path);
   if (!image_) {
-    error_ = "cannot write PNG '" + path + "': nothing has been rendered yet";
+    error_ = "cannot write PNG " + named + ": nothing has been rendered yet";
     return false;
   }
-  cairo_status_t st = cairo_surface_write_to_png(image_, path.c_str());
-  if (st != CAIRO_STATUS_SUCCESS) {
-    error_ = "cannot write PNG '" + path + "': " + cairo_status_to_string(st);
+  // Only into a new or a regular file: a named pipe would hold the writer until someone reads
+  // it, and a device or a terminal is no place for a picture.
+  std::string why;
+  PngFile file{openRegularFileForWriting(path, why)};
+  if (file.fd < 0) {
+    error_ = "cannot write PNG: " + named + " " + why;
+    return false;
+  }
+  cairo_status_t st = cairo_surface_write_to_png_stream(image_, writeToFile, &file);
+  bool closed = ::close(file.fd) == 0;
+  if (st != CAIRO_STATUS_SUCCESS || !closed) {
+    error_ = "cannot write PNG " + named + ": " + (file.failed || !closed ? std::string(std::strerror(errno)) : cairo_status_to_string(st));
     return false;
   }
   error_.clear();

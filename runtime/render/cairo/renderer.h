@@ -46,8 +46,9 @@ class Renderer {
   // One pixel as 0xAARRGGBB (premultiplied); 0 outside the image or before the first render.
   std::uint32_t pixel(int x, int y) const;
 
-  // Writes the current image as PNG. On failure returns false and lastError() names the
-  // path and the reason.
+  // Writes the current image as PNG, into a new file or over a regular one: anything else at
+  // the path (a named pipe, a device, a folder) is left alone. On failure returns false and
+  // lastError() names the path and the reason.
   bool writePng(const std::string& path);
   const std::string& lastError() const { return error_; }
 

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -19,6 +21,9 @@
 #include "backends/desktop/desktopServices.h"
 #include "tests/app/runProgram.h"
 #include "tests/app/desktop/windowFixture.h"
+#include "tests/support/musicFiles.h"
+#include "tests/support/oddFiles.h"
+#include "runtime/services/musicFile.h"
 
 namespace sb {
 namespace {
@@ -107,6 +112,14 @@ TEST(DesktopMusic, TheBuildMakesAGentleTrackOfHalfAMinuteToAMinute) {
   }
 }
 
+TEST(DesktopMusic, TheBuiltTrackPassesTheCheckATrackPassesBeforeItPlays) {
+  std::ifstream in(builtTrack, std::ios::binary);
+  std::string track{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_GT(track.size(), 1000u);
+  MusicCheck got = checkMusicFile(std::string_view(track).substr(0, musicLimits::headBytes), track.size());
+  EXPECT_TRUE(got.ok) << got.why;
+}
+
 TEST(DesktopMusic, TheTrackLoopsWithoutASeam) {
   std::string why;
   auto wav = readWav(builtTrack, why);
@@ -190,17 +203,87 @@ TEST(DesktopMusic, TheLargestLoopCountRepeatsForEverAndSmallOnesEnd) {
   std::vector<std::string> messages;
   DesktopSound sound({dir.string()}, [&](const std::string& m) { messages.push_back(m); });
   sound.play("short", 0, 2147483647);
+  sound.settle();
   if (!sound.playing() && !messages.empty()) GTEST_SKIP() << messages[0];
   // Many times the track's length later it is still going.
   EXPECT_TRUE(stillPlayingAfter(sound, 1200)) << "the game's largest loop count means for ever";
   // Two plays of 120 ms end well within a few seconds.
   sound.play("short", 0, 1);
+  sound.settle();
   EXPECT_FALSE(stillPlayingAfter(sound, 4000)) << "one repeat ends";
   sound.play("short", 0, 2147483647);
+  sound.settle();
   ASSERT_TRUE(sound.playing());
   sound.stopAll();
   EXPECT_FALSE(sound.playing());
   EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A track in the assets' music folder that cannot be trusted to a decoder is passed over as
+// if it were missing, with one line naming it, and the next one plays: the program's own. A
+// WAV whose header said it had no channels once killed the program at every start, and an
+// Ogg file with a long tail held the title while the decoder read it.
+TEST(DesktopMusic, ABadTrackIsPassedOverForTheNextWithOneLine) {
+  testing::EnvVar audio("SDL_AUDIODRIVER", "dummy");
+  fs::path base = testing::tempPath("music-bad-" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  fs::create_directories(base / "own");
+  writeToneWav((base / "own/bgSound.wav").string(), 300);
+  const fs::path assets = base / "assets";
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void(const fs::path&)> make;
+    const char* said;
+  };
+  auto bytes = [](std::string b) { return [b](const fs::path& p) { testing::writeBytes(p.string(), b); }; };
+  const Case cases[] = {
+      {"a WAV of no channels", "bgSound.wav", bytes(testing::wavFile(200, {.channels = 0})), "format gives 0 channels"},
+      {"a WAV of 4-bit samples", "bgSound.wav", bytes(testing::wavFile(200, {.bits = 4})), "4-bit samples"},
+      {"an Ogg file of no channels", "bgSound.ogg", bytes(testing::oggFirstPage({.channels = 0})), "gives 0 channels"},
+      {"an Ogg file with a long tail", "bgSound.ogg",
+       [](const fs::path& p) {
+         testing::writeBytes(p.string(), testing::oggFirstPage());
+         fs::resize_file(p, 8u << 20);
+       },
+       "more than the 4194304"},
+      {"a WAV over its limit", "bgSound.wav",
+       [](const fs::path& p) {
+         testing::writeBytes(p.string(), testing::wavFile(200));
+         fs::resize_file(p, musicLimits::wavBytes + 1);
+       },
+       "more than the 16777216"},
+      {"an Ogg header with nothing the decoder can use after it", "bgSound.ogg",
+       bytes(testing::oggFirstPage() + std::string(20000, '\0')), "the decoder refused it"},
+      {"words", "bgSound.ogg", bytes("no music here"), "neither a WAV nor an Ogg Vorbis file"},
+  };
+  // What is no regular file, from the odd files every reader is tried with (the one over a
+  // limit is above, a track's limit being its kind's).
+  std::vector<testing::OddFile> odd = testing::oddFiles(0);
+  odd.pop_back();
+  for (size_t i = 0; i < std::size(cases) + odd.size(); ++i) {
+    const bool made = i < std::size(cases);
+    const std::string what = made ? cases[i].what : odd[i - std::size(cases)].what;
+    if (what == "a folder") continue;  // no track file at all: the next folder's plays, unsaid
+    SCOPED_TRACE(what);
+    fs::remove_all(assets);
+    fs::create_directories(assets);
+    const fs::path bad = assets / (made ? cases[i].file : "bgSound.wav");
+    if (made) cases[i].make(bad);
+    else odd[i - std::size(cases)].make(bad);
+    const std::string said = made ? cases[i].said : odd[i - std::size(cases)].said;
+    std::vector<std::string> messages;
+    DesktopSound sound({assets.string(), (base / "own").string()}, [&](const std::string& m) { messages.push_back(m); });
+    sound.play("bgSound", 0, 2147483647);
+    sound.settle();
+    if (!messages.empty() && messages[0].find("no audio device") != std::string::npos) GTEST_SKIP() << messages[0];
+    EXPECT_TRUE(sound.playing()) << "the next track plays";
+    EXPECT_EQ(sound.playingFile(), (base / "own/bgSound.wav").string());
+    ASSERT_EQ(messages.size(), 1u) << (messages.empty() ? "" : messages[1]);
+    EXPECT_EQ(messages[0].rfind("sound: " + bad.string() + " is not played: ", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find(said), std::string::npos) << messages[0];
+  }
+  fs::remove_all(base);
 }
 
 }  // namespace

@@ -249,7 +249,9 @@ TEST_F(DesktopLoopTest, ClosingTheWindowOrExitingEndsTheLoopWithStatusZero) {
       life.exit();
       return true;
     });
-    DesktopLoop loop(game_->stage(), game_->renderer(), *window_, life, LoopOptions{[this] { return clockMs_; }, 250});
+    LoopOptions options;
+    options.clock = [this] { return clockMs_; };
+    DesktopLoop loop(game_->stage(), game_->renderer(), *window_, life, options);
     ASSERT_TRUE(loop.turn(0)) << how;
     if (how == WindowClosed) {
       SDL_Event quit{};
@@ -403,12 +405,15 @@ TEST(DesktopSound, PlaysAndStopsATrackAndReportsAMissingOneOnce) {
     DesktopSound sound({dir}, [&](const std::string& m) { messages.push_back(m); });
     EXPECT_FALSE(sound.playing());
     sound.play("bgSound", 500, 2147483647);
+    EXPECT_FALSE(sound.playing()) << "the track loads on the sound's own thread and starts at an update";
+    sound.settle();
     if (!sound.playing() && !messages.empty() && messages[0].find("no audio device") != std::string::npos)
       GTEST_SKIP() << messages[0];
     EXPECT_TRUE(sound.playing());
     sound.stopAll();
     EXPECT_FALSE(sound.playing());
     sound.play("bgSound", 0, 0);
+    sound.settle();
     EXPECT_TRUE(sound.playing());
     sound.play("nothing", 0, 0);
     sound.play("nothing", 0, 0);

@@ -138,13 +138,18 @@ export async function toLevelSelect(page) {
   await waitForScreen(page, 'levelpage');
 }
 
-export async function enterLevel(page, n) {
+// On the level select: slides the strip to the page that shows level n's tile.
+export async function toLevelTile(page, n) {
   for (let i = 0; i < 3; ++i) {
     const where = await locate(page, `levl${n}`);
     if (where.shown) break;
     await touch(page, where.box[0] < 0 ? 'nextlevel' : 'prevlevel');
     await page.waitForTimeout(1100);  // the strip slides for a second
   }
+}
+
+export async function enterLevel(page, n) {
+  await toLevelTile(page, n);
   await touch(page, `levl${n}`);
   await page.waitForFunction((c) => window.snowbound.state().level?.class === c, `level${n}`, { timeout: 10000 });
 }

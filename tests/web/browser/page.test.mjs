@@ -1,7 +1,8 @@
 // The game as a web page in Debian's chromium, played by touch in a phone-sized window: the
 // pictures match the native build's, the title leads to the level select and into level 1,
 // an item is taken, the back key and the browser's back button open the exit dialog, a link
-// opens a new page, saved progress survives a reload, and the console stays free of errors.
+// opens a new page, saved progress and a level in progress survive a reload, and the console
+// stays free of errors.
 // Nothing is reached off this machine: the page is served on 127.0.0.1 and every other address
 // is answered by a stub.
 import assert from 'node:assert/strict';
@@ -12,7 +13,7 @@ import { after, before, describe, test } from 'node:test';
 import {
   enterLevel, launchBrowser, root, locate, nativeSnapshots, newContext, openGame, pageWithArt, pictureDifference,
   screen, servePage, setPageVisible, touchStage,
-  sizes, snapshot, state, toLevelSelect, touch, waitForScreen,
+  sizes, snapshot, state, toLevelSelect, toLevelTile, touch, waitForScreen,
 } from './harness.mjs';
 
 // The canvas and cairo rasterise edges a little differently; beyond that the pictures agree.
@@ -192,6 +193,66 @@ describe('in a phone held sideways, by touch', () => {
 
   test('the console showed no error', () => {
     assert.deepEqual(problems, []);
+  });
+});
+
+describe('a level in progress, in a phone held sideways', () => {
+  let context, page, problems;
+
+  before(async () => {
+    ({ context, problems } = await newContext(browser, sizes.phoneLandscape, server.url));
+    page = await openGame(context, server.url);
+  });
+  after(async () => context?.close());
+
+  test('an item taken in level 1 is still in the strip after a reload, on the scene where it was taken', async () => {
+    await toLevelSelect(page);
+    await toLevelTile(page, 1);
+    assert.equal((await locate(page, 'levl1.resume_mc')).shown, false);
+    await enterLevel(page, 1);
+    await page.waitForTimeout(1000);
+    await touch(page, 'next_btn');
+    await page.waitForFunction(() => window.snowbound.state().level.label === 's2', null, { timeout: 5000 });
+    await touch(page, 'thinks16');
+    await page.waitForFunction(() => window.snowbound.state().level.strip.slots[0] === 16, null, { timeout: 5000 });
+    // At once, as a player would: the page going away writes the level down.
+    await page.reload();
+    assert.ok(await page.evaluate(() => window.snowbound.ready));
+    await toLevelSelect(page);
+    await toLevelTile(page, 1);
+    assert.equal((await locate(page, 'levl1.resume_mc')).shown, true, 'level 1 carries the resume mark');
+    await enterLevel(page, 1);
+    await page.waitForFunction(() => window.snowbound.state().level.strip.slots[0] === 16, null, { timeout: 5000 });
+    const level = (await state(page)).level;
+    assert.equal(level.label, 's2');
+    assert.equal(level.flags.temp16, true);
+    assert.deepEqual(problems, []);
+  });
+
+  test('leaving the level through the options panel gives it up; a damaged record is reported in one line and set aside', async () => {
+    await touch(page, 'options');
+    await page.waitForTimeout(700);  // the panel slides in
+    await touch(page, 'levelSelectBtn');
+    await waitForScreen(page, 'levelpage');
+    assert.equal(await page.evaluate(() => localStorage.getItem('Dediz.resume')), null);
+    await page.evaluate(() => localStorage.setItem('Dediz.resume', '{"version":1,"level":1,'));
+    const warnings = [];
+    page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+    await page.reload();
+    assert.ok(await page.evaluate(() => window.snowbound.ready));
+    await waitForScreen(page, 'playPage');  // the record is read as the title shows
+    assert.deepEqual(warnings.filter((w) => w.includes('resume record')),
+                     ["resume record localStorage key 'Dediz.resume' is not valid JSON (it ends too soon, after 23 bytes); " +
+                      "moved it to 'Dediz.resume.damaged-1' and started without it"]);
+    assert.equal(await page.evaluate(() => localStorage.getItem('Dediz.resume.damaged-1')), '{"version":1,"level":1,');
+    await toLevelSelect(page);
+    await toLevelTile(page, 1);
+    assert.equal((await locate(page, 'levl1.resume_mc')).shown, false);
+    await enterLevel(page, 1);
+    await page.waitForTimeout(500);
+    const level = (await state(page)).level;
+    assert.equal(level.label, 's1');
+    assert.equal(level.strip.slots[0], 0);
   });
 });
 

@@ -86,3 +86,26 @@ def cut_tiles(polys, size, cols, rows):
                 shapes.append(poly(t, flat, fill=fill(t) if callable(fill) else fill, opacity=op))
             tiles[(r, c)] = shapes
     return tiles
+
+
+def draw_scrambled(t, polys, size, n, order, x, y, side, gap=0.0, frames=None):
+    """A picture of `size` cut into n x n tiles and laid out of order in t: a square of `side`
+    from (x, y), whose place k (row by row) shows tile order[k] of the picture. Each tile keeps
+    the light of the whole picture as it lies there; gap leaves a join between the tiles."""
+    cell = size / n
+    k_ = side / size
+    out = []
+    for place, tile in enumerate(order):
+        pr, pc = divmod(place, n)
+        tr, tc = divmod(tile, n)
+        x0, y0 = tc * cell, tr * cell
+        # the picture's space for this tile: its own square lands on its place
+        tt = t.sub(x + (pc * cell - x0) * k_, y + (pr * cell - y0) * k_, k_)
+        g = gap / k_ / 2
+        for pts, fill, op in polys:
+            part = _clip(pts, x0 + g, y0 + g, x0 + cell - g, y0 + cell - g)
+            if len(part) < 3:
+                continue
+            flat = [v for p in part for v in p]
+            out.append(poly(tt, flat, fill=fill(tt) if callable(fill) else fill, opacity=op, frames=frames))
+    return out

@@ -6,8 +6,8 @@ them; `p` is a level's symbol prefix ('l2')."""
 from .decor import holly_sprig
 from .geometry import flake_d, pt_on
 from .numbers import P
-from .palette import BLACK, GOLD, GOLDL, NAVY, OUT, SNOW, WHITE
-from .shapes import ell, path, poly, rect, rrect
+from .palette import BERRY, BLACK, GOLD, GOLDL, ICE, NAVY, OUT, SNOW, WHITE
+from .shapes import ell, path, poly, rect, rrect, text
 from .symbols import child
 from .transform import I, T
 
@@ -109,3 +109,17 @@ def banner_snow():
     """Four snowflakes low on the banner and a sprig of holly in each top corner."""
     out = [path(T(x, y), flake_d(14, twigs=False), stroke=SNOW, width=3) for (x, y) in ((-220, 70), (220, 70), (-150, 90), (150, 90))]
     return out + holly_sprig(T(-240, -110), 0, 0, 1.6) + holly_sprig(T(240, -110), 0, 0, 1.6)
+
+
+def banner_time_plate(face='#f4ead5', ink=NAVY):
+    """The plate on a level-complete banner that shows the level's time: a rounded plate about
+    its origin, 210 by 54, a small clock at its left and a field (the code writes the time into
+    it, minutes:seconds) filling the rest."""
+    return [rrect(I, -105, -23, 210, 54, 27, fill=BLACK, opacity=0.25),
+            rrect(I, -105, -27, 210, 54, 27, fill=face, stroke=OUT, width=3),
+            rrect(I, -97, -22, 194, 14, 7, fill=WHITE, opacity=0.45),
+            ell(I, -72, 0, 19, fill=SNOW, stroke=OUT, width=2.5),
+            ell(I, -72, 0, 14, stroke=ICE, width=1.5),
+            path(I, 'M -72 0 L -72 -10 M -72 0 L -64 4', stroke=OUT, width=3),
+            ell(I, -72, 0, 2.5, fill=BERRY),
+            text(I, -48, 14, '00:00', 38, ink, field_width=146)]

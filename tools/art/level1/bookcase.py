@@ -3,6 +3,9 @@ import random
 
 from kit import *
 
+from .layout import BOOK, BOOKCASE
+from kit.opened import lid_open, mouth, resting
+
 
 
 # ---------------------------------------------------------------- bookcase (room anchor 457, 505)
@@ -30,30 +33,6 @@ def snow_globe(t, x, y):
         ell(t, x - 3, y - 16, 2, 1.4, fill=WHITE, opacity=0.8)]
 
 
-def closed_book_shapes(t):
-    """The red story book lying shut on the shelf (room anchor 402, 270)."""
-    return soft_shadow(t, 0, 0, 38, 2.5) + [
-        rect(t, -36, -12, 72, 12, fill=CREAM, stroke=OUT, width=1.5),
-        path(t, 'M -34 -8 L 34 -8 M -34 -4 L 34 -4', stroke=CREAMD, width=1),
-        rrect(t, -38, -18, 76, 8, 2, fill=BERRY, stroke=OUT, width=2),
-        rrect(t, -38, -2, 76, 4, 1.5, fill=BERRYD, stroke=OUT, width=1.5),
-        poly(t, star_pts(0, -14, 4, 1.8), fill=GOLDL)]
-
-
-def open_book_shapes(t):
-    """The story book lying open on the shelf, read to its end."""
-    return soft_shadow(t, 0, 0, 44, 2.5) + [
-        path(t, 'M -44 -2 L -40 -8 Q -20 -11 0 -7 Q 20 -11 40 -8 L 44 -2 Z', fill=BERRYD, stroke=OUT, width=1.5),
-        path(t, 'M -40 -6 Q -20 -12 0 -8 L 0 -3 Q -20 -7 -40 -3 Z', fill=CREAM, stroke=OUT, width=1.2),
-        path(t, 'M 0 -8 Q 20 -12 40 -6 L 40 -3 Q 20 -7 0 -3 Z', fill=CREAM, stroke=OUT, width=1.2),
-        rect(t, -42, -3, 84, 3, fill=BERRY, stroke=OUT, width=1.2)]
-
-
-def book_shapes(t, state):
-    """The story book on its shelf: 1 shut, 2 open at its last page."""
-    return closed_book_shapes(t) if state == 1 else open_book_shapes(t)
-
-
 def cookie_jar_shapes(t, state):
     """Glass cookie jar (room anchor 505, 270): 1 lid on, 2 lid off beside it."""
     out = soft_shadow(t, 0, 0, 22, 3) + [path(t, 'M -18 -44 L 18 -44 Q 24 -40 24 -30 L 24 -6 Q 24 0 16 0 L -16 0 Q -24 0 -24 -6 L -24 -30 Q -24 -40 -18 -44 Z',
@@ -68,9 +47,19 @@ def cookie_jar_shapes(t, state):
     if state == 1:
         out += lid
     else:
-        out.append(ell(t, 0, -44, 18, 3, fill=WOODD, opacity=0.6))
-        out += [poly(t, [-22, -58, 16, -70, 19, -62, -19, -50], fill=BERRY, stroke=OUT, width=2),
-                ell(t, -2, -66, 6, 4, fill=BERRYD, stroke=OUT, width=1.5)]
+        # the jar's open mouth, and its lid lifted and left askew on the rim: resting on the rim's
+        # right edge, its left side raised, its dark underside showing
+        out += [ell(t, 0, -44, 18, 3.6, fill='#5d4037', stroke=OUT, width=1.5), ell(t, 0, -43.4, 15, 2.4, fill='#3e2723')]
+        import math
+        a = math.radians(-16)
+
+        def turn(x, y, cx=19, cy=-44):
+            return [cx + (x - cx) * math.cos(a) - (y - cy) * math.sin(a), cy + (x - cx) * math.sin(a) + (y - cy) * math.cos(a)]
+        under = turn(-20, -44) + turn(20, -44) + turn(20, -47) + turn(-20, -47)
+        top = turn(-20, -47) + turn(20, -47) + turn(20, -53) + turn(-20, -53)
+        kx, ky = turn(0, -55)
+        out += [poly(t, under, fill=BERRYD, stroke=OUT, width=1.5), poly(t, top, fill=BERRY, stroke=OUT, width=2),
+                ell(t, kx, ky, 6, 4, fill=BERRYD, stroke=OUT, width=1.5), ell(t, 19, -44, 2.4, 1.2, fill=BLACK, opacity=0.4)]
     return out
 
 
@@ -113,18 +102,35 @@ def tea_tray_shapes(t):
     return out
 
 
+SUGAR_W = '#fff3e0'
+
+
 def sugar_pot_shapes(t, state):
-    """A little lidded pot (room anchor 530, 352): 1 lid on, 2 lid off and the button showing."""
-    W_ = '#fff3e0'
+    """A little lidded pot (room anchor 519, 351): 1 its lid on but sitting askew, lifted at the
+    left over a dark gap where the edge of something wooden shows; 2 open, its dark mouth (what
+    sat in it is its own clip, the lid set down on the tray)."""
+    W_ = SUGAR_W
     out = [path(t, 'M -12 -20 L 12 -20 Q 15 -10 11 0 L -11 0 Q -15 -10 -12 -20 Z', fill=hshade(t, -13, 13, WHITE, '#e8d5b9', W_), stroke=OUT, width=1.8),
            path(t, 'M -13 -12 Q 0 -8 13 -12', stroke=BERRY, width=2)]
     if t.k > 2:
         out += [ell(t, -6, -5, 1.5, fill=HOLLY), ell(t, 0, -4, 1.5, fill=BERRY), ell(t, 6, -5, 1.5, fill=HOLLY)]
     if state == 1:
-        out += [ell(t, 0, -21, 13, 3.5, fill=W_, stroke=OUT, width=1.8), ell(t, 0, -25, 3, fill=BERRY, stroke=OUT, width=1.2)]
+        # the gap under the raised edge of the lid, the wooden button's rim showing in it
+        out += [path(t, 'M -12.3 -20 Q -7 -26 3 -22.6 L 3 -20 Z', fill='#2b1a10'),
+                path(t, 'M -10 -20.8 Q -5 -24.6 1 -23.2', stroke=WOODL, width=2.2)]
+        lid = 'M -13.5 -26 Q -13 -30.5 -2 -30.6 Q 12 -29 13.5 -21.2 Q 13.5 -19.4 11 -19.6 Q 0 -24 -12 -24 Q -14 -24.2 -13.5 -26 Z'
+        out += [path(t, lid, fill=vshade(t, -31, -19, WHITE, '#eadbc4'), stroke=OUT, width=1.8),
+                path(t, 'M -11 -26.4 Q -3 -28.4 9 -25.4', stroke=BERRY, width=1.2, opacity=0.8),
+                ell(t, -1, -32.6, 3.4, 2.8, fill=BERRY, stroke=OUT, width=1.2), ell(t, -2, -33.4, 1.1, fill=WHITE, opacity=0.7)]
     else:
-        out += [ell(t, 0, -20, 11, 3, fill='#5d4037')]
+        out += [ell(t, 0, -20, 11.5, 3.2, fill='#4e342e', stroke=OUT, width=1.2),
+                ell(t, 0, -19.2, 9.5, 2.2, fill='#2b1a10')]
     return out
+
+
+def sugar_pot_lip(t):
+    """The front of the pot's rim, drawn over what sits in its mouth."""
+    return [path(t, 'M -12.4 -20.4 Q 0 -15.6 12.4 -20.4 L 12.2 -18.6 Q 0 -14 -12.2 -18.6 Z', fill=SUGAR_W, stroke=OUT, width=1.4)]
 
 
 def toy_chest_shapes(t, state):
@@ -154,24 +160,24 @@ def toy_chest_shapes(t, state):
                 rect(t, -86, -70, 172, 8, fill=BD, opacity=0.5),
                 rect(t, -88, -66, 176, 4, fill=GOLD)]
         out += body + plate + stars
-    elif state == 2:
-        out += [path(t, 'M -88 -66 L -84 -104 Q 0 -114 84 -104 L 88 -66 Z', fill=BD, stroke=OUT, width=2.5),
-                rect(t, -84, -70, 168, 8, fill='#0b1d3a'),
-                poly(t, [-70, -70, 70, -70, 60, -64, -60, -64], fill=GOLDL, opacity=0.5)]
-        out += body + plate + stars
     else:
-        # the lid thrown back against the niche's back, under the shelf above
-        out += [path(t, 'M -86 -84 L -82 -124 Q 0 -131 82 -124 L 86 -84 Z', fill=BD, stroke=OUT, width=2.5),
-                path(t, 'M -74 -88 L -71 -118 Q 0 -124 71 -118 L 74 -88 Z', fill=B, opacity=0.6),
-                path(t, 'M -84 -60 L -78 -92 L 78 -92 L 84 -60 Z', fill='#0b1d3a', stroke=OUT, width=2),
-                path(t, 'M -76 -64 L -72 -86 L 72 -86 L 76 -64 Z', fill='#14284a'),
-                # toys inside: a drum, a spinning top, a ball
-                rect(t, -50, -84, 30, 18, fill=BERRY, stroke=OUT, width=1.5), ell(t, -35, -84, 15, 4, fill=CREAM, stroke=OUT, width=1.5),
-                path(t, 'M -50 -80 L -20 -70 M -50 -70 L -20 -80', stroke=GOLDL, width=1.5),
-                path(t, 'M 0 -96 L 14 -80 L 0 -66 L -14 -80 Z', fill=GOLD, stroke=OUT, width=1.5), rect(t, -1.5, -102, 3, 8, fill=OUT),
-                ell(t, 38, -78, 12, fill='#1e88e5', stroke=OUT, width=1.5), path(t, 'M 27 -80 Q 38 -72 49 -80', stroke=SNOW, width=2)]
+        # the lid hinged along the chest's back edge: lifting (2), thrown open against the niche (3);
+        # the chest's inside dark, its toys standing in it, their feet behind the chest's front
+        out += lid_open(t, -88, 88, -62, 12, 40 if state == 2 else 100, B, '#0b3a86', thick=14)
+        out += mouth(t, -84, 84, -62, 12, '#0b1d3a')
+        if state == 3:
+            out += resting(t, -34, -64, 18, 3) + resting(t, 0, -64, 12, 2.5) + resting(t, 38, -64, 14, 3)
+            out += [rect(t, -50, -86, 30, 26, fill=BERRY, stroke=OUT, width=1.5), ell(t, -35, -86, 15, 4, fill=CREAM, stroke=OUT, width=1.5),
+                    path(t, 'M -50 -82 L -20 -66 M -50 -66 L -20 -82', stroke=GOLDL, width=1.5),
+                    path(t, 'M 0 -98 L 14 -82 L 0 -62 L -14 -82 Z', fill=GOLD, stroke=OUT, width=1.5), rect(t, -1.5, -104, 3, 8, fill=OUT),
+                    ell(t, 38, -76, 13, fill=ball_fill(t, 38, -76), stroke=OUT, width=1.5),
+                    path(t, 'M 26 -78 Q 38 -70 50 -78', stroke=SNOW, width=2)]
         out += body + plate + stars
     return out
+
+
+def ball_fill(t, x, y):
+    return rad(t, x, y, 13, [(0, '#64b5f6'), (0.6, '#1e88e5'), (1, '#0d47a1')], focus=(x - 4, y - 5))
 
 
 def bookcase_shapes(t, chest=True, book=True, jar=True, shop=True, tray=True):
@@ -192,7 +198,8 @@ def bookcase_shapes(t, chest=True, book=True, jar=True, shop=True, tray=True):
     # shelf 1: the book and a snow globe (left), books standing (right back)
     out += book_spines(t, 30, 86, -233, 4)
     if book:
-        out += book_shapes(t.sub(-55, -235), 1)
+        from .book import book_shapes
+        out += book_shapes(t.sub(BOOK[0] - BOOKCASE[0], BOOK[1] - BOOKCASE[1]), 1)
     out += snow_globe(t, 6, -233)
     if jar:
         out += cookie_jar_shapes(t.sub(60, -235), 1)

@@ -13,7 +13,7 @@ def write_level_clues(fname):
         {'puzzle': 'puzzle1', 'solution': [2, 3, 4], 'shownIn': 's4', 'where': 'bok_mc: its cover (frame 1) and the head of every spread (frames 2-8)',
          'lockIn': 's3',
          'note': 'Seen whenever s4 is entered (p4): the story book shows, left to right, a triangle, a square and a diamond: '
-                 'cell frames 2, 3, 4. Every other view shows the book lying on its shelf, too small to read.'},
+                 'cell frames 2, 3, 4. Every other view shows the book standing on its shelf without them.'},
         {'puzzle': 'puzzle2', 'solution': [1, 2, 3], 'shownIn': 's14', 'where': 'the frost pictures on the bottom row of window panes (background of s14)',
          'lockIn': 's19',
          'note': 'Seen whenever s14 is entered (p2): left to right a moon, a mitten and a fir tree: cell frames 1, 2, 3. '
@@ -21,7 +21,8 @@ def write_level_clues(fname):
         {'puzzle': 'puzzle3', 'solution': list(GRID_TARGET), 'shownIn': 's28', 'where': 'cand_mc frame 4',
          'lockIn': 's11',
          'note': 'Once the candle burns (a36) the lantern glass shows five rows of five panes, lit (state 2) where the '
-                 'grid wants state 2: rows 1, 3 and 5 full, row 2 its first pane, row 4 its last pane (an S).'},
+                 'grid wants state 2: rows 1, 3 and 5 full, row 2 its first pane, row 4 its last pane (an S). The lantern '
+                 'seen on the bookcase from the balloon (ss27) shows the same panes once lit, when the grid is already armed.'},
         {'puzzle': 'puzzle4', 'solution': [6, 3, 7, 2], 'shownIn': 's22', 'where': 'firebox_mc frame 9',
          'lockIn': 's11',
          'note': 'Once the fire is lit (a41) the fireback glows with 5 2 6 1; a number cell on frame n shows the digit n-1.'},

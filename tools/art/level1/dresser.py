@@ -1,6 +1,7 @@
 """Wall A, right: the plum dresser with its lattice, door and drawers, the green box and the vase
 on it, the armchair and its cushion."""
 from kit import *
+from kit.opened import cavity, door_open, lid_open, mouth, resting
 
 
 # ---------------------------------------------------------------- the dresser (room anchor 697, 505)
@@ -64,10 +65,9 @@ def dresser_door_shapes(t, state):
                 rect(t, -16, -188, 36, 70, fill=lin(t, -16, -188, 20, -118, [(0, WHITE, 0.25), (1, BLACK, 0.12)]), stroke=OUT, width=1),
                 path(t.sub(2, -153, 1), flake_d(12, twigs=False), stroke=SNOW, width=2.5),
                 ell(t, 19, -153, 3, fill=GOLD, stroke=OUT, width=1.2)]
-    return [rect(t, -21, -194, 46, 82, fill='#1a1226', stroke=OUT, width=2),
-            rect(t, -21, -130, 46, 4, fill=WD),
-            poly(t, [-21, -194, -36, -200, -36, -106, -21, -112], fill=W, stroke=OUT, width=2),
-            ell(t, -32, -153, 2.5, fill=GOLD, stroke=OUT, width=1)]
+    # open: the little cupboard's inside, its floor where the pine cone rests, and its door swung
+    # open on its hinges at the left, folded back against the lattice's frame
+    return cavity(t, -21, -194, 25, -112, '#1a1226', depth=8) + door_open(t, -21, -194, -112, 46, 70, W, WD, side=-1)
 
 
 def dresser_numdrawer_shapes(t, state):
@@ -107,11 +107,14 @@ def tbox_shapes(t, state):
     W, WD, WL = TB['W'], TB['WD'], TB['WL']
     out = soft_shadow(t, 0, 0, 44, 4)
     if state == 3:
-        out += [path(t, 'M -40 -44 L -34 -78 L 34 -78 L 40 -44 Z', fill=WD, stroke=OUT, width=2),
-                path(t, 'M -32 -48 L -28 -72 L 28 -72 L 32 -48 Z', fill=W, opacity=0.5),
-                rect(t, -38, -48, 76, 8, fill='#0f2a12', stroke=OUT, width=1.5),
-                ell(t, 0, -60, 12, fill=ICE, stroke=OUT, width=1.5), rect(t, -9, -50, 18, 6, fill=GOLD, stroke=OUT, width=1.2),
-                ell(t, -4, -63, 3, fill=SNOW), path(t.sub(2, -60), flake_d(4, twigs=False), stroke=SNOW, width=1)]
+        # the lid standing open on its hinges at the back, a snow globe standing in the box
+        out += lid_open(t, -43, 43, -44, 7, 104, W, WD, thick=10)
+        out += mouth(t, -40, 40, -44, 7, '#0f2a12')
+        out += resting(t, 0, -46, 12, 2.4) + [
+            rect(t, -10, -52, 20, 8, fill=vshade(t, -52, -44, GOLDL, GOLDD), stroke=OUT, width=1.2),
+            ell(t, 0, -63, 12, fill=rad(t, -4, -67, 14, [(0, '#e3f2fd'), (1, ICE)]), stroke=OUT, width=1.5),
+            path(t, 'M -9 -58 Q 0 -62 9 -58 L 8 -55 L -8 -55 Z', fill=SNOW),
+            ell(t, -4, -67, 3, 2, fill=WHITE, opacity=0.8), path(t.sub(3, -63), flake_d(4, twigs=False), stroke=SNOW, width=1)]
     out += [rrect(t, -40, -44, 80, 44, 4, fill=hshade(t, -40, 40, WL, WD, W), stroke=OUT, width=2.5),
             rect(t, -38, -14, 76, 12, fill=WD, opacity=0.5),
             rect(t, -40, -44, 80, 4, fill=GOLD)]

@@ -1,6 +1,7 @@
 """Level 1's controls and overlays: the blocker, the inventory strip, the back and turn buttons,
 the panels' close button and the level-complete banner."""
 from kit import *
+from kit.hud import banner_time_plate
 
 
 def disc(t, r, base, light, frames=None):
@@ -45,11 +46,19 @@ def build_hud(art):
     # panel frame and close button
     art.sym('l1CloseButton', close_button_shapes([ell(I, 0, 0, 34, fill=BERRYD, stroke=OUT, width=3), ell(I, 0, -2, 28, fill=BERRY)]))
 
-    # the level-complete banner: an open door with light, stars and holly, no words
-    b = banner_frame(NAVY) + [rrect(I, -270, -130, 540, 248, 26, fill='#24407a')] + banner_rays(0.18)
-    b += banner_door(WOODD, [rect(I, -50, -58, 100, 158, fill=GOLDL), rect(I, -50, -58, 100, 158, fill=WHITE, opacity=0.4)], BERRY)
+    # the level-complete banner: an open door with light, stars and holly, no words; under the
+    # door, the plate where the level's time shows (its field: time_mc)
+    b = banner_frame(NAVY) + [rrect(I, -270, -130, 540, 248, 26, fill='#24407a')]
+    art.sym('l1BannerDoor', banner_rays(0.18) + banner_door(WOODD, [rect(I, -50, -58, 100, 158, fill=GOLDL),
+                                                                   rect(I, -50, -58, 100, 158, fill=WHITE, opacity=0.4)], BERRY),
+            note='The open door in the banner, light pouring out of it.')
+    stars = []
     for (x, y, R) in ((-170, -40, 40), (170, -40, 40), (-118, -104, 26), (118, -104, 26)):
-        b.append(poly(I, star_pts(x, y + 3, R, R * 0.42), fill=BLACK, opacity=0.2))
-        b.append(poly(I, star_pts(x, y, R, R * 0.42), fill=GOLD, stroke=OUT, width=3))
-        b.append(poly(I, star_pts(x, y - 2, R * 0.65, R * 0.28), fill=GOLDL))
-    art.sym('l1Banner', b + banner_snow(), note='Slides in over the room when the front door opens.')
+        stars.append(poly(I, star_pts(x, y + 3, R, R * 0.42), fill=BLACK, opacity=0.2))
+        stars.append(poly(I, star_pts(x, y, R, R * 0.42), fill=GOLD, stroke=OUT, width=3))
+        stars.append(poly(I, star_pts(x, y - 2, R * 0.65, R * 0.28), fill=GOLDL))
+    art.sym('l1BannerTime', banner_time_plate(), note='The plate showing the level\'s time: the code writes it into the field.')
+    art.sym('l1Banner', b, [child('l1BannerDoor', 0, -26, scale=0.82), child('l1BannerTime', 0, 108, name='time_mc')] +
+            [child('l1BannerStars', 0, 0)],
+            note='Slides in over the room when the front door opens; its child time_mc shows the level\'s time.')
+    art.sym('l1BannerStars', stars + banner_snow())

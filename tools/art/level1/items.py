@@ -2,6 +2,7 @@
 The same symbol is the pickup thinksN, the strip icon objN and every picture of the item in the
 room (sobjN_mc)."""
 from kit import *
+from kit.rim import light_rim
 
 from . import items_a as a
 from . import items_b as b
@@ -54,5 +55,7 @@ def build_items(art):
                     child('l1Item16Hat', 4, -36, name='e3')]
         if n == 17:
             kids = [child(f'l1Item17Socket{k}', -20 + (k - 1) * 20, 8, name=f'jj{k}') for k in (1, 2, 3)]
-        art.sym(art.item(n), [item_hit()] + draw_item(n), kids, frames=frames,
-                stops='all' if frames > 1 else None)
+        # a light rim under each drawing, so that a dark item reads on the strip's dark slot and
+        # on a shadowy floor
+        art.sym(art.item(n), [item_hit()] + light_rim(draw_item(n), 2.2, color='#fff4de', opacity=0.6) + draw_item(n), kids,
+                frames=frames, stops='all' if frames > 1 else None)

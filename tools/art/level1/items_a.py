@@ -97,14 +97,24 @@ def scissors(t):
 
 
 def crank_handle(t):
-    """Item 8: crank handle."""
+    """Item 8: a winding crank: a square-ended shaft (it fits a square socket), a flat arm bent at
+    right angles to it, and a round wooden grip standing out from the arm's far end, as one turns
+    it."""
     S = []
-    S.append(rect(t, -34, -30, 22, 9, fill=GOLD, stroke=OUT, width=2.5))
-    S.append(rect(t, -38, -32, 7, 13, fill=GOLDD, stroke=OUT, width=2))
-    S.append(poly(t, [-17, -30, -8, -30, 20, 14, 11, 14], fill=GOLD, stroke=OUT, width=2.5))
-    S.append(path(t, 'M -13 -26 L 14 10', stroke=GOLDL, width=2))
-    S.append(rrect(t, 6, 10, 30, 14, 7, fill='#8e24aa', stroke=OUT, width=2.5))
-    S.append(rrect(t, 10, 12, 20, 4, 2, fill='#ce93d8', opacity=0.8))
+    # the shaft, square in section, running in from the left to the arm
+    S.append(rect(t, -34, -30, 16, 10, fill=GOLD, stroke=OUT, width=2.5))
+    S.append(rect(t, -38, -32, 8, 14, fill=GOLDD, stroke=OUT, width=2))
+    S.append(rect(t, -37, -29, 6, 8, fill=OUT, opacity=0.55))
+    S.append(rect(t, -32, -29, 12, 3, fill=GOLDL, opacity=0.8))
+    # the flat arm, at right angles, with a rivet at each end
+    S.append(rrect(t, -22, -34, 14, 56, 7, fill=GOLD, stroke=OUT, width=2.5))
+    S.append(rrect(t, -19, -31, 5, 48, 2.5, fill=GOLDL, opacity=0.7))
+    S.append(ell(t, -15, -25, 3, fill=GOLDD, stroke=OUT, width=1.2))
+    S.append(ell(t, -15, 13, 3, fill=GOLDD, stroke=OUT, width=1.2))
+    # the grip: a short round handle standing out to the right, with a cap
+    S.append(rrect(t, -12, 6, 38, 16, 8, fill='#8e24aa', stroke=OUT, width=2.5))
+    S.append(rrect(t, -8, 8, 28, 5, 2.5, fill='#ce93d8', opacity=0.8))
+    S.append(ell(t, 27, 14, 5, 9, fill='#6a1b9a', stroke=OUT, width=2))
     return S
 
 

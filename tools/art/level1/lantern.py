@@ -1,5 +1,6 @@
 """Wall A: the tall lantern on the bookcase, its lock and its candle with the lattice of panes."""
 from kit import *
+from kit.opened import cavity, door_open, resting, rest_symbol
 
 from .items import draw_item
 
@@ -21,13 +22,10 @@ def lantern_shapes(t, state):
                 path(t.sub(0, -108, 1.0), flake_d(34), stroke=GOLDL, width=5 if t.k > 1 else 3),
                 ell(t, 70, -108, 6, fill=GOLD, stroke=OUT, width=1.5)]
     else:
-        out += [rect(t, -84, -184, 168, 152, fill='#1a1212', stroke=OUT, width=2.5),
-                rect(t, -84, -60, 168, 28, fill='#2a1c1c')]
-        if state == 3:
-            out += [poly(t, [-84, -184, -20, -176, -20, -40, -84, -32], fill='#b23a2e', stroke=OUT, width=2.5),
-                    path(t, 'M -70 -170 L -32 -166 L -32 -50 L -70 -46 Z', fill='#8e2b22', stroke=OUT, width=1.5)]
-        else:
-            out += [poly(t, [-84, -184, -118, -196, -118, -20, -84, -32], fill='#b23a2e', stroke=OUT, width=2.5)]
+        # the cupboard's inside, its floor where the pouch rests, and its door swung open on the
+        # hinges at its left: ajar (3), or folded back beside the lantern (4)
+        out += cavity(t, -84, -184, 84, -32, '#1f1515', depth=24)
+        out += door_open(t, -84, -184, -32, 168, 50 if state == 3 else 112, '#b23a2e', '#7e241c', side=-1)
     # the carved band
     out += [path(t, 'M -92 -312 L 92 -312 L 100 -222 L -100 -222 Z', fill=WOOD2, stroke=OUT, width=2.5),
             rect(t, -92, -312, 184, 14, fill=WOODD, opacity=0.6),
@@ -51,7 +49,8 @@ def lantern_keyplate_shapes(t):
     return [rrect(t, -26, -16, 52, 32, 5, fill=GOLD, stroke=OUT, width=2),
             rrect(t, -22, -12, 44, 24, 4, fill=GOLDL, opacity=0.6),
             ell(t, 0, -3, 4.5, fill=OUT), poly(t, [-2.5, -1, 2.5, -1, 3.5, 10, -3.5, 10], fill=OUT),
-            hitbox(t, -40, -34, 80, 68)]
+            # its touch area reaches out to the left, clear of the key turned in it
+            hitbox(t, -62, -34, 84, 68)]
 
 
 def candle_piece_shapes(t, state):
@@ -97,3 +96,10 @@ def candle_piece_shapes(t, state):
 
 
 GRID_TARGET = [2] * 6 + [1] * 4 + [2] * 5 + [1] * 4 + [2] * 6
+
+
+def pouch_in_lantern(art):
+    """The pouch resting on the floor of the lantern's cupboard with its shadow, as the lantern
+    close-up draws it (2.2 stage units a lantern unit): one symbol, so that taking it leaves
+    nothing behind."""
+    return rest_symbol(art, 'l1_pouch_in_lantern', art.item(25), resting(I, 0, 34, 50, 9, alpha=0.5), scale=1.45)

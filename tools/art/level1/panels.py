@@ -1,7 +1,9 @@
 """The inspection panels that open over the room for items 14, 16, 17, 21 and 25."""
 from kit import *
+from kit.opened import lid_open, mouth
 
 from .items import draw_item, ghost_of
+from .rest import rest
 from .wall_b_left import PG_ORDER, PG_SLOTS, pgift_body_shapes, pgift_lid_shapes, pgift_slot_shapes
 
 
@@ -16,9 +18,14 @@ def rbox_shapes(t, state):
         out += [rrect(t, -37, -24, 74, 14, 4, fill=R, stroke=OUT, width=2.5), rect(t, -35, -14, 70, 3, fill=GOLD),
                 rrect(t, -5, -14, 10, 8, 2, fill=GOLD, stroke=OUT, width=1.5)]
     else:
-        out += [poly(t, [-35, -12, 35, -12, 28, -40, -28, -40], fill=RD, stroke=OUT, width=2.5),
-                rect(t, -32, -14, 64, 5, fill=NAVY), ell(t, 0, -20, 22, 6, fill=GOLDL, opacity=0.5)]
+        # the lid standing open on its hinges at the back, the box's inside lined in navy
+        out = lid_open(t, -37, 37, -12, 6, 106, R, RD, thick=8) + mouth(t, -34, 34, -12, 6, '#10183a') + out
     return out
+
+
+def rbox_lip_shapes(t):
+    """The top of the red box's front, drawn over what stands in it."""
+    return [rect(t, -34, -12, 68, 5, fill=BERRY, stroke=OUT, width=2), rect(t, -34, -12, 68, 2, fill=GOLD)]
 
 
 def bear_shapes(t, state):
@@ -72,7 +79,9 @@ def build_panels(art):
                 fr([ell(rz, 0, 0, 10, fill='#4a0d0d', stroke=GOLD, width=2)] + draw_item(n, rz.sub(0, 0, 0.22)), 2), frames=2, stops='all',
                 note=f'A place in the red box: 1 empty, the shape it wants; 2 item {n} in it.')
     kids = [child(f'l1_jj{k + 1}', RB_SOCKETS[k][0] * 4.6, RB_SOCKETS[k][1] * 4.6, name=f'jj{k + 1}') for k in range(3)]
-    kids.append(child('l1Item20', 0, -48 * 4.6, name='thinks20', frames=[2, 2], scale=1.3))
+    kids.append(child('l1Item20', 0, -18 * 4.6, name='thinks20', frames=[2, 2], scale=1.3))
+    art.sym('l1_rbox_lip', rbox_lip_shapes(rz), note='The top of the red box\'s front, over the bow in it.')
+    kids.append(child('l1_rbox_lip', 0, 0, frames=[2, 2]))
     art.states('rbox_mc', 2, rbox_shapes, rz, children=kids,
         note='The red box: 1 shut, its three places in front; 2 the lid up, the pink bow inside.')
     art.sym('pan1_mc', panel_frame(), [child('rbox_mc', 0, -16, name='rbox_mc'), close('close1_mc')], note='The red box close up.')
@@ -83,8 +92,8 @@ def build_panels(art):
     art.states('tbear_mc', 2, bear_shapes, ez,
                children=[child('l1_e1', 0, -10 * 4.4, name='e1'), child('l1_e2', 0, 2 * 4.4, name='e2'),
                          child('l1_e3', 4 * 4.4, -36 * 4.4, name='e3'),
-                         child('l1Item26', 0, 14 * 4.4, name='thinks26', frames=[2, 2], scale=1.2)],
-               note='The polar bear: 1 whole, 2 its belly pocket open with the candle in it.')
+                         child(rest(art, 26), 44 * 4.4, 22 * 4.4, name='thinks26', frames=[2, 2], scale=1.1)],
+               note='The polar bear: 1 whole, 2 its belly pocket open, the candle it held standing beside it.')
     art.sym('l1_e1', [hitbox(ez, -8, -7, 16, 14)] + fr([ell(ez, 0, 0, 5, 4, fill=WHITE, stroke='#b0bec5', width=2)], 1) +
             fr(draw_item(11, ez.sub(0, 0, 0.16)), 2), frames=2, stops='all', note='Where the nose goes: 1 bare, 2 the button nose on.')
     art.sym('l1_e2', [hitbox(ez, -18, -4, 36, 20)] + fr([path(ez, 'M -17 -2 Q 0 5 17 -2 L 17 4 Q 0 11 -17 4 Z', fill=WHITE, opacity=0.3),

@@ -10,6 +10,7 @@ weight they were drawn with."""
 import math
 
 from kit import T, child, clip_to_stage, closeup_bg, shape_box
+from kit.perspective import cut_lines
 
 from .layout import *
 
@@ -44,9 +45,15 @@ class Piece:
         x, y = t.p(*self.at)
         return sym, name, x, y, z / k
 
-    def place(self, t, z, f, view=None):
+    def place(self, t, z, f, view=None, light=None):
+        """The piece's clip on frame f; light: its placement's tint (colour, amount), or None."""
         sym, name, x, y, scale = self.placement(t, z, view)
-        return child(sym, x, y, name=name, frames=[f, f], scale=scale, rot=self.rot)
+        tint, amount = light if light else (None, 1.0)
+        return child(sym, x, y, name=name, frames=[f, f], scale=scale, rot=self.rot, tint=tint, amount=amount)
+
+    def middle(self):
+        x0, y0, x1, y1 = self.box
+        return (x0 + x1) / 2, (y0 + y1) / 2
 
 
 def _box_of(draw, at, states):
@@ -55,8 +62,8 @@ def _box_of(draw, at, states):
     t = T(at[0], at[1], 1)
     for s in range(1, states + 1):
         for sh in draw(t, s):
-            if sh.get('opacity', 1) == 0 or sh['kind'] == 'text' or sh.get('fill') == '#000000' or _is_light(sh):
-                continue                # a shadow, a glow or an invisible touch area is not what a view sees of a piece
+            if sh.get('opacity', 1) < 0.2 or sh['kind'] == 'text' or sh.get('fill') == '#000000' or _is_light(sh):
+                continue                # a shadow, a glow, a faint pool of light or an invisible touch area is not what a view sees of a piece
             a, b, c, d = shape_box(sh)
             x0, y0, x1, y1 = min(x0, a), min(y0, b), max(x1, c), max(y1, d)
     return x0, y0, x1, y1
@@ -67,12 +74,16 @@ def _is_light(sh):
     return isinstance(f, dict) and len(f['stops'][-1]) == 3 and f['stops'][-1][2] == 0
 
 
-def picture(n, at, scale, rot=None, main=True):
-    """A picture of item n lying in the room at `at`, `scale` times its size in the room."""
+def picture(n, at, scale, rot=None, main=True, rests=False):
+    """A picture of item n lying in the room at `at`, `scale` times its size in the room; with
+    rests, drawn with its shadow where it rests (level1/rest.py names that symbol, which the
+    close-up that holds the item makes)."""
     r = 36 * scale
     x, y = at
-    return Piece(f'sobj{n}', f'sobj{n}_mc', at, [(f'l1Item{n}', 1 / scale)], box=(x - r, y - r, x + r, y + r),
-                 rot=rot, picture=True, main=main)
+    base = 'l1_pinned' if rests == 'pinned' else 'l1_rest'
+    sym = (base + f'{n}' + (f'_r{int(rot)}' if rot else '')) if rests else f'l1Item{n}'
+    return Piece(f'sobj{n}', f'sobj{n}_mc', at, [(sym, 1 / scale)], box=(x - r, y - r, x + r, y + r),
+                 rot=None if rests else rot, picture=True, main=main)
 
 
 _TABLES = {}
@@ -87,7 +98,8 @@ def pieces(wall):
 
 def _wall_a():
     from .balloon import floating_balloon_shapes
-    from .bookcase import book_shapes, cookie_jar_shapes, sugar_pot_shapes, toy_chest_shapes, toy_shop_shapes
+    from .book import book_shapes
+    from .bookcase import cookie_jar_shapes, sugar_pot_shapes, toy_chest_shapes, toy_shop_shapes
     from .dresser import dresser_door_shapes, dresser_lowdrawer_shapes, dresser_numdrawer_shapes, tbox_shapes
     from .lantern import lantern_shapes
     from .wall_a_left import cap_shapes, flower_pot_shapes
@@ -95,15 +107,15 @@ def _wall_a():
     return [
         Piece('fpot', 'fpot_mc', FPOT, [('fpot_mc', Z_FPOT)], flower_pot_shapes, 4),
         Piece('cap', 'cap_mc', PEGS, [('cap_mc', Z_CAP)], cap_shapes, 2),
-        picture(3, KNOB_AT, 0.21),
-        picture(18, CRYSTAL_AT, 0.24),
-        picture(5, MEDAL_AT, 0.27),
-        picture(21, SCROLL_AT, 0.3, rot=-8),
+        picture(3, KNOB_AT, 0.21, rests=True),
+        picture(18, CRYSTAL_AT, 0.24, rests=True),
+        picture(5, MEDAL_AT, 0.27, rests='pinned'),
+        picture(21, SCROLL_AT, 0.3, rot=-8, rests='pinned'),
         Piece('book', 'book_mc', BOOK, [('book_mc', Z_BOOK)], book_shapes, 2),
         Piece('jar', 'tab_mc', JAR, [('tab_mc', 1), ('panch_mc', Z_JAR)], cookie_jar_shapes, 2),
         Piece('shop', 'ss', SHOP, [('ss', 1), ('shopa_mc', Z_SHOP)], toy_shop_shapes, 2),
         Piece('sugar', 'pot_mc', SUGAR, [('pot_mc', Z_POT)], sugar_pot_shapes, 2),
-        picture(14, ENVELOPE_AT, 0.24, rot=78),
+        picture(14, ENVELOPE_AT, 0.24, rot=78, rests=True),
         Piece('chest', 'big_mc', CHEST, [('big_mc', Z_CHEST)], toy_chest_shapes, 3),
         Piece('lantern', 'lbox2_mc', lt[:2], [('lbox2_mc', 1), ('lbox_mc', Z_LANTERN)],
               lambda t, s: lantern_shapes(t.sub(0, 0, lt[2]), s), 4),
@@ -124,15 +136,15 @@ def _wall_b():
         Piece('gif', 'gif_mc', GIF, [('gif_mc', Z_GIF)], gif_box_shapes, 2),
         Piece('pgift', 'pgiftRoom_mc', PGIFT, [('pgiftRoom_mc', 1), ('pgift_mc', Z_GIFT)],
               lambda t, s: pgift_body_shapes(t) + pgift_lid_shapes(t, s), 2),
-        picture(19, FALLEN_STAR_AT, 0.28, rot=-20),
+        picture(19, FALLEN_STAR_AT, FALLEN_STAR_K, rot=-20, rests=True),
         Piece('basket', 'bas_mc', BASKET, [('bas_mc', Z_BAS)], basket_shapes, 2),
         Piece('jack', 'yac_mc', JACK, [('yac_mc', Z_JACK)], jack_shapes, 6),
-        picture(7, SCISSORS_AT, 0.32, rot=80),
+        picture(7, SCISSORS_AT, 0.42, rot=80, rests=True),
         picture(6, PUMP_AT, PUMP_SCALE),
         picture(1, CAN_AT, CAN_SCALE),
         Piece('fire', 'firebox_mc', FIRE, [('firebox_mc', FIREZ)], firebox_shapes, 9),
         Piece('star', 'star_mc', STARBOX, [('star_mc', Z_STAR)], star_box_shapes, 2),
-        picture(17, REDBOX, 0.42),
+        picture(17, REDBOX, 0.42, rests=True),
         picture(16, TEDDY, 1.0, main=False),
         Piece('cupdoor', 'pclose2_mc', CUPBOARD, [('pclose_mc', Z_CUP)], cup_door_shapes, 3),
         Piece('bottle', 'gbot_mc', BOTTLE, [('gbotRoom_mc', 1), ('gbot_mc', Z_CUP, 'gbot2_mc')], bottle_shapes, 4),
@@ -158,7 +170,7 @@ def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=()):
     from .lighting import view_shade
 
     def drawn(t, skip, twins):
-        return clip_to_stage(room_fn(t, skip=skip, twins=twins))
+        return cut_lines(clip_to_stage(room_fn(t, skip=skip, twins=twins)))
     t = closeup_bg(art, label, drawn, fx, fy, z, cy=cy, extra=list(extra) + view_shade(), skip=tuple(own) + tuple(p.key for p in seen))
     art.twins[label] = [(p, t, z, view) for p in seen]
     return t
@@ -185,8 +197,11 @@ def twins_by_symbol(art):
 
 
 def main_places(wall, f):
-    """The clips of a main view's pieces on the level clip's frame f."""
-    return [p.place(T(), 1, f) for p in pieces(wall) if p.main]
+    """The clips of a main view's pieces on the level clip's frame f, each in the light where it
+    stands."""
+    from .lighting import tint_a, tint_b
+    light = tint_a if wall == 'A' else tint_b
+    return [p.place(T(), 1, f, light=light(*p.middle())) for p in pieces(wall) if p.main]
 
 
 def check_pictures(art, level_sheet):

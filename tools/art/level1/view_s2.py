@@ -1,10 +1,10 @@
 """The main view "s2", wall B: the room with its pieces and hot spots."""
 from kit import *
+from kit.perspective import cut_lines
 
 from .layout import *
-from .lighting import light_b, paper_and_boards
+from .lighting import cast_shadows_b, light_b, room_shell, tint_b
 from .pieces import main_places
-from .room import rug
 from .view_s1 import hot
 from .wall_b_left import (PG_ORDER, PG_SLOTS, gif_box_shapes, gif_ribbon_shapes, pgift_body_shapes, pgift_lid_shapes,
                           pgift_slot_shapes, tree_shapes, window_shapes)
@@ -12,15 +12,15 @@ from .wall_b_middle import basket_shapes, fireplace_shapes, firebox_shapes, jack
 from .wall_b_right import bottle_shapes, cup_door_shapes, cupboard_shapes, star_box_shapes, wall_shelf_shapes
 
 
-HITS_S2 = {15: (325, 55, 180, 240), 16: (512, 420, 104, 85), 17: (320, 398, 94, 107), 18: (420, 380, 92, 125),
+HITS_S2 = {15: (325, 55, 180, 240), 16: (526, 420, 100, 85), 17: (308, 398, 94, 107), 18: (433, 380, 92, 125),
            19: (830, 238, 160, 267), 20: (210, 418, 95, 87), 21: (628, 322, 144, 183), 22: (872, 130, 80, 98),
-           23: (688, 72, 114, 124), 24: (112, 48, 192, 368), 25: (116, 428, 90, 77)}
+           23: (688, 72, 114, 124), 24: (112, 48, 192, 368), 25: (60, 428, 146, 77)}
 
 
 def room2_shapes(t, skip=(), twins=False):
     """Everything static on wall B, in room units; with twins, also the resting look of the pieces
     that are clips of their own in the main view (for the surroundings of a close-up)."""
-    out = bare_room(t, PAPER, PLANKS, w=3076, x0=-1980) + paper_and_boards(t, 12) + rug(t, 540, HOLLY, HOLLYD)
+    out = room_shell(t, 12, (HOLLY, HOLLYD), 540) + cast_shadows_b(t)
     out += garland(t, 20, 1076, 22)
     out += window_shapes(t)
     out += fireplace_shapes(t.sub(*FIRE))
@@ -57,7 +57,7 @@ def room2_shapes(t, skip=(), twins=False):
 
 
 def build_s2(art):
-    art.sym('l1BgS2', clip_to_stage(cull(room2_shapes(I))))
+    art.sym('l1BgS2', cut_lines(clip_to_stage(cull(room2_shapes(I)))))
     gd = []
     for nm in PG_ORDER:
         if nm == 'lid':
@@ -84,5 +84,6 @@ def children_s2(f):
     kids = main_places('B', f)
     for n in range(15, 26):
         kids.append(hot(f'hit{n}', HITS_S2[n], fs))
-    kids.append(child('l1Item16', *TEDDY, name='thinks16', frames=fs))
+    lit = tint_b(*TEDDY)
+    kids.append(child('l1Item16', *TEDDY, name='thinks16', frames=fs, tint=lit[0], amount=lit[1]))
     return kids

@@ -2,6 +2,7 @@
 import random
 
 from kit import *
+from kit.opened import door_open
 
 from .layout import TRIM
 from .items import draw_item
@@ -14,22 +15,17 @@ def door_shapes(t, state):
     out = [rect(t, -80, -412, 160, 412, fill=hshade(t, -80, 80, '#fffaf0', CREAMD, TRIM), stroke=OUT, width=2.5),
            rect(t, -80, -412, 160, 10, fill=CREAMD),
            rect(t, -66, -398, 132, 398, fill='#3b2414')]
-    if state == 4:
+    if state in (3, 4):
+        # the door swung open into the room on its hinges at the left: ajar (3), wide open (4); the
+        # snowy night beyond, the room's warm light falling out across the step
         out += night_view(t, -66, -398, 66, 0, seed=11)
         for (x, h) in ((-40, 90), (20, 120), (50, 70)):
             out.append(poly(t, [x, -110 - h, x + 24, -100, x - 24, -100], fill=HOLLYD, stroke=OUT, width=1.5))
             out.append(poly(t, [x, -110 - h * 0.6, x + 28, -80, x - 28, -80], fill=HOLLYD, stroke=OUT, width=1.5))
-        out.append(path(t, 'M -66 0 L -66 -398 L -96 -420 L -96 22 Z', fill=R, stroke=OUT, width=2.5))
-        out.append(path(t, 'M -86 -380 L -76 -372 L -76 -40 L -86 -30 Z', fill=RD, opacity=0.5))
-        out.append(poly(t, [-60, 0, 60, 0, 90, 40, -90, 40], fill=GOLDL, opacity=0.35))
-        return out
-    if state == 3:
-        out += night_view(t, -66, -398, 66, 0, seed=11)
-        out.append(path(t, 'M -66 0 L -66 -398 L 24 -380 L 24 -14 Z', fill=R, stroke=OUT, width=2.5))
-        out.append(path(t, 'M -52 -350 L 10 -338 L 10 -230 L -52 -236 Z', fill=RD, stroke=OUT, width=1.5))
-        out.append(path(t, 'M -52 -190 L 10 -184 L 10 -40 L -52 -36 Z', fill=RD, stroke=OUT, width=1.5))
-        out.append(ell(t, 14, -196, 6, 8, fill=GOLD, stroke=OUT, width=1.5))
-        out.append(poly(t, [24, -14, 66, 0, 110, 40, 30, 40], fill=GOLDL, opacity=0.3))
+        out.append(path(t, 'M -66 0 L 66 0 L 40 -30 L -40 -30 Z', fill=GOLDL, opacity=0.28 if state == 4 else 0.14))
+        out += door_open(t, -66, -398, 0, 132, 46 if state == 3 else 112, R, RD, side=-1, thick=9)
+        if state == 3:
+            out.append(ell(t, -66 + 132 * 0.69 - 10, -196, 6, 8, fill=GOLD, stroke=OUT, width=1.5))
         return out
     out.append(rect(t, -64, -396, 128, 396, fill=hshade(t, -64, 64, RL, RD, R), stroke=OUT, width=2.5))
     out.append(rect(t, -60, -392, 10, 388, fill=RL, opacity=0.5))

@@ -3,6 +3,8 @@ from kit import *
 
 from .layout import TREE, TREE_FOOT_FROM, TRIM, WINDOW
 from .glyphs import glyph_shapes
+from kit.opened import lid_open, mouth
+
 from .items import draw_item
 
 
@@ -64,7 +66,7 @@ def tree_shapes(t, state):
     if state == 1:
         out += [rect(t, -4, tip + 4, 8, 18, fill=HOLLYD, stroke=OUT, width=1.5)]
     else:
-        out += [glow(t, 0, tip + 2, 44, GOLDL, 0.5)] + draw_item(19, t.sub(0, tip, 0.8))
+        out += [glow(t, 0, tip + 2, 44, GOLDL, 0.5)] + draw_item(19, t.sub(0, tip, 0.6))
     return out
 
 
@@ -76,22 +78,30 @@ def tree_foot_shapes(t, state):
 
 
 # ---------------------------------------------------------------- the green gift (room anchor 161, 505)
+GIF_G, GIF_GD = '#43a047', '#2e7d32'
+
+
 def gif_box_shapes(t, state):
-    G, GD = '#43a047', '#2e7d32'
+    """The green present: 1 shut under its lid (the gold ribbon is its own piece); 2 its lid
+    standing open on its back edge, the box's inside dark (what stands in it is its own clip)."""
+    G, GD = GIF_G, GIF_GD
     out = soft_shadow(t, 0, 0, 44, 4)
+    body = [rect(t, -38, -56, 76, 56, fill=hshade(t, -38, 38, '#5cb860', GD, G), stroke=OUT, width=2.5),
+            rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5)]
+    stars = [poly(t, star_pts(x, y, 5, 2.2), fill=SNOW, opacity=0.8) for (x, y) in ((-24, -40), (0, -30), (22, -44), (-14, -12), (20, -12))]
     if state == 1:
-        out += [rect(t, -38, -56, 76, 56, fill=hshade(t, -38, 38, '#5cb860', GD, G), stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
-                rect(t, -42, -66, 84, 14, fill=vshade(t, -66, -52, '#66bb6a', G), stroke=OUT, width=2.5)]
-        for (x, y) in ((-24, -40), (0, -30), (22, -44), (-14, -12), (20, -12)):
-            out.append(poly(t, star_pts(x, y, 5, 2.2), fill=SNOW, opacity=0.8))
+        out += body + stars + [rect(t, -42, -66, 84, 14, fill=vshade(t, -66, -52, '#66bb6a', G), stroke=OUT, width=2.5)]
         out += gif_ribbon_shapes(t)
     else:
-        out += [rect(t, -38, -56, 76, 56, fill=hshade(t, -38, 38, '#5cb860', GD, G), stroke=OUT, width=2.5), rect(t, -36, -24, 72, 22, fill=GD, opacity=0.5),
-                poly(t, [-38, -56, 38, -56, 30, -62, -30, -62], fill='#1b3d1c', stroke=OUT, width=2),
-                poly(t, [-42, -52, -58, -76, -50, -84, -30, -62], fill=G, stroke=OUT, width=2.5)]
-        for (x, y) in ((-24, -40), (22, -44), (-14, -12), (20, -12)):
-            out.append(poly(t, star_pts(x, y, 5, 2.2), fill=SNOW, opacity=0.8))
+        out += lid_open(t, -42, 42, -56, 8, 104, G, '#1f5e22', thick=12)
+        out += mouth(t, -38, 38, -56, 8, '#10270f')
+        out += body + stars
     return out
+
+
+def gif_lip_shapes(t):
+    """The top of the green present's front, drawn over what stands in it."""
+    return [rect(t, -38, -56, 76, 6, fill=vshade(t, -56, -50, '#66bb6a', GIF_G), stroke=OUT, width=2.5)]
 
 
 def gif_ribbon_shapes(t):
@@ -105,27 +115,35 @@ def gif_ribbon_shapes(t):
 
 # ---------------------------------------------------------------- the blue gift with three places (room anchor 257, 505)
 # the ribbon band down the front, the bow at its top under the lid, the tag hanging at the right:
-# each place's middle clear of the others, and the lid (whose inside holds item 27) over them all
-PG_SLOTS = {'g1': (0, -29), 'g2': (34, -34), 'g3': (0, -44)}
+# each place has its own area, clear of the others (the bow's below the lid, the ribbon's below
+# the bow), and the lid (whose inside holds item 27) over them all
+PG_SLOTS = {'g1': (0, -18), 'g2': (30, -20), 'g3': (0, -47)}
 PG_ORDER = ('g1', 'g3', 'g2', 'lid')       # drawn bottom first
+PG_BLUE, PG_BLUED, PG_BLUEL = '#1e88e5', '#1565c0', '#42a5f5'
 
 
 def pgift_body_shapes(t):
-    B, BD = '#1e88e5', '#1565c0'
-    out = soft_shadow(t, 0, 0, 48, 4) + [rect(t, -42, -58, 84, 58, fill=hshade(t, -42, 42, '#42a5f5', BD, B), stroke=OUT, width=2.5),
+    B, BD = PG_BLUE, PG_BLUED
+    out = soft_shadow(t, 0, 0, 48, 4) + [rect(t, -42, -58, 84, 58, fill=hshade(t, -42, 42, PG_BLUEL, BD, B), stroke=OUT, width=2.5),
            rect(t, -40, -24, 80, 22, fill=BD, opacity=0.5)]
-    for (x, y) in ((-28, -44), (26, -46), (-26, -12), (24, -14), (-14, -30), (16, -30)):
+    for (x, y) in ((-28, -44), (26, -46), (-26, -12), (24, -6), (-16, -30), (16, -34)):
         out.append(path(t.sub(x, y), flake_d(5, twigs=False), stroke=SNOW, width=1.5, opacity=0.8))
     return out
 
 
 def pgift_lid_shapes(t, state):
-    B = '#1e88e5'
+    """The present's lid: 1 on; 2 lifted and standing open on the back edge of the box, its
+    inside showing, the box's inside dark below it."""
     if state == 1:
-        return [rect(t, -46, -70, 92, 14, fill=vshade(t, -70, -56, '#64b5f6', B), stroke=OUT, width=2.5), rect(t, -44, -60, 88, 3, fill='#1565c0')]
-    return [poly(t, [-42, -58, 42, -58, 36, -64, -36, -64], fill='#0d2a4a', stroke=OUT, width=2),
-            poly(t, [-44, -76, 40, -94, 42, -82, -42, -64], fill=B, stroke=OUT, width=2.5),
-            ell(t, 0, -62, 30, 5, fill=GOLDL, opacity=0.4)]
+        return [rect(t, -46, -70, 92, 14, fill=vshade(t, -70, -56, '#64b5f6', PG_BLUE), stroke=OUT, width=2.5),
+                rect(t, -44, -60, 88, 3, fill=PG_BLUED)]
+    return lid_open(t, -46, 46, -58, 8, 106, PG_BLUE, '#0f4f96', thick=10) + mouth(t, -42, 42, -58, 8, '#0b2240')
+
+
+def pgift_lip_shapes(t):
+    """The top of the box's front, drawn over what stands inside so that it stands in the box."""
+    return [rect(t, -42, -58, 84, 7, fill=vshade(t, -58, -51, '#5eb3f5', PG_BLUE), stroke=OUT, width=2.5),
+            path(t.sub(-28, -53), flake_d(3, twigs=False), stroke=SNOW, width=1.2, opacity=0.7)]
 
 
 def pgift_slot_shapes(t, slot, state):
@@ -133,21 +151,20 @@ def pgift_slot_shapes(t, slot, state):
     ghost = dict(fill=WHITE, opacity=0.22)
     if slot == 'g1':
         if state == 1:
-            return [hitbox(t, -9, -29, 18, 58), rect(t, -7, -29, 14, 58, **ghost), rect(t, -7, -29, 14, 58, stroke=SNOW, width=1.5, opacity=0.7)]
-        return [hitbox(t, -9, -29, 18, 58), rect(t, -7, -29, 14, 58, fill='#43a047', stroke=OUT, width=2),
-                rect(t, 2, -29, 3, 58, fill='#a5d6a7', opacity=0.6)]
+            return [hitbox(t, -9, -18, 18, 36), rect(t, -7, -18, 14, 36, **ghost), rect(t, -7, -18, 14, 36, stroke=SNOW, width=1.5, opacity=0.7)]
+        return [hitbox(t, -9, -18, 18, 36), rect(t, -7, -22, 14, 40, fill='#43a047', stroke=OUT, width=2),
+                rect(t, 2, -22, 3, 40, fill='#a5d6a7', opacity=0.6)]
     if slot == 'g2':
         shp = [-7, -8, 12, -8, 12, 8, -7, 8, -12, 0]
         if state == 1:
-            return [hitbox(t, -14, -12, 30, 26), poly(t, shp, **ghost), poly(t, shp, stroke=SNOW, width=1.5, opacity=0.7)]
-        return [hitbox(t, -14, -12, 30, 26), path(t, 'M -10 0 Q -14 -8 -8 -14', stroke=BERRY, width=1.5),
+            return [hitbox(t, -12, -11, 24, 22), poly(t, shp, **ghost), poly(t, shp, stroke=SNOW, width=1.5, opacity=0.7)]
+        return [hitbox(t, -12, -11, 24, 22), path(t, 'M -10 0 Q -14 -6 -11 -10', stroke=BERRY, width=1.5),
                 poly(t, shp, fill=CREAM, stroke=OUT, width=1.8), ell(t, -8, 0, 1.5, fill=OUT)] + holly_sprig(t, 3, 0, 0.35)
     if slot == 'g3':
+        bow = 'M 0 0 C -8 -14 -18 -8 -15 0 C -13 6 -6 4 0 0 Z M 0 0 C 8 -14 18 -8 15 0 C 13 6 6 4 0 0 Z'
         if state == 1:
-            return [hitbox(t, -16, -11, 32, 22),
-                    path(t, 'M 0 0 C -8 -14 -18 -8 -15 0 C -13 6 -6 4 0 0 Z M 0 0 C 8 -14 18 -8 15 0 C 13 6 6 4 0 0 Z', **ghost),
-                    path(t, 'M 0 0 C -8 -14 -18 -8 -15 0 C -13 6 -6 4 0 0 Z M 0 0 C 8 -14 18 -8 15 0 C 13 6 6 4 0 0 Z', stroke=SNOW, width=1.5, opacity=0.7)]
-        return [hitbox(t, -16, -11, 32, 22)] + draw_item(20, t.sub(0, 2, 0.45))
+            return [hitbox(t, -18, -10, 36, 20), path(t, bow, **ghost), path(t, bow, stroke=SNOW, width=1.5, opacity=0.7)]
+        return [hitbox(t, -18, -10, 36, 20)] + draw_item(20, t.sub(0, 1, 0.42))
 
 
 # ---------------------------------------------------------------- window (wall B)

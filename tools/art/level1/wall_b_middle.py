@@ -3,6 +3,8 @@ import math
 
 from kit import *
 
+from kit.opened import lid_open, mouth
+
 from .items import draw_item
 
 
@@ -22,11 +24,21 @@ def basket_shapes(t, state):
         for (x, y) in ((-30, -48), (-10, -50), (10, -50), (30, -48), (-20, -36), (0, -38), (20, -36)):
             out.append(rect(t, x - 5, y - 5, 10, 10, fill=BERRY, opacity=0.85))
     else:
-        out.append(ell(t, 0, -46, 40, 6, fill='#3e2723'))
-        cl = 'M 30 -46 Q 44 -62 58 -50 L 60 -20 Q 52 -30 44 -22 Z'
-        out.append(path(t, cl, fill=SNOW, stroke=OUT, width=2))
-        out.append(rect(t, 42, -44, 8, 8, fill=BERRY, opacity=0.85))
+        # the cloth folded back over the rim at the right, the basket's inside dark (the yarn in it is
+        # its own clip, under the rim's front, basket_lip_shapes)
+        out.append(ell(t, 0, -46, 42, 7, fill='#3e2723', stroke=OUT, width=1.5))
+        out.append(ell(t, -4, -47, 34, 4.5, fill='#24150f'))
+        cl = 'M 24 -50 Q 40 -64 56 -52 L 60 -20 Q 52 -30 44 -22 L 38 -40 Z'
+        out.append(path(t, cl, fill=fold_fill(t, 24, 60, -50, 2, SNOW, SNOWSH, WHITE), stroke=OUT, width=2))
+        out += [rect(t, 42, -44, 8, 8, fill=BERRY, opacity=0.85), rect(t, 48, -32, 7, 7, fill=BERRY, opacity=0.85)]
     return out
+
+
+def basket_lip_shapes(t):
+    """The front of the basket's rim, drawn over what lies in it."""
+    Wk, WkD = '#c8913f', '#9c6b2a'
+    return [path(t, 'M -46 -48 Q 0 -36 46 -48 L 46 -42 Q 0 -30 -46 -42 Z', fill=Wk, stroke=OUT, width=2),
+            path(t, 'M -40 -44 Q 0 -33 40 -44', stroke=WkD, width=1.2)]
 
 
 # ---------------------------------------------------------------- jack-in-the-box (room anchor 465, 505)
@@ -55,6 +67,9 @@ def jack_shapes(t, state):
     R, Bl = BERRY, '#1e88e5'
     out = soft_shadow(t, 0, 0, 40, 4)
     if state >= 5:
+        # the lid flies open on its hinge at the back, the clown springs up out of the box
+        out += lid_open(t, -32, 32, -62, 9, 75 if state == 5 else 112, Bl, '#1565c0', thick=8)
+        out += mouth(t, -32, 32, -62, 9, '#3a1010')
         out += jack_figure(t, 30 if state == 5 else 70)
     shake = 2 if state == 4 else 0
     bx = shake
@@ -62,23 +77,30 @@ def jack_shapes(t, state):
             rect(t, -28 + bx, -58, 56, 54, fill=lin(t, -28 + bx, -58, 28 + bx, -4, [(0, '#e53935'), (0.6, R), (1, BERRYD)]), stroke=OUT, width=1.5),
             poly(t, star_pts(bx, -31, 16, 7), fill=GOLDL, stroke=OUT, width=1.5),
             rect(t, -30 + bx, -12, 60, 8, fill=BLACK, opacity=0.15)]
-    if state >= 5:
-        out += [poly(t, [-34, -62, 34, -62, 24, -100, -44, -96], fill=Bl, stroke=OUT, width=2.5)]
-    else:
+    if state < 5:
         lift = 4 if state == 4 else 0
         out += [rect(t, -35 + bx, -70 - lift, 70, 10, fill=Bl, stroke=OUT, width=2.5)]
     if state == 4:
         out += [path(t, 'M -44 -50 L -52 -54 M -44 -30 L -54 -30 M 44 -50 L 52 -54', stroke=OUT, width=2)]
-    # the crank's socket on the right side
-    out += [ell(t, 34 + bx, -34, 5, fill='#3e2723', stroke=OUT, width=1.5)]
+    # the crank's socket on the right side: a brass boss standing out of the box with a square
+    # hole in it, the shape of the crank's shaft
+    sx = 36 + bx
+    out += [rect(t, sx - 4, -42, 8, 16, fill=hshade(t, sx - 4, sx + 4, GOLDL, GOLDD), stroke=OUT, width=1.5),
+            ell(t, sx + 4, -34, 5, 9, fill=GOLD, stroke=OUT, width=1.8),
+            ell(t, sx + 3.4, -35, 2.5, 5, fill=GOLDL, opacity=0.6)]
+    if state == 1:
+        out.append(rect(t, sx + 2.2, -36.6, 3.6, 5.2, fill='#2b1a10', stroke=OUT, width=0.8))
     if state >= 2:
+        # the crank in its socket: the shaft, the flat arm turning with each state, the grip
         ang = {2: 0, 3: 180, 4: 90, 5: 270, 6: 0}[state]
-        ct = t.sub(50 + bx, -34, 1.0)
+        ct = t.sub(sx + 12, -34, 1.0)
         a = math.radians(ang)
-        ex, ey = 22 * math.sin(a), -22 * math.cos(a)
-        out += [rect(ct, -16, -3, 16, 6, fill=GOLD, stroke=OUT, width=1.5),
-                path(ct, f'M 0 0 L {P(ex, ey)}', stroke=OUT, width=7), path(ct, f'M 0 0 L {P(ex, ey)}', stroke=GOLD, width=4),
-                ell(ct, ex, ey, 6, fill='#8e24aa', stroke=OUT, width=1.5)]
+        ex, ey = 20 * math.sin(a), -20 * math.cos(a)
+        out += [rect(ct, -9, -2.6, 10, 5.2, fill=GOLD, stroke=OUT, width=1.5),
+                path(ct, f'M 0 0 L {P(ex, ey)}', stroke=OUT, width=8.5), path(ct, f'M 0 0 L {P(ex, ey)}', stroke=GOLD, width=5.5),
+                ell(ct, 0, 0, 2, fill=GOLDD), ell(ct, ex, ey, 2, fill=GOLDD),
+                ell(ct, ex, ey, 4.5, 4.5, fill='#8e24aa', stroke=OUT, width=1.5),
+                ell(ct, ex - 1.2, ey - 1.2, 1.6, fill='#ce93d8', opacity=0.8)]
     return out
 
 
@@ -121,9 +143,11 @@ def firebox_shapes(t, state):
     7 a match lit at the cone; 8 flames catch; 9 the fire roars and the fireback shows its numbers."""
     out = [hitbox(t, -66, -178, 132, 178)]
     if state >= 8:
-        # the fire lights the room: the stones, the floor before it, the wall about it
-        strength = 0.42 if state == 9 else 0.2
-        out += [glow(t, 0, -70, 340, FLAME, strength), glow(t, 0, 0, 240, '#ffcc80', strength * 0.7)]
+        # the fire lights the room: a warm wash over the wall and the furniture about the hearth,
+        # the stones and the mantel brightest, a pool of firelight on the floor before it
+        s = 1.0 if state == 9 else 0.55
+        out += [glow(t, 0, -110, 470, '#ff9d3b', 0.34 * s), glow(t, 0, -120, 210, FLAME, 0.36 * s)]
+        out += soft_ellipse(t, 0, 42, 290, 50, '#ffb74d', 0.55 * s, rings=8)
     back = ('#1b1210', '#1b1210') if state < 7 else ('#5d2a14', '#1b1210')
     out.append(path(t, 'M -66 0 L -66 -148 Q -66 -178 0 -178 Q 66 -178 66 -148 L 66 0 Z',
                     fill=rad(t, 0, -30, 120, [(0, back[0]), (1, back[1])])))
@@ -173,6 +197,14 @@ def firebox_shapes(t, state):
         out += fire(t, 0, -22, 70, 52, seed=8, tongues=4)
     if state == 9:
         out += fire(t, 0, -22, 104, 100, seed=9, tongues=6)
+    # what the grate still waits for shows faintly where it goes: the logs on the bare grate, the
+    # pine cone tucked in front of the logs, a lit match at the cone once the logs stand as a tent
+    if state == 1:
+        out += ghost(draw_item(28, t.sub(0, -36, 0.95)), opacity=0.3)
+    elif state == 2:
+        out += ghost(draw_item(29, t.sub(0, -22, 0.42)), opacity=0.34)
+    elif state == 6:
+        out += ghost([path(t, 'M 30 -80 L 6 -44', stroke=OUT, width=4)] + flame(t, 5, -46, 6.7, 16), opacity=0.3, strokes=True)
     return out
 
 

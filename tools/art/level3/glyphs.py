@@ -4,9 +4,11 @@ from kit import *
 
 # ---- the symbol lock (puzzleb2): frame n shows SYMBOLS[n-1]
 SYMBOLS = ('snowflake', 'bell', 'heart', 'moon')
-# ---- the colour lock (puzzleb3): frame n shows the mitten of COLOURS[n-1], each with its own pattern
-COLOURS = (('red', BERRY, BERRYD, 'plain'), ('blue', '#1e6fd9', '#124a94', 'stripes'),
-           ('green', HOLLY, HOLLYD, 'dots'), ('yellow', GOLD, GOLDD, 'star'))
+# ---- the mitten lock (puzzleb3): frame n shows the knitted mitten of MITTENS[n-1]. All four are
+# knitted of one cream wool with one berry-red motif each, so that only a close look tells them
+# apart: from across the room they are four pale mittens alike.
+MITTENS = ('heart', 'stripes', 'dots', 'star')
+WOOL, WOOLD, KNIT, KNITD = '#f7eedb', '#d6c29c', '#c62838', '#8e1b25'
 
 
 def lock_symbol(t, name, glow_on=False):
@@ -27,20 +29,53 @@ def lock_symbol(t, name, glow_on=False):
     raise ValueError(name)
 
 
-def mitten(t, colour, frames=None):
-    """A knitted mitten of one of the colour lock's colours, with its own pattern."""
-    _, base, dark, pattern = next(c for c in COLOURS if c[0] == colour)
-    body = 'M -14 24 L -16 -2 Q -26 -6 -24 -14 Q -22 -22 -14 -16 L -14 -18 Q -14 -30 2 -30 Q 18 -30 18 -14 L 16 24 Z'
-    out = [path(t, body, fill=lin(t, -20, -30, 18, 24, (0, base), (1, dark)), stroke=OUT, width=2.5, frames=frames)]
-    if pattern == 'stripes':
-        for y in (-16, -6, 4):
-            out.append(path(t, f'M -13 {y} L 16 {y}', stroke=SNOW, width=3, frames=frames))
-    elif pattern == 'dots':
-        for (x, y) in ((-6, -18), (6, -14), (-2, -6), (10, -2), (-8, 4), (4, 8)):
-            out.append(ell(t, x, y, 2.4, fill=SNOW, frames=frames))
-    elif pattern == 'star':
-        out.append(poly(t, star_pts(2, -6, 10, 4.2), fill=SNOW, stroke=OUT, width=1.2, frames=frames))
-    out.append(rect(t, -17, 16, 36, 10, fill=SNOW, stroke=OUT, width=2, frames=frames))
+MITTEN_D = 'M -14 24 L -16 -2 Q -26 -6 -24 -14 Q -22 -22 -14 -16 L -14 -18 Q -14 -30 2 -30 Q 18 -30 18 -14 L 16 24 Z'
+
+
+def mitten_shape(t, base, dark, frames=None):
+    """A plain mitten of one colour, lit from the upper left, with its white cuff."""
+    return [path(t, MITTEN_D, fill=lin(t, -20, -30, 18, 24, (0, base), (1, dark)), stroke=OUT, width=2.5, frames=frames),
+            rect(t, -17, 16, 36, 10, fill=SNOW, stroke=OUT, width=2, frames=frames)]
+
+
+def mitten(t, motif, frames=None):
+    """One of the mitten lock's four mittens: cream wool, a ribbed red cuff, and its own motif
+    knitted in red (a heart, three stripes, dots or a star)."""
+    f = frames
+    out = [path(t, MITTEN_D, fill=lin(t, -24, -30, 18, 24, (0, '#fffaf0'), (0.45, WOOL), (1, WOOLD)), stroke=OUT, width=2.5, frames=f),
+           path(t, 'M -20 -14 Q -18 -8 -14 -6', stroke=WOOLD, width=1.5, frames=f)]
+    if motif == 'heart':
+        out.append(path(t, heart_d(2, -6, 9), fill=KNIT, stroke=KNITD, width=1.2, frames=f))
+    elif motif == 'stripes':
+        for y in (-18, -8, 2):
+            out.append(path(t, f'M -13 {y} L 16.5 {y}', stroke=KNIT, width=4, frames=f))
+    elif motif == 'dots':
+        for (x, y) in ((-7, -20), (5, -20), (-1, -12), (11, -12), (-7, -4), (5, -4), (-1, 4), (11, 4)):
+            out.append(ell(t, x, y, 2.3, fill=KNIT, frames=f))
+    elif motif == 'star':
+        out.append(poly(t, star_pts(2, -6, 10, 4.2), fill=KNIT, stroke=KNITD, width=1.2, frames=f))
+    else:
+        raise ValueError(motif)
+    out.append(rect(t, -17, 14, 36, 12, fill=lin(t, 0, 14, 0, 26, (0, KNIT), (1, KNITD)), stroke=OUT, width=2, frames=f))
+    for x in (-11, -5, 1, 7, 13):
+        out.append(path(t, f'M {x} 16 L {x} 24', stroke=KNITD, width=1.4, frames=f))
+    return out
+
+
+def stitched(shapes, thread='#b3263a', edge='#6e1420', linen='#f3ead6'):
+    """A picture sewn in one red thread: every fill becomes the thread and every outline its
+    darker edge (a dark hole stays dark), so that only the shape tells what it is. Highlights
+    (half-clear shapes) are left out."""
+    out = []
+    for s in shapes:
+        if s.get('opacity', 1) < 1:
+            continue
+        g = dict(s)
+        if 'fill' in g:
+            g['fill'] = edge if g['fill'] == OUT else (linen if g['fill'] in (WHITE, SNOW) else thread)
+        if 'stroke' in g:
+            g['stroke'] = edge if g['stroke'] == OUT else thread
+        out.append(g)
     return out
 
 
@@ -100,7 +135,7 @@ def reel_symbol(t, name):
                 ell(t, -4, -14, 1.8, fill=OUT), ell(t, 4, -14, 1.8, fill=OUT), poly(t, [0, -11, 9, -9, 0, -8], fill=FLAME),
                 rect(t, -11, -3, 22, 4, fill=BERRY)]
     if name == 'mitten':
-        return mitten(t.sub(0, 0, 0.9), 'red')
+        return mitten_shape(t.sub(0, 0, 0.9), BERRY, BERRYD)
     if name == 'key':
         return [ell(t, -12, -12, 11, fill=GOLD, stroke=OUT, width=2.5), ell(t, -12, -12, 4.5, fill=OUT),
                 path(t, 'M -4 -4 L 22 22 M 12 12 L 6 18 M 18 18 L 12 24', stroke=OUT, width=7),

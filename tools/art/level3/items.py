@@ -6,32 +6,55 @@ from kit import *
 from .layout import TEAL, TEALD
 
 
-def nested_box(t, state, frames=None):
-    """Item 1: a lacquered box holding a smaller one, and that one a smaller still. state 1
-    shut; 2 its lid up on the red box; 3 the red box open on the gold one; 7 all open, empty."""
+TEAL_IN = '#0d3a44'
+
+
+def _hinged(t, x0, x1, y, rise, outer, inner, frames=None, lean=0.1):
+    """A lid standing open on its hinge along (x0..x1, y), rise high: its outside edge and its
+    shaded inside to the eye."""
+    w = x1 - x0
+    d = w * lean
+    return [poly(t, [x0 - 1, y, x1 + 1, y, x1 - d, y - rise, x0 + d, y - rise], fill=lin(t, 0, y - rise, 0, y, (0, outer[0]), (1, outer[1])),
+                 stroke=OUT, width=2.2, frames=frames),
+            poly(t, [x0 + 2.5, y - 2, x1 - 2.5, y - 2, x1 - d - 1.5, y - rise + 2.5, x0 + d + 1.5, y - rise + 2.5],
+                 fill=lin(t, 0, y - rise, 0, y, (0, inner[0]), (1, inner[1])), frames=frames)]
+
+
+def nested_box(t, state, frames=None, gold_rise=None):
+    """Item 1: a lacquered teal box holding a smaller red one, and that one a smaller gold one,
+    each lid on a hinge at the back. state 1 shut; 2 its lid up on the red box; 3 the red box
+    open on the gold one; 7 all three open, empty."""
     f = frames
-    out = [contact(t, 0, 24, 34, 6, frames=f),
-           rrect(t, -30, -8, 60, 32, 5, fill=lin(t, 0, -8, 0, 24, (0, '#2aa7c0'), (1, TEALD)), stroke=OUT, width=2.5, frames=f),
-           rect(t, -30, 6, 60, 4, fill=GOLD, frames=f)]
+    out = [contact(t, 0, 24, 34, 6, frames=f)]
+    if state >= 2:
+        out += _hinged(t, -30, 30, -8, 24, ('#4cc3d9', TEAL), ('#1b6f80', TEAL_IN), f)
+    out += [rrect(t, -30, -8, 60, 32, 5, fill=lin(t, 0, -8, 0, 24, (0, '#2aa7c0'), (1, TEALD)), stroke=OUT, width=2.5, frames=f),
+            rect(t, -30, 6, 60, 4, fill=GOLD, frames=f)]
     if state == 1:
         out += [rrect(t, -33, -18, 66, 14, 4, fill=lin(t, 0, -18, 0, -4, (0, '#4cc3d9'), (1, TEAL)), stroke=OUT, width=2.5, frames=f),
                 rect(t, -33, -10, 66, 3, fill=GOLD, frames=f),
                 rrect(t, -5, -10, 10, 10, 2, fill=GOLDL, stroke=OUT, width=1.5, frames=f)]
         return out
-    # the first lid stands open behind
-    out.insert(1, poly(t, [-30, -8, 30, -8, 24, -34, -24, -34], fill=lin(t, 0, -34, 0, -8, (0, '#4cc3d9'), (1, TEALD)),
-                       stroke=OUT, width=2.5, frames=f))
-    out.append(rect(t, -28, -10, 56, 5, fill='#0d3a44', frames=f))
+    out.append(rect(t, -28, -10, 56, 5, fill=TEAL_IN, frames=f))
+    # the red box inside, its lid shut (2) or up (3 on)
+    if state >= 3:
+        out += _hinged(t, -20, 20, -16, 14, ('#ef5350', BERRYD), ('#7a1c1c', '#3d0b0b'), f)
+    out += [rrect(t, -20, -16, 40, 12, 3, fill=lin(t, 0, -16, 0, -4, (0, '#ef5350'), (1, BERRYD)), stroke=OUT, width=2, frames=f)]
     if state == 2:
-        out += [rrect(t, -20, -20, 40, 16, 3, fill=lin(t, 0, -20, 0, -4, (0, '#ef5350'), (1, BERRYD)), stroke=OUT, width=2, frames=f),
-                rect(t, -20, -14, 40, 2.5, fill=GOLD, frames=f)]
-    elif state in (3, 4, 5, 6):
-        out += [rrect(t, -20, -16, 40, 12, 3, fill=BERRY, stroke=OUT, width=2, frames=f),
-                rrect(t, -11, -26, 22, 12, 2, fill=lin(t, 0, -26, 0, -14, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2, frames=f)]
+        out += [rrect(t, -21, -21, 42, 7, 2, fill=lin(t, 0, -21, 0, -14, (0, '#ff8a80'), (1, BERRY)), stroke=OUT, width=2, frames=f),
+                rect(t, -21, -17, 42, 2, fill=GOLD, frames=f)]
+        return out
+    out.append(rect(t, -18, -17, 36, 3, fill='#3d0b0b', frames=f))
+    # the gold box inside the red one: shut (3), its lid lifting on its hinge (the panel's 4-6,
+    # gold_rise high) or open (7)
+    rise = 9 if state >= 7 else gold_rise
+    if rise:
+        out += _hinged(t, -11, 11, -24, rise, ('#fff59d', GOLD), ('#7b1fa2', '#3c0d57'), f)
+    out += [rrect(t, -11, -24, 22, 9, 2, fill=lin(t, 0, -24, 0, -15, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2, frames=f)]
+    if not rise:
+        out += [rrect(t, -12, -27, 24, 5, 2, fill=lin(t, 0, -27, 0, -22, (0, '#fff59d'), (1, GOLD)), stroke=OUT, width=1.5, frames=f)]
     else:
-        out += [rrect(t, -20, -16, 40, 12, 3, fill=BERRY, stroke=OUT, width=2, frames=f),
-                rrect(t, -11, -22, 22, 8, 2, fill=GOLDD, stroke=OUT, width=2, frames=f),
-                rect(t, -9, -22, 18, 3, fill='#5d4000', frames=f)]
+        out.append(rect(t, -9, -25, 18, 3, fill='#3c0d57', frames=f))
     return out
 
 
@@ -52,11 +75,12 @@ def pump(t):
 
 
 def star(t):
-    return [ell(t, 0, 0, 34, fill=rad(t, 0, 0, 34, (0, GOLDL, 0.5), (1, GOLDL, 0))),
-            poly(t, star_pts(0, 3, 31, 13), fill=BLACK, opacity=0.2),
-            poly(t, star_pts(0, 0, 31, 13), fill=lin(t, -10, -30, 10, 30, (0, '#fff176'), (1, GOLD)), stroke=OUT, width=2.5),
-            poly(t, star_pts(0, -1, 19, 8), fill=GOLDL, opacity=0.7),
-            path(t, 'M 0 29 L 0 38', stroke=OUT, width=5), path(t, 'M 0 29 L 0 38', stroke=GOLDD, width=2.5)]
+    """Item 4: the gold star for the tree's top, its little spike under it."""
+    return [ell(t, 0, -2, 33, fill=rad(t, 0, -2, 33, (0, GOLDL, 0.5), (1, GOLDL, 0))),
+            path(t, 'M 0 24 L 0 32', stroke=OUT, width=5), path(t, 'M 0 24 L 0 32', stroke=GOLDD, width=2.5),
+            poly(t, star_pts(0, 1, 29, 12), fill=BLACK, opacity=0.2),
+            poly(t, star_pts(0, -2, 29, 12), fill=lin(t, -10, -30, 10, 28, (0, '#fff176'), (1, GOLD)), stroke=OUT, width=2.5),
+            poly(t, star_pts(0, -3, 18, 7.5), fill=GOLDL, opacity=0.7)]
 
 
 def scissors(t):
@@ -97,21 +121,30 @@ def card(t, state, picture=None, frames=None):
     return out
 
 
+BOX_TOP, BOX_OPEN = -6, -18        # the colour box's rim, and the back of its open top
+
+
 def colour_box(t, state, frames=None):
-    """Item 8: a little box with a mitten on its lid (mittens tell its colours); 2 its lid up."""
+    """Item 8: a little cream box with a knitted mitten painted on its lid (its lock wants
+    mittens); 2 its lid up on its hinge at the back, its open top and the lid's inside to the eye."""
     f = frames
-    out = [contact(t, 0, 22, 34, 5, frames=f),
-           rrect(t, -30, -6, 60, 28, 4, fill=lin(t, 0, -6, 0, 22, (0, '#f5e6c8'), (1, '#c9a56c')), stroke=OUT, width=2.5, frames=f)]
+    top, back = BOX_TOP, BOX_OPEN
     mitten_d = 'M -5 5 L -6 -1 Q -9 -2 -8 -5 Q -7 -8 -4 -6 L -4 -7 Q -4 -11 1 -11 Q 6 -11 6 -6 L 5 5 Z'
+    out = [contact(t, 0, 22, 34, 5, frames=f)]
+    if state == 2:
+        out += [poly(t, [-31, back, 31, back, 28, back - 18, -28, back - 18], fill=lin(t, 0, back - 18, 0, back, (0, '#fff3dc'), (1, '#d8b57a')),
+                     stroke=OUT, width=2.5, frames=f),
+                poly(t, [-27, back - 2, 27, back - 2, 24.5, back - 15.5, -24.5, back - 15.5], fill=lin(t, 0, back - 16, 0, back, (0, '#c9a56c'), (1, '#8d6e45')),
+                     frames=f),
+                poly(t, [-30, top, 30, top, 30, back, -30, back], fill=lin(t, 0, back, 0, top, (0, '#2e1f15'), (1, '#5d4037')), stroke=OUT, width=2, frames=f)]
+    out += [rrect(t, -30, top, 60, 22 - top, 4, fill=lin(t, 0, top, 0, 22, (0, '#f5e6c8'), (1, '#c9a56c')), stroke=OUT, width=2.5, frames=f),
+            rect(t, -30, 12, 60, 3, fill=BERRY, opacity=0.8, frames=f)]
     if state == 1:
-        out += [rrect(t, -32, -18, 64, 14, 3, fill=lin(t, 0, -18, 0, -4, (0, '#fff3dc'), (1, '#d8b57a')), stroke=OUT, width=2.5, frames=f),
-                path(t.sub(0, -11, 0.9), mitten_d, fill=SNOW, stroke=OUT, width=1.2, frames=f)]
-    else:
-        out.append(poly(t, [-30, -6, 30, -6, 26, -30, -26, -30], fill=lin(t, 0, -30, 0, -6, (0, '#fff3dc'), (1, '#d8b57a')),
-                        stroke=OUT, width=2.5, frames=f))
-        out += [path(t.sub(0, -18, 1.1), mitten_d, fill=SNOW, stroke=OUT, width=1.2, frames=f),
-                rect(t, -28, -8, 56, 5, fill='#5d4037', frames=f)]
-    out.append(rrect(t, -4, -6, 8, 8, 2, fill=GOLD, stroke=OUT, width=1.2, frames=f))
+        out += [poly(t, [-32, top + 1, 32, top + 1, 30, back, -30, back], fill=lin(t, 0, back, 0, top, (0, '#fff3dc'), (1, '#d8b57a')), stroke=OUT, width=2.5, frames=f),
+                rect(t, -32, top - 2, 64, 4, fill=lin(t, 0, top - 2, 0, top + 2, (0, '#fff3dc'), (1, '#c9a56c')), stroke=OUT, width=1.2, frames=f),
+                path(t.sub(0, (top + back) / 2 + 1, 0.75), mitten_d, fill=SNOW, stroke=OUT, width=1.2, frames=f),
+                rect(t, -3, (top + back) / 2 + 2.4, 6, 1.6, fill=BERRY, frames=f)]
+    out.append(rrect(t, -4, top, 8, 8, 2, fill=GOLD, stroke=OUT, width=1.2, frames=f))
     return out
 
 
@@ -133,22 +166,40 @@ def torch(t):
             rect(t, -28, -6, 36, 3, fill=WHITE, opacity=0.35)]
 
 
-def tin(t, state, frames=None):
-    """Item 11: a round red tin with a little window of reels; 2 its lid open, empty."""
+TIN_WINDOWS = [(-23 + 9.2 * k, 5) for k in range(6)]   # the six little windows across its front
+TIN_TOP, TIN_OPEN = -10, -18                            # its rim, and the back of its open top
+
+
+def tin(t, state, frames=None, solved=None):
+    """Item 11: a red biscuit tin with six little windows across its front, one for each of its
+    reels; its lid hinged at the back. 1 shut, the windows shuttered; 2 its lid open, its gold
+    inside to the eye (solved: a function drawing the symbol of window k, for the windows to
+    show the symbols the reels were stopped on; else they stay shuttered)."""
     f = frames
-    out = [contact(t, 0, 24, 34, 5, frames=f),
-           rrect(t, -30, -14, 60, 38, 8, fill=lin(t, -30, 0, 30, 0, (0, BERRYD), (0.35, '#e53935'), (1, BERRYD)), stroke=OUT, width=2.5, frames=f)]
+    top, back = TIN_TOP, TIN_OPEN
+    out = [contact(t, 0, 24, 36, 5, frames=f)]
+    if state == 2:
+        out += [poly(t, [-32, back, 32, back, 30, back - 13, -30, back - 13], fill=lin(t, 0, back - 13, 0, back, (0, '#ef5350'), (1, BERRYD)),
+                     stroke=OUT, width=2.5, frames=f),
+                poly(t, [-28, back - 1.8, 28, back - 1.8, 26.5, back - 11, -26.5, back - 11], fill=lin(t, 0, back - 11, 0, back, (0, GOLDL), (1, GOLDD)),
+                     stroke=OUT, width=1, frames=f),
+                poly(t, [-32, top, 32, top, 32, back, -32, back], fill=lin(t, 0, back, 0, top, (0, '#2a070b'), (1, '#5a1a20')), stroke=OUT, width=2, frames=f)]
+    out += [rrect(t, -32, top, 64, 22 - top, 5, fill=lin(t, -32, 0, 32, 0, (0, BERRYD), (0.3, '#ef5350'), (0.7, '#d32f2f'), (1, BERRYD)),
+                  stroke=OUT, width=2.5, frames=f),
+            rect(t, -32, top + 3, 64, 2.5, fill=GOLD, frames=f), rect(t, -32, 16, 64, 2.5, fill=GOLD, frames=f),
+            rrect(t, -28, -2, 56, 14, 3, fill='#3a0d12', stroke=GOLDD, width=1.5, frames=f)]
+    for k, (x, y) in enumerate(TIN_WINDOWS):
+        out.append(rect(t, x - 3.6, y - 5, 7.2, 10, fill='#fffaf0' if solved else CREAM, stroke=OUT, width=0.8, frames=f))
+        if solved:
+            out += [dict(sh, frames=f) if f is not None else sh for sh in solved(t.sub(x, y, 0.11), k)]
+        else:
+            out.append(path(t, f'M {P(x - 3, y - 1.5)} L {P(x + 3, y - 1.5)} M {P(x - 3, y + 1.5)} L {P(x + 3, y + 1.5)}', stroke=CREAMD,
+                            width=0.8, frames=f))
     if state == 1:
-        out += [ell(t, 0, -14, 30, 7, fill=lin(t, 0, -21, 0, -7, (0, '#ef5350'), (1, BERRYD)), stroke=OUT, width=2.5, frames=f),
-                rrect(t, -20, -4, 40, 14, 3, fill='#1a1226', stroke=GOLD, width=2, frames=f)]
-        for k in range(3):
-            out.append(rect(t, -17 + 12 * k, -2, 10, 10, fill=CREAM, frames=f))
-        out.append(rect(t, -30, 14, 60, 4, fill=GOLD, frames=f))
-    else:
-        # the lid stands open on its hinge at the back
-        out.insert(1, ell(t, 0, -26, 31, 10, fill=lin(t, 0, -36, 0, -16, (0, '#ef5350'), (1, BERRYD)), stroke=OUT, width=2.5, frames=f))
-        out += [ell(t, 0, -14, 30, 7, fill='#4a0d0d', stroke=OUT, width=2.5, frames=f),
-                rect(t, -30, 14, 60, 4, fill=GOLD, frames=f)]
+        out += [poly(t, [-33, top + 1, 33, top + 1, 31, back, -31, back], fill=lin(t, 0, back, 0, top, (0, '#ff8a80'), (1, BERRY)), stroke=OUT, width=2.5, frames=f),
+                rect(t, -33, top - 2, 66, 4, fill=lin(t, 0, top - 2, 0, top + 2, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=1.2, frames=f),
+                ell(t, 0, (top + back) / 2, 6, 2.5, fill=GOLDL, stroke=OUT, width=1, frames=f)]
+    out.append(path(t, 'M -28 20 Q 0 22.5 28 20', stroke=BERRYD, width=1.5, opacity=0.6, frames=f))
     return out
 
 
@@ -189,5 +240,7 @@ def build_items(art, picture):
         count = item_frames().get(n, 1)
         sh = [hitbox(I, -36, -36, 72, 72)]
         for s in range(1, count + 1):
-            sh += draw_item(n, I, s, picture, frames=s if count > 1 else None)
+            pic = draw_item(n, I, s, picture, frames=s if count > 1 else None)
+            # a light rim under its outlines, so that a dark item reads on the tray's dark slots
+            sh += light_rim([p for p in pic if 'stroke' in p], width=1.6, color='#fff4dc', opacity=0.8) + pic
         art.sym(art.item(n), sh, frames=count, stops='all' if count > 1 else None, note=f'Item {n}.')

@@ -29,11 +29,11 @@ GIFTBOX = (360, 440)
 CLRCUPS = (462, 440)
 TREE = (588, 440)
 PILLOW = (692, 458)
-CLUE33 = (701, 300)               # the mitten line (colour lock)
-CLUE35 = (701, 140)               # the sampler (reels)
+CLUE33 = (208, 90)                # the mitten line (mitten lock), over the stove by its pipe
+CLUE35 = (684, 112)               # the sampler (reels), between the tree's top and the cupboard
 CUPBOARD = (806, 440)
 HELI = (806, 190)                 # on the cupboard
-LANDING = (250, 498)              # where the helicopter sets down, by the stove
+LANDING = (345, 494)              # where the helicopter sets down, by the stove
 SOFA_AT = (968, 440)
 SHELF2 = (872, 1048, 240)
 TEDDY = (928, 240)
@@ -41,14 +41,14 @@ BALLOON = (1030, 240)             # the shelf's top at its right end, where the 
 
 # the zoom of each piece's own close-up: every piece is drawn at this zoom and shown smaller
 # (zoom of the view / this zoom) where another view shows it
-Z = {'pillow': 3.6, 'wood': 3.0, 'ripbox': 4.2, 'balloon': 2.2, 'cupboard': 2.0, 'giftbox': 3.4, 'teddy': 3.6,
-     'clrcups': 2.6, 'startree': 1.7, 'helicoptor': 4.0, 'soffa': 2.0, 'escapeway': 2.0, 'heliRoom': 4.0}
+Z = {'pillow': 3.6, 'wood': 3.0, 'ripbox': 4.2, 'balloon': 2.8, 'cupboard': 2.6, 'giftbox': 3.4, 'teddy': 3.0,
+     'clrcups': 2.6, 'startree': 2.2, 'helicoptor': 3.2, 'soffa': 2.4, 'escapeway': 2.0, 'heliRoom': 4.0}
 
 # the close-ups: room point on the stage's (548, 270) and zoom
 VIEWS = {
-    's1': (692, 412, 3.6), 's3': (250, 372, 3.0), 's4': (396, 206, 4.2), 's8': (1012, 200, 2.2),
-    's15': (806, 318, 2.0), 's19': (360, 392, 3.4), 's20': (928, 188, 3.6), 's21': (462, 360, 2.6),
-    's25': (588, 215, 1.7), 's26': (806, 166, 4.0), 's27': (972, 322, 2.0), 's30': (300, 296, 1.45),
-    's31': (105, 262, 2.0), 's32': (960, 200, 3.2), 's33': (676, 340, 2.4), 's34': (262, 430, 2.6),
-    's35': (701, 140, 5.2),
+    's1': (692, 412, 3.6), 's3': (250, 372, 3.0), 's4': (396, 206, 4.2), 's8': (1004, 196, 2.8),
+    's15': (806, 262, 2.6), 's19': (360, 392, 3.4), 's20': (1016, 178, 3.0), 's21': (462, 360, 2.6),
+    's25': (588, 206, 2.2), 's26': (872, 165, 3.2), 's27': (966, 380, 2.4), 's30': (240, 285, 1.75),
+    's31': (105, 262, 2.0), 's32': (1000, 212, 4.0), 's33': (210, 97, 6.8), 's34': (340, 436, 2.6),
+    's35': (684, 112, 11.0),
 }

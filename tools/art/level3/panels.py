@@ -4,25 +4,25 @@ from kit import *
 
 from common34 import close_button, panel_frame
 
-from .items import card, colour_box, nested_box, tin
+from .glyphs import REELS, reel_symbol
+from .items import BOX_OPEN, BOX_TOP, TIN_OPEN, TIN_TOP, card, colour_box, nested_box, tin
 from .picture import SIZE, draw_picture
+from .room import REEL_TARGET
 
 PBOX_Z = 4.4
 
 
 def pbox_shapes(t, state):
-    """The nested boxes large: 1 shut; 2 the outer lid up; 3 the red lid up; 4 the gold lid
-    rising; 5, 6 the gold box opening, its light growing; 7 open, the match on its velvet."""
+    """The nested boxes large: 1 shut; 2 the outer lid up; 3 the red lid up; 4-6 the gold box's
+    lid rising on its hinge, light growing from inside; 7 open, the match on its velvet."""
     out = []
     if state >= 5:
         out.append(glow_pool(t, 0, -24, 40 if state == 5 else 56, GOLDL, 0.5))
-    out += nested_box(t, {1: 1, 2: 2}.get(state, 3))
-    if state >= 4:
-        lift = {4: 4, 5: 9, 6: 12, 7: 12}[state]
-        out += [rrect(t, -11, -26 - lift, 22, 6, 2, fill=lin(t, 0, -26 - lift, 0, -20 - lift, (0, '#fff59d'), (1, GOLD)), stroke=OUT, width=1.5),
-                rect(t, -9, -20, 18, 5, fill='#5d4000')]
-    if state >= 6:
-        out.append(rect(t, -9, -21, 18, 3, fill='#7b1fa2'))
+    if state <= 3:
+        return out + nested_box(t, state)
+    out += nested_box(t, 7 if state == 7 else 3, gold_rise={4: 3, 5: 6, 6: 8}.get(state))
+    if 4 <= state <= 6:
+        out.append(glow_pool(t, 0, -25, 9 + 3 * (state - 4), GOLDL, 0.6, ry=3))
     return out
 
 
@@ -52,28 +52,35 @@ def build_panels(art):
             frames=2, stops='all', note='Item 7 close up: 1 the folded card; 2 open on the picture the board wants.')
     art.panels['panel2_mc'] = 'panel2_mc'
 
-    # the colour box: its lid opens (brox) on the colour lock; solved, the battery inside
+    # the colour box: its lid opens (brox) on the mitten lock across its front; solved, the
+    # battery lies in its open top
     bz = 5.0
     t = T(0, 0, bz)
     sh = fr(colour_box(t, 1), 1) + fr(colour_box(t, 2), [2, 3])
-    sh += fr([rect(t, -26, -6, 52, 22, fill='#3e2723')], 2)
-    art.sym('clrbox', sh, [child('l3HotSpot', -32 * bz, -20 * bz, name='brox', frames=[1, 1], sx=64 * bz / 100, sy=20 * bz / 100),
-                           child('puzzleb3', 0, -8, name='puzzleb3', frames=[2, 2], scale=0.78),
-                           child(art.item(9), 0, -2 * bz, name='object9', frames=[3, 3], scale=1.4)],
-            frames=3, stops='all', note='The colour box: 1 shut (its lid brox); 2 open on its lock of four mittens; 3 open, the battery inside.')
-    art.sym('panel3_mc', panel_frame(), [child('clrbox', 0, 20, name='clrbox'), close_button('l3', 'close3')],
+    art.sym('clrbox', sh, [child('l3HotSpot', -32 * bz, (BOX_OPEN - 4) * bz, name='brox', frames=[1, 1], sx=64 * bz / 100,
+                                 sy=(BOX_TOP - BOX_OPEN + 8) * bz / 100),
+                           child('puzzleb3', 0, 7 * bz, name='puzzleb3', frames=[2, 2], scale=0.74),
+                           child(art.item(9), 0, (BOX_TOP + BOX_OPEN) / 2 * bz, name='object9', frames=[3, 3], scale=1.3)],
+            frames=3, stops='all', note='The colour box: 1 shut (its lid brox); 2 its lid up, its lock of four mittens across its '
+                                        'front; 3 open, the battery lying in it.')
+    art.sym('panel3_mc', panel_frame(), [child('clrbox', 0, -10, name='clrbox'), close_button('l3', 'close3')],
             note='Item 8 close up: the colour box.')
     art.panels['panel3_mc'] = 'panel3_mc'
 
-    # the tin: its lid opens (draabox) on the reels; solved, the door key inside
-    tz = 5.6
+    # the tin: pressed (draabox), the shutters of its six windows slide away on its reels; solved,
+    # its lid opens on the door key, the windows showing the symbols the reels stopped on
+    tz = 7.8
     t = T(0, 0, tz)
-    sh = fr(tin(t, 1), 1) + fr(tin(t, 2), [2, 3])
-    sh += fr([rrect(I, -300, -120, 600, 190, 16, fill=lin(I, 0, -120, 0, 70, (0, '#ef5350'), (1, BERRYD)), stroke=OUT, width=3)], 2)
-    art.sym('dragbox', sh, [child('l3HotSpot', -30 * tz, -22 * tz, name='draabox', frames=[1, 1], sx=60 * tz / 100, sy=24 * tz / 100),
-                            child('puzzlemov', 0, -25, name='puzzlemov', frames=[2, 2]),
-                            child(art.item(12), 0, -6 * tz, name='object12', frames=[3, 3], scale=1.4)],
-            frames=3, stops='all', note='The tin: 1 shut (its lid draabox); 2 open on its six reels; 3 open, the door key inside.')
-    art.sym('panel4_mc', panel_frame(), [child('dragbox', 0, 0, name='dragbox'), close_button('l3', 'close4')],
+    reels = REEL_TARGET
+
+    def solved(tt, k):
+        return reel_symbol(tt, REELS[reels[k] - 1])
+    sh = fr(tin(t, 1), [1, 2]) + fr(tin(t, 2, solved=solved), 3)
+    art.sym('dragbox', sh, [child('l3HotSpot', -33 * tz, (TIN_OPEN - 2) * tz, name='draabox', frames=[1, 1], sx=66 * tz / 100, sy=(24 - TIN_OPEN + 2) * tz / 100),
+                            child('puzzlemov', 0, 5 * tz, name='puzzlemov', frames=[2, 2], scale=0.82),
+                            child(art.item(12), 0, (TIN_TOP + TIN_OPEN) / 2 * tz, name='object12', frames=[3, 3], scale=1.3)],
+            frames=3, stops='all', note='The tin: 1 shut (draabox); 2 its six reels in its windows; 3 its lid open, the door key '
+                                        'lying in it, the windows showing the six symbols.')
+    art.sym('panel4_mc', panel_frame(), [child('dragbox', 0, -40, name='dragbox'), close_button('l3', 'close4')],
             note='Item 11 close up: the tin.')
     art.panels['panel4_mc'] = 'panel4_mc'

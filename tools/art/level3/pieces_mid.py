@@ -81,38 +81,71 @@ def cushion_shapes(t, dx=0, tilt=0):
 
 
 # ---------------------------------------------------------------- the mint cupboard (cupboard)
-PLATE = (-26, -198, 52, 38)       # the symbol lock's plate on its doors
+PLATE = (-26, -149, 52, 16)       # the symbol lock's plate where its doors meet, low on them
+PLATE_HIT = (-32, -162, 64, 42)   # the touch area over it in the cupboard's close-up
+LOCK_CELLS = [(-18 + 12 * k, -141) for k in range(4)]   # its four windows (cells in far views)
+DOORS = (-240, -80)               # the doors' top and foot
+SHELVES = (-196, -134)            # the shelves behind the doors
 
 
-def cupboard_shapes(t, state):
-    """1 its doors shut under the symbol lock; 2 the doors open, shelves inside."""
-    out = [contact(t, 0, -2, 60, 9),
+def cupboard_shapes(t, state, bare_plate=False):
+    """1 its doors shut under the symbol lock (the lock's four windows are clips of their own,
+    so far views can show its cells); 2 the doors open on two shelves, the scissors on the
+    lower. bare_plate draws the lock's brass plate without its windows, for the lock's own
+    close-up, where the lock lies over it."""
+    top, foot = DOORS
+    out = [contact(t, 0, -2, 62, 9),
            rect(t, -50, -250, 100, 246, fill=lin(t, -50, 0, 50, 0, (0, MINTD), (0.35, MINT), (1, MINTD)), stroke=OUT, width=2.5),
            rect(t, -54, -258, 108, 12, fill=lin(t, 0, -258, 0, -246, (0, MINTL), (1, MINT)), stroke=OUT, width=2),
-           rect(t, -46, -100, 92, 84, fill=lin(t, 0, -100, 0, -16, (0, MINT), (1, MINTD)), stroke=OUT, width=2),
-           rrect(t, -12, -62, 24, 8, 3, fill=GOLD, stroke=OUT, width=1.5),
+           rect(t, -52, -247, 104, 4, fill=BLACK, opacity=0.2),
+           rect(t, -46, foot + 6, 92, -16 - foot - 6, fill=lin(t, 0, foot + 6, 0, -16, (0, MINT), (1, MINTD)), stroke=OUT, width=2),
+           rrect(t, -46 + 8, foot + 12, 92 - 16, -28 - foot - 12, 4, stroke=MINTL, width=1.2, opacity=0.8),
+           rrect(t, -12, (foot - 16) / 2 - 4, 24, 8, 3, fill=lin(t, 0, (foot - 16) / 2 - 4, 0, (foot - 16) / 2 + 4, (0, GOLDL), (1, GOLDD)),
+                 stroke=OUT, width=1.5),
            rect(t, -50, -12, 100, 8, fill=MINTD, stroke=OUT, width=2)]
     for sx in (-1, 1):
         out.append(rect(t, sx * 44 - 4, -4, 8, 4, fill=WOODD, stroke=OUT, width=1))
     if state == 1:
         for sx in (-1, 1):
             x0 = -46 if sx < 0 else 1
-            out += [rect(t, x0, -240, 45, 134, fill=lin(t, x0, 0, x0 + 45, 0, (0, MINT), (1, MINTD)), stroke=OUT, width=2),
-                    rrect(t, x0 + 7, -230, 31, 26, 3, stroke=MINTL, width=1.5),
-                    rrect(t, x0 + 7, -150, 31, 36, 3, stroke=MINTL, width=1.5)]
+            out += [rect(t, x0, top, 45, foot - top, fill=lin(t, x0, 0, x0 + 45, 0, (0, MINT), (0.6, MINTL), (1, MINTD)), stroke=OUT, width=2),
+                    rrect(t, x0 + 7, top + 10, 31, 44, 3, stroke=MINTL, width=1.5),
+                    rrect(t, x0 + 7, top + 10, 31, 44, 3, fill=BLACK, opacity=0.06),
+                    rrect(t, x0 + 7, foot - 56, 31, 40, 3, stroke=MINTL, width=1.5),
+                    rrect(t, x0 + 7, foot - 56, 31, 40, 3, fill=BLACK, opacity=0.06),
+                    rect(t, x0 + (40 if sx < 0 else 2), top + 18, 3, 14, fill=GOLDD, stroke=OUT, width=0.8),
+                    rect(t, x0 + (40 if sx < 0 else 2), foot - 30, 3, 14, fill=GOLDD, stroke=OUT, width=0.8)]
+        out.append(path(t, f'M {P(0, top + 2)} L {P(0, foot - 2)}', stroke=MINTD, width=1.5))
         x, y, w, h = PLATE
-        out += [rrect(t, x, y, w, h, 5, fill=lin(t, 0, y, 0, y + h, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2)]
-        for k in range(4):
-            out.append(rrect(t, x + 4 + 11.5 * k, y + 8, 9.5, 22, 2, fill='#1f2a44', stroke=OUT, width=0.8))
+        out += [rrect(t, x - 2, y - 2, w + 4, h + 4, 5, fill=BLACK, opacity=0.25),
+                rrect(t, x, y, w, h, 4, fill=lin(t, 0, y, 0, y + h, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2),
+                path(t, f'M {P(x + 3, y + 2)} L {P(x + w - 3, y + 2)}', stroke=WHITE, width=1, opacity=0.5)]
+        if not bare_plate:
+            for (cx, cy) in LOCK_CELLS:
+                out.append(rrect(t, cx - 5.5, cy - 5.5, 11, 11, 2, fill='#1f2a44', stroke=OUT, width=0.8))
     else:
-        out += [rect(t, -46, -240, 92, 134, fill=lin(t, 0, -240, 0, -106, (0, '#1c3a36'), (1, '#274d47')), stroke=OUT, width=2)]
-        for y in (-200, -150):
-            out += [rect(t, -46, y, 92, 5, fill=MINTL, stroke=OUT, width=1), rect(t, -46, y + 5, 92, 4, fill=BLACK, opacity=0.3)]
+        # the inside: a dim back wall, two shelves with their lit edges
+        out += [rect(t, -46, top, 92, foot - top, fill=lin(t, 0, top, 0, foot, (0, '#173330'), (1, '#24483f')), stroke=OUT, width=2),
+                rect(t, -46, top, 92, 10, fill=BLACK, opacity=0.35)]
+        for y in SHELVES:
+            out += [rect(t, -46, y, 92, 5, fill=lin(t, 0, y, 0, y + 5, (0, MINTL), (1, MINT)), stroke=OUT, width=1),
+                    rect(t, -46, y + 5, 92, 6, fill=lin(t, 0, y + 5, 0, y + 11, (0, BLACK, 0.4), (1, BLACK, 0)))]
+        # books and a ball of wool on the upper shelf
+        sy = SHELVES[0]
+        out += [rect(t, -40, sy - 34, 12, 34, fill=lin(t, -40, 0, -28, 0, (0, '#e53935'), (1, BERRYD)), stroke=OUT, width=1.2),
+                rect(t, -27, sy - 28, 10, 28, fill=lin(t, -27, 0, -17, 0, (0, '#42a5f5'), (1, '#1565c0')), stroke=OUT, width=1.2),
+                poly(t, [-16, sy, -4, sy, 4, sy - 30, -8, sy - 31], fill=lin(t, -16, 0, 4, 0, (0, '#ffca28'), (1, GOLDD)), stroke=OUT, width=1.2),
+                contact(t, 28, sy, 12, 2),
+                ell(t, 28, sy - 10, 10, fill=rad(t, 24, sy - 14, 13, (0, '#f8bbd0'), (1, '#c2185b')), stroke=OUT, width=1.2),
+                path(t, f'M {P(20, sy - 14)} Q {P(28, sy - 4)} {P(36, sy - 12)} M {P(22, sy - 6)} Q {P(28, sy - 18)} {P(35, sy - 6)}',
+                     stroke='#ad1457', width=1, opacity=0.8)]
+        # the doors swung out on their hinges, their insides to the light
         for sx in (-1, 1):
-            x0, x1 = (-46, -72) if sx < 0 else (46, 72)
-            out.append(poly(t, [x0, -240, x1, -246, x1, -100, x0, -106], fill=lin(t, x0, 0, x1, 0, (0, MINTD), (1, MINT)), stroke=OUT, width=2))
-        out += [rect(t, -40, -236, 14, 36, fill='#c62828', stroke=OUT, width=1.2), rect(t, -24, -230, 12, 30, fill='#1e88e5', stroke=OUT, width=1.2),
-                ell(t, 28, -160, 10, 9, fill='#f5f5f5', stroke=OUT, width=1.2)]
+            x0, x1 = (-46, -74) if sx < 0 else (46, 74)
+            out += [poly(t, [x0, top, x1, top - 8, x1, foot + 8, x0, foot], fill=lin(t, x0, 0, x1, 0, (0, MINTD), (1, MINTL)), stroke=OUT, width=2),
+                    poly(t, [x0 + sx * 6, top + 8, x1 - sx * 5, top + 2, x1 - sx * 5, foot - 2, x0 + sx * 6, foot - 8], stroke=MINTD, width=1.2)]
+            for hy in (top + 14, foot - 14):
+                out.append(rect(t, x0 - 2, hy - 5, 4, 10, fill=GOLDD, stroke=OUT, width=0.8))
     return out
 
 

@@ -13,11 +13,18 @@ def sofa_shapes(t, state):
     out = [contact(t, 0, -1, 124, 12),
            rect(t, -100, -16, 200, 12, fill='#0d0a12')]
     if state in (2, 3):
+        # the torch on the floor at the sofa's end, its beam under the sofa
         beam = 0.35 if state == 2 else 0.55
-        out += [path(t, 'M -118 -10 L -60 -16 L 90 -18 L 90 -4 L -60 -4 Z', fill=lin(t, -118, 0, 90, 0, (0, '#fff9c4', beam), (1, '#fff9c4', 0.05))),
-                rrect(t, -140, -18, 26, 12, 4, fill='#1565c0', stroke=OUT, width=1.5)]
+        out += [path(t, 'M -112 -9 L -60 -17 L 96 -18 L 96 -3 L -60 -3 Z', fill=lin(t, -112, 0, 96, 0, (0, '#fff9c4', beam), (1, '#fff9c4', 0.04))),
+                contact(t, -130, 0, 18, 2.5),
+                rrect(t, -146, -14, 24, 10, 3, fill=lin(t, 0, -14, 0, -4, (0, '#64b5f6'), (1, '#0d47a1')), stroke=OUT, width=1.5),
+                path(t, 'M -122 -15 L -114 -17 L -114 -1 L -122 -3 Z', fill=SILVERD, stroke=OUT, width=1.2),
+                ell(t, -113.5, -9, 1.6, 7, fill='#fffde7', stroke=OUT, width=1)]
         if state == 3:
-            out += [rrect(t, 14, -16, 34, 12, 3, fill=BERRY, stroke=OUT, width=1.2)]
+            # the tin glinting in the beam, far under the sofa
+            out += [rrect(t, 18, -15, 30, 11, 2, fill=lin(t, 18, 0, 48, 0, (0, '#ef5350'), (1, BERRYD)), stroke=OUT, width=1.2),
+                    rect(t, 18, -8, 30, 2, fill=GOLD),
+                    glow(t, 30, -10, 14, '#fff9c4', 0.5)]
     out += [rrect(t, -104, -122, 208, 70, 16, fill=lin(t, 0, -122, 0, -52, (0, SOFAL), (1, SOFA)), stroke=OUT, width=2.5)]
     for x in (-70, 0, 70):
         out += [rrect(t, x - 34, -112, 68, 54, 12, fill=lin(t, 0, -112, 0, -58, (0, SOFAL), (1, SOFA)), stroke=SOFAD, width=1.5)]
@@ -54,16 +61,19 @@ def teddy_shapes(t, state):
             ell(b, 0, -58, 9, 7, fill=BEARL, stroke=OUT, width=1.2), ell(b, 0, -61, 3.5, 2.5, fill=OUT),
             ell(b, -7, -68, 2.4, fill=OUT), ell(b, 7, -68, 2.4, fill=OUT),
             path(b, 'M -10 -46 L 0 -42 L 10 -46 L 10 -38 L 0 -42 L -10 -38 Z', fill=BERRY, stroke=OUT, width=1.2)]
-    # the music box on its lap
+    # the music box on its lap; its lid hinged at the back, a little mirror inside it
+    if state >= 3:
+        lift = 10 if state == 3 else 24
+        out += [poly(t, [-16, -26, 16, -26, 15, -26 - lift, -15, -26 - lift], fill=lin(t, 0, -26 - lift, 0, -26, (0, '#e1bee7'), (1, '#8e24aa')),
+                     stroke=OUT, width=2),
+                poly(t, [-12, -28, 12, -28, 11.5, -24 - lift, -11.5, -24 - lift], fill=lin(t, -12, -26 - lift, 12, -28, (0, '#eceff1'), (0.5, '#b0bec5'), (1, '#78909c')),
+                     stroke=OUT, width=1)]
     out += [rrect(t, -16, -26, 32, 20, 3, fill=lin(t, 0, -26, 0, -6, (0, '#ce93d8'), (1, '#7b1fa2')), stroke=OUT, width=2),
             rect(t, -16, -14, 32, 3, fill=GOLD)]
     if state <= 2:
         out.append(rrect(t, -18, -32, 36, 8, 2, fill=lin(t, 0, -32, 0, -24, (0, '#e1bee7'), (1, '#8e24aa')), stroke=OUT, width=2))
     else:
-        lift = 6 if state == 3 else 16
-        out += [poly(t, [-16, -26, 16, -26, 14, -26 - lift - 4, -14, -26 - lift], fill=lin(t, 0, -40, 0, -26, (0, '#e1bee7'), (1, '#8e24aa')),
-                     stroke=OUT, width=2),
-                rect(t, -14, -27, 28, 3, fill='#2a0d33')]
+        out += [rect(t, -15, -28, 30, 3, fill='#2a0d33', stroke=OUT, width=0.8)]
     # paws over the box
     out += [ell(b, -18, -20, 8, 7, fill=BEAR, stroke=OUT, width=2), ell(b, 18, -20, 8, 7, fill=BEAR, stroke=OUT, width=2)]
     if state >= 2:
@@ -75,7 +85,8 @@ def teddy_shapes(t, state):
 
 
 # ---------------------------------------------------------------- the balloon (balloon)
-STAR_ON_SHELF = (-20, -9)         # where the star lies, from the balloon's anchor
+STAR_ON_SHELF = (-20, -13)        # where the star lies, from the balloon's anchor
+BALLOON_UP = (-24, -92, 26, 30)   # the balloon afloat: its middle and radii, from its anchor
 
 
 def balloon_shapes(t, state):
@@ -96,7 +107,7 @@ def balloon_shapes(t, state):
                 path(t, 'M 9 15 C 16 22 2 26 9 33 C 16 40 2 44 9 52 C 13 57 8 62 10 66', stroke=OUT, width=0.6)]
         return out
     # filling and floating: centre and size per step; the string runs to the bracket
-    cx, cy, rx, ry = {2: (-2, -16, 16, 18), 3: (-8, -44, 24, 28), 4: (-30, -96, 28, 32), 5: (-28, -128, 28, 33)}[state]
+    cx, cy, rx, ry = {2: (-2, -16, 16, 18), 3: (-10, -44, 22, 26), 4: (-20, -72, 25, 29), 5: BALLOON_UP}[state]
     out += [path(t, f'M {P(cx, cy + ry + 4)} Q {P((cx + 10) / 2, (cy + ry) / 2 + 20)} 10 12', stroke=OUT, width=1.5)]
     if state == 2:
         out.append(path(t, 'M 10 12 L 18 22 L 30 20', stroke='#37474f', width=3))

@@ -5,10 +5,11 @@ from kit import *
 
 from .layout import *
 
+STAR_SCALE = 1.0         # the star on the shelf, of its item's size in the balloon's own units (26 room units)
 TORCH_SCALE = 0.33       # the torch the helicopter brings, in room units: 23 px in the room, 60 in its close-up
-from .pieces_left import clrcups_shapes, door_shapes, giftbox_shapes, ripbox_shapes, stove_shapes
-from .pieces_mid import HELI, cushion_shapes, cupboard_shapes, flight_point, heli_body, heli_shapes, tree_shapes
-from .pieces_right import STAR_ON_SHELF, balloon_shapes, sofa_shapes, teddy_shapes
+from .pieces_left import RIP_CELLS, RIP_RIM, RED_D, RED_FOOT, RED_H, clrcups_shapes, door_shapes, giftbox_shapes, ripbox_rim, ripbox_shapes, stove_shapes
+from .pieces_mid import HELI, LOCK_CELLS, PLATE_HIT, SHELVES, cushion_shapes, cupboard_shapes, flight_point, heli_body, heli_shapes, tree_shapes
+from .pieces_right import BALLOON_UP, STAR_ON_SHELF, balloon_shapes, sofa_shapes, teddy_shapes
 
 
 def hot(name, box, z=1.0, frames=None):
@@ -36,31 +37,49 @@ def build_props(art):
                note='The wood stove: 1 cold; 2 the match at its door; 3, 4 the fire catching; 5 roaring, 6 9 8 7 dark in its windows.')
 
     z = Z['ripbox']
-    art.states('ripbox', 2, ripbox_shapes, TZ(z), children=[item_at(art, 3, 0, -44, z, 1.3, [2, 2])],
-               note='The box with the number lock: 1 shut; 2 open, the pump inside.')
+    t = TZ(z)
+    art.sym('l3RipboxRim', ripbox_rim(t), note="The box's front rim, over the pump standing in it.")
+    wheels = [child('l3CellDigit', x * z, y * z, name=f'cell{k}', frames=[1, 1], scale=8 * z / 72.0) for k, (x, y) in enumerate(RIP_CELLS, 1)]
+    pump_y = RIP_RIM - 30 * 1.7 / z + 5
+    art.states('ripbox', 2, ripbox_shapes, t,
+               children=wheels + [item_at(art, 3, 0, pump_y, z, 1.7, [2, 2]), child('l3RipboxRim', 0, 0, frames=[2, 2])],
+               note='The box with the number lock: 1 shut (its wheels cell1..cell4 show the lock\'s cells, a picture of them in '
+                    'the far views); 2 its lid open on its hinge, the pump standing inside.')
 
     z = Z['balloon']
+    bx, by, brx, bry = BALLOON_UP
     art.states('balloon', 5, balloon_shapes, TZ(z),
-               children=[item_at(art, 4, STAR_ON_SHELF[0], STAR_ON_SHELF[1], z, 0.6, [5, 5], name='pic4_mc'),
-                         hot('stary', (968 - BALLOON[0], 66 - BALLOON[1], 72, 140), z, frames=[5, 5])],
-               note='The balloon: 1 limp over the shelf\'s end; 2-4 filling and rising; 5 floating under the ceiling, the star uncovered.')
+               children=[hot('body', (-48, -24, 62, 30), z, frames=[1, 1]),
+                         item_at(art, 4, STAR_ON_SHELF[0], STAR_ON_SHELF[1], z, STAR_SCALE, [5, 5], name='pic4_mc'),
+                         hot('stary', (bx - brx - 6, by - bry - 6, 2 * brx + 22, bry - by + 6), z, frames=[5, 5])],
+               note='The balloon: 1 limp over the shelf\'s end (body: its touch area, for its pictures); 2-4 filling and rising; '
+                    '5 floating over the shelf on its string, the star uncovered where it lay (stary leads to it).')
+    art.sym('l3BalloonUp', balloon_shapes(TZ(z), 5), note='The balloon floating on its string: its look once the star is found.')
 
     z = Z['cupboard']
-    art.states('cupboard', 2, cupboard_shapes, TZ(z), children=[item_at(art, 5, 0, -170, z, 0.9, [2, 2])],
-               note='The mint cupboard: 1 shut under its symbol lock; 2 open, the scissors on a shelf.')
+    cells = [child('l3CellSymbol', x * z, y * z, name=f'cell{k}', frames=[1, 1], scale=10 * z / 82.0)
+             for k, (x, y) in enumerate(LOCK_CELLS, 1)]
+    art.states('cupboard', 2, cupboard_shapes, TZ(z),
+               children=cells + [hot('plate', PLATE_HIT, z, frames=[1, 1]),
+                                 item_at(art, 5, -4, SHELVES[1] - 28 * 0.9 / z, z, 0.9, [2, 2])],
+               note='The mint cupboard: 1 shut under its symbol lock (its windows cell1..cell4 show the lock\'s cells, a '
+                    'picture of them in the far views; plate is the lock\'s touch area there); 2 open, the scissors on a shelf.')
 
     z = Z['giftbox']
     art.states('giftbox', 11, giftbox_shapes, TZ(z),
-               children=[hot('redd', (-24, -50, 48, 44), z, frames=[10, 10]), item_at(art, 6, 0, -64, z, 1.0, [11, 11])],
+               children=[hot('redd', (-30, RED_FOOT - RED_H - RED_D - 4, 60, RED_H + RED_D + 8), z, frames=[10, 10]),
+                         child(art.item(6), 0, (RED_FOOT - RED_H - RED_D / 2) * z, name='object6', frames=[11, 11], scale=1.0, rot=-24)],
                note='The big present: 1 wrapped; 2-9 its ribbon cut, its lid off, its sides falling open; 10 the red box inside; '
                     '11 the red box open on the winding key.')
 
     z = Z['teddy']
-    art.states('teddy', 4, teddy_shapes, TZ(z), children=[item_at(art, 7, 0, -44, z, 0.9, [4, 4])],
-               note='The teddy on the shelf: 1 its music box shut; 2, 3 wound up and playing; 4 the lid open on the picture card.')
+    art.states('teddy', 4, teddy_shapes, TZ(z), children=[hot('musicbox', (-19, -34, 38, 30), z, frames=[1, 1]),
+                                                           item_at(art, 7, 0, -26 - 24 * 0.95 / z, z, 0.95, [4, 4])],
+               note='The teddy on the shelf: 1 its music box shut (musicbox: its touch area, for its pictures); 2, 3 wound up and '
+                    'playing; 4 the lid open on its hinge, the picture card standing in the box.')
 
     z = Z['clrcups']
-    art.states('clrcups', 2, clrcups_shapes, TZ(z), children=[item_at(art, 8, 0, -42, z, 1.0, [2, 2])],
+    art.states('clrcups', 2, clrcups_shapes, TZ(z), children=[item_at(art, 8, 0, -10 - 24 / z, z, 1.0, [2, 2])],
                note='The toy chest with its cups: 1 shut, the picture board in front; 2 its front let down, the colour box inside.')
 
     art.states('startree', 4, tree_shapes, TZ(Z['startree']),
@@ -85,10 +104,12 @@ def build_props(art):
             note='The helicopter as the room shows it: 1 on the cupboard; 6-45 its flight; 46 landed by the stove with the torch; 47 away.')
 
     art.sym('parcel', [], [child(art.item(10), 0, 0, name='object10')], note='The torch where the helicopter set it down.')
+    art.sym('l3HeliLanded', [contact(t, 0, -1, 30, 4)] + heli_body(t), note='The helicopter where it landed, by the stove.')
 
     z = Z['soffa']
-    art.states('soffa', 4, sofa_shapes, TZ(z), children=[item_at(art, 11, 52, -78, z, 1.0, [4, 4])],
-               note='The sofa: 1 dark underneath; 2 the torch shining under it; 3 the tin in its light; 4 the tin pulled out, on its seat.')
+    art.states('soffa', 4, sofa_shapes, TZ(z), children=[item_at(art, 11, 36, 18 - 24 * 1.25 / z, z, 1.25, [4, 4])],
+               note='The sofa: 1 dark underneath; 2 the torch shining under it; 3 the tin in its light; 4 the tin pulled out, on '
+                    'the floor in front of it.')
 
     z = Z['escapeway']
     art.states('escapeway', 6, door_shapes, TZ(z),

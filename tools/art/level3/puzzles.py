@@ -5,7 +5,7 @@ from kit import *
 
 from common34 import cut_tiles
 
-from .glyphs import COLOURS, REELS, SYMBOLS, digit, lock_symbol, mitten, reel_symbol
+from .glyphs import MITTENS, REELS, SYMBOLS, digit, lock_symbol, mitten, reel_symbol
 from .picture import SIZE, picture_polys
 
 
@@ -48,12 +48,12 @@ def build_puzzles(art, s):
     art.sym('l3CellSymbol', sh, frames=len(SYMBOLS), stops='all', note='A tile of the symbol lock: 1 snowflake, 2 bell, 3 heart, 4 moon.')
     row('puzzleb2', 'l3CellSymbol', 94, row_plate(392, 116, '#b2dfdb', '#2f8073'), 'The cupboard lock: four symbol tiles.')
 
-    # the colour lock: little windows, frame n shows the mitten of COLOURS[n-1]
+    # the mitten lock: little windows, frame n shows the mitten of MITTENS[n-1]
     sh = cell_tile(82, 82, '#1c2f5a', (SILVER, SILVERD))
-    for k, c in enumerate(COLOURS, 1):
-        sh += fr(mitten(T(0, 2, 1.3), c[0]), k)
-    art.sym('l3CellColour', sh, frames=len(COLOURS), stops='all',
-            note='A window of the colour lock: 1 red mitten, 2 blue with stripes, 3 green with dots, 4 yellow with a star.')
+    for k, motif in enumerate(MITTENS, 1):
+        sh += fr(mitten(T(0, 1, 1.25), motif), k)
+    art.sym('l3CellColour', sh, frames=len(MITTENS), stops='all',
+            note='A window of the mitten lock: cream mittens knitted with 1 a heart, 2 stripes, 3 dots, 4 a star.')
     row('puzzleb3', 'l3CellColour', 94, row_plate(392, 116, '#f5e6c8', '#a87a3c'), 'The colour box lock: four mitten windows.')
 
     # the reels: drums behind windows, frame n shows REELS[n-1]

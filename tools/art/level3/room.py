@@ -6,19 +6,19 @@ import random
 
 from kit import *
 
-from .glyphs import REELS, mitten, reel_symbol
+from .glyphs import REELS, mitten, reel_symbol, stitched
 from .layout import *
 
 # the main view's hit zones: (x, y, w, h) in room units
 HITS = {1: (640, 404, 100, 64), 2: (200, 300, 100, 140), 3: (350, 174, 92, 66), 4: (984, 208, 70, 78),
         5: (756, 196, 100, 244), 6: (318, 364, 86, 78), 7: (884, 158, 82, 82), 8: (414, 282, 94, 158),
-        9: (524, 100, 112, 300), 10: (38, 94, 134, 346), 11: (664, 266, 76, 66), 12: (762, 124, 88, 68),
-        13: (664, 104, 76, 74), 14: (858, 330, 222, 110)}
+        9: (524, 100, 112, 300), 10: (38, 94, 134, 346), 11: (172, 62, 70, 62), 12: (762, 124, 88, 68),
+        13: (654, 82, 62, 62), 14: (858, 330, 222, 110)}
 
 # the reels' clue: the six symbols the tin wants, left to right
 REEL_TARGET = (10, 15, 19, 5, 16, 8)
-# the colour lock's clue: the mittens' colours, left to right (frames 2, 1, 3, 4)
-MITTEN_ORDER = ('blue', 'red', 'green', 'yellow')
+# the mitten lock's clue: the mittens' motifs, left to right (frames 2, 1, 3, 4)
+MITTEN_ORDER = ('stripes', 'heart', 'dots', 'star')
 
 
 def wallpaper3(t, x0, y0, x1, y1):
@@ -98,28 +98,130 @@ def shelf(t, x0, x1, y):
     return out
 
 
+MITTEN_SCALE = 0.18      # a mitten of the line, of the lock's: about 7.5 by 10 room units
+
+
+def fine(t):
+    """t for a small thing seen from afar: its outlines thin out with it as it shrinks, instead
+    of keeping the weight every view's outlines keep at least (a stitch stays a stitch)."""
+    f = min(1.0, max(0.45, t.k))
+    return T(t.ox, t.oy, t.k, t.m * t.k / f) if t.k < 1 else t
+
+
 def mitten_line(t):
-    """The colour lock's clue: four mittens pegged on a string."""
+    """The mitten lock's clue: four little knitted mittens pegged to dry on a string strung from a
+    nail by the door to the stove's pipe, high up where the stove's warmth rises. From the room
+    they are four pale specks; only close up (s33) does each show its motif."""
     x, y = CLUE33
-    out = [path(t, f'M {P(x - 38, y - 22)} Q {P(x, y - 10)} {P(x + 38, y - 22)}', stroke=CREAM, width=1.5),
-           ell(t, x - 38, y - 22, 2, fill=GOLD), ell(t, x + 38, y - 22, 2, fill=GOLD)]
-    for k, colour in enumerate(MITTEN_ORDER):
-        mx = x - 27 + 18 * k
-        sag = y - 22 + 12 * (1 - ((mx - x) / 38) ** 2)
-        out += mitten(t.sub(mx, sag + 11, 0.36), colour)
-        out.append(rect(t, mx - 1.5, sag - 2, 3, 6, fill=WOODL, stroke=OUT, width=0.8))
+    x0, x1 = x - 32, x + 32
+    sag = 5
+    out = [ell(t, x0, y - 6, 1.6, fill=IROND, stroke=OUT, width=0.6),
+           path(t, f'M {P(x0, y - 6)} Q {P(x, y - 6 + sag * 2)} {P(x1, y - 6)}', stroke=CREAMD, width=1),
+           path(t, f'M {P(x1 - 1, y - 8)} L {P(x1 + 1, y - 3)}', stroke=CREAMD, width=1.4)]
+    for k, motif in enumerate(MITTEN_ORDER):
+        mx = x0 + 13 + 12.6 * k
+        u = (mx - x0) / (x1 - x0)
+        ly = y - 6 + sag * 4 * u * (1 - u)
+        tilt = (-4, 3, -2, 5)[k]
+        out += [soft_ellipse(t, mx + 0.6, ly + 14.5, 4.6, 1.2, BLACK, 0.12)[0]]
+        out += _turned_mitten(fine(t.sub(mx, ly + 30 * MITTEN_SCALE, MITTEN_SCALE)), motif, tilt)
+        out += [rect(t, mx - 0.9, ly - 1.6, 1.8, 3.6, fill=WOODL, stroke=OUT, width=0.5)]
     return out
 
 
+def _turned_mitten(t, motif, tilt):
+    """A mitten hanging a little askew (its outline turned about its cuff's middle)."""
+    import math
+    out = []
+    ca, sa = math.cos(math.radians(tilt)), math.sin(math.radians(tilt))
+    for s in mitten(I, motif):
+        out.append(_turn_shape(s, t, ca, sa))
+    return out
+
+
+def _turn_shape(s, t, ca, sa):
+    """A shape drawn about the origin in I, turned by (ca, sa) and moved into t."""
+    def q(x, y):
+        return t.p(x * ca - y * sa, x * sa + y * ca)
+    g = dict(s)
+    if s['kind'] == 'path':
+        nums = s['d'].replace('M', ' M ').replace('L', ' L ').replace('Q', ' Q ').replace('C', ' C ').replace('Z', ' Z ').split()
+        out, i = [], 0
+        while i < len(nums):
+            tok = nums[i]
+            if tok in 'MLQCZ':
+                out.append(tok)
+                i += 1
+                continue
+            X, Y = q(float(nums[i]), float(nums[i + 1]))
+            out.append(f'{round(X, 2)} {round(Y, 2)}')
+            i += 2
+        g['d'] = ' '.join(out)
+    elif s['kind'] == 'polygon':
+        pts = []
+        for i in range(0, len(s['points']), 2):
+            pts += list(q(s['points'][i], s['points'][i + 1]))
+        g['points'] = [round(v, 2) for v in pts]
+    elif s['kind'] == 'ellipse':
+        X, Y = q(s['cx'], s['cy'])
+        g.update(cx=round(X, 2), cy=round(Y, 2), rx=round(s['rx'] * t.k, 2), ry=round(s['ry'] * t.k, 2))
+    elif s['kind'] == 'rect':
+        # a turned rectangle: its four corners
+        x, y, w, h = s['x'], s['y'], s['w'], s['h']
+        pts = []
+        for (a, b) in ((x, y), (x + w, y), (x + w, y + h), (x, y + h)):
+            pts += list(q(a, b))
+        g = {k: v for k, v in s.items() if k not in ('x', 'y', 'w', 'h')}
+        g['kind'] = 'polygon'
+        g['points'] = [round(v, 2) for v in pts]
+    if 'width' in g:
+        g['width'] = round(g['width'] * t.w(1), 2)
+    for key in ('fill',):
+        f = g.get(key)
+        if isinstance(f, dict):
+            f = dict(f)
+            if 'linear' in f:
+                a = q(f['linear'][0], f['linear'][1])
+                b = q(f['linear'][2], f['linear'][3])
+                f['linear'] = [round(a[0], 2), round(a[1], 2), round(b[0], 2), round(b[1], 2)]
+            g[key] = f
+    return g
+
+
+SAMPLER_W, SAMPLER_H = 40, 26
+
+
 def sampler(t):
-    """The reels' clue: an embroidered cloth in a frame, six symbols in a row."""
+    """The reels' clue: a little sampler in a gilt frame, six symbols cross-stitched in one red
+    thread in a row. Each symbol is about four room units across: from the room a red seam; only
+    close up (s35) does each show its shape."""
     x, y = CLUE35
-    out = [rect(t, x - 40, y - 28, 80, 56, fill=lin(t, 0, y - 28, 0, y + 28, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2),
-           rect(t, x - 35, y - 23, 70, 46, fill='#f7efdc'),
-           rect(t, x - 33, y - 21, 66, 42, stroke=BERRY, width=1, opacity=0.6)]
+    w, h = SAMPLER_W / 2, SAMPLER_H / 2
+    out = [path(t, f'M {P(x - w + 6, y - h)} L {P(x, y - h - 7)} L {P(x + w - 6, y - h)}', stroke=OUT, width=0.7),
+           ell(t, x, y - h - 7, 1.1, fill=GOLDD, stroke=OUT, width=0.5)]
+    for k, (d, a) in enumerate(((2.4, 0.08), (1.6, 0.1), (0.9, 0.12))):
+        out.append(rrect(t, x - w + 0.8 - d, y - h + 1.6 - d, 2 * w + 2 * d, 2 * h + 2 * d, d + 0.5, fill=BLACK, opacity=a))
+    out += [rect(t, x - w, y - h, 2 * w, 2 * h, fill=lin(t, x - w, y - h, x + w, y + h, (0, GOLDL), (0.5, GOLD), (1, GOLDD)), stroke=OUT, width=1.6),
+            rect(t, x - w + 1.2, y - h + 1.2, 2 * w - 2.4, 2 * h - 2.4, stroke=GOLDL, width=0.5, opacity=0.8),
+            rect(t, x - w + 3, y - h + 3, 2 * w - 6, 2 * h - 6, fill=rad(t, x - 4, y - 4, w * 1.3, (0, '#fbf5e6'), (1, '#e9dcc0')), stroke=GOLDD, width=0.8)]
+    # the linen's weave
+    weave = ''
+    for k in range(1, 17):
+        xx = x - w + 3 + k * (2 * w - 6) / 17
+        weave += f'M {P(xx, y - h + 3.2)} L {P(xx, y + h - 3.2)} '
+    for k in range(1, 10):
+        yy = y - h + 3 + k * (2 * h - 6) / 10
+        weave += f'M {P(x - w + 3.2, yy)} L {P(x + w - 3.2, yy)} '
+    out += [path(t, weave.strip(), stroke='#d8c8a6', width=1, opacity=0.45),
+            path(t, f'M {P(x - w + 5, y - h + 5.5)} L {P(x + w - 5, y - h + 5.5)} M {P(x - w + 5, y + h - 5.5)} L {P(x + w - 5, y + h - 5.5)}',
+                 stroke=HOLLY, width=0.7, opacity=0.85)]
+    for k in range(13):
+        cx = x - w + 6 + k * (2 * w - 12) / 12
+        for cy in (y - h + 5.5, y + h - 5.5):
+            out.append(ell(t, cx, cy, 0.45, fill=BERRY))
+    pitch = 5.2
     for k, frame in enumerate(REEL_TARGET):
-        out += reel_symbol(t.sub(x - 28.75 + 11.5 * k, y + 1, 0.19), REELS[frame - 1])
-    out += [path(t, f'M {P(x - 31, y - 15)} L {P(x + 31, y - 15)} M {P(x - 31, y + 16)} L {P(x + 31, y + 16)}', stroke=HOLLY, width=1, opacity=0.7)]
+        out += stitched(reel_symbol(fine(t.sub(x - pitch * 2.5 + pitch * k, y + 0.3, 0.078)), REELS[frame - 1]))
     return out
 
 

@@ -12,8 +12,10 @@ def write_level_clues(fname, s):
         {'puzzle': lock['className'], 'solution': [ORNAMENTS.index(g) + 1 for g in WINDOW_CODE], 'shownIn': 's22',
          'where': 'the little ornaments in the top of the window on the right wall (background of s22)', 'lockIn': 'panel4_mc (colorbox frame 2)',
          'armedBy': lock['precondition'],
-         'note': 'Seen in s22 (which sets ph5): five little ornaments hang in the top of the window, left to right a blue moon, a '
-                 'red heart, a gold star, a silver bell and a green tree; too small to read from the room, large in s22.'},
+         'note': 'Seen in s22 (which sets ph5): five little gilded ornaments hang from a rod in the window\'s upper pane, left '
+                 'to right a moon, a heart, a star, a bell and a tree, all of one gold (as the lock\'s cells are), so that only '
+                 'their shapes tell them apart. From the room (bg1) each is a gold glint of about 6 pixels; no other close-up '
+                 'sees them.'},
         {'puzzle': drawing['className'], 'solution': list(drawing['path']), 'shownIn': 'panel3_mc', 'where': 'panel3_mc frame 2',
          'lockIn': 's5 (rosepuz frame 2)', 'armedBy': drawing['precondition'],
          'note': 'Pressing the folded sheet of item 6 (clues, which sets ph3) opens it on the rose board\'s figure: from the bud '
@@ -28,7 +30,7 @@ def write_level_clues(fname, s):
                     '5': 'chocbox frame 4 (panel 2)', '6': 's8 (object6, in the window)', '7': 'bluebox frame 7', '8': 'bluebox frame 7',
                     '9': 'bluebox frame 7', '10': 'colorbox frame 3 (panel 4)', '11': 'panel5_mc', '12': 'panel5_mc',
                     '13': 'toys frame 2', '14': 'merry frame 2'},
-        'pictures': {'pic1_mc': 'the star key by the boots (bg1, s30, s31)', 'pic6_mc': 'the sheet in the window (bg1, s22)',
+        'pictures': {'pic1_mc': 'the star key on the floor by the boots (bg1, s30, s31)', 'pic6_mc': 'the sheet in the window\'s lower pane (bg1)',
                      'pic11_mc': 'the twig in the sack (item 10)', 'pic12_mc': 'the broom in the sack (item 10)'},
     }
     write_clues(fname, 'level4', clues, choices)

@@ -5,36 +5,43 @@ from kit import *
 
 from .layout import GINGER, GINGERD, GINGERL
 
-# ---- the colour box's lock (puzzled1): frame n shows ORNAMENTS[n-1], each in its own colour
+# ---- the colour box's lock (puzzled1): frame n shows ORNAMENTS[n-1], all of gilded glass
 ORNAMENTS = ('star', 'heart', 'bell', 'tree', 'moon')
 # the ornaments hanging in the window's top, left to right: the code of the colour box's lock
 WINDOW_CODE = ('moon', 'heart', 'star', 'bell', 'tree')
 
 
+GILT, GILTL, GILTD = GOLD, '#fff3b0', '#a86d00'     # the ornaments are all of one gilded glass
+
+
+def _gilt(t, y0, y1):
+    return lin(t, -14, y0, 14, y1, (0, GILTL), (0.45, GOLDL), (0.8, GILT), (1, GILTD))
+
+
 def ornament(t, name, frames=None):
-    """One of the five ornaments: a gold star, a red heart, a silver bell, a green tree, a blue moon."""
+    """One of the five gilded glass ornaments: a star, a heart, a bell, a tree, a moon. All five
+    are of one gold, so that only their shapes tell them apart: from across the room they are
+    five gold glints alike."""
     f = frames
     if name == 'star':
-        return [poly(t, star_pts(0, 1, 22, 9), fill=lin(t, 0, -22, 0, 22, (0, '#fff59d'), (1, GOLD)), stroke=OUT, width=2.5, frames=f),
-                poly(t, star_pts(0, -1, 12, 5), fill=WHITE, opacity=0.35, frames=f)]
+        return [poly(t, star_pts(0, 1, 22, 9), fill=_gilt(t, -22, 22), stroke=OUT, width=2.5, frames=f),
+                poly(t, star_pts(-2, -2, 9, 4), fill=WHITE, opacity=0.45, frames=f)]
     if name == 'heart':
-        return [path(t, heart_d(0, 1, 21), fill=lin(t, 0, -21, 0, 22, (0, '#ff6f6f'), (1, BERRYD)), stroke=OUT, width=2.5, frames=f),
-                ell(t, -8, -7, 5, 3, fill=WHITE, opacity=0.5, frames=f)]
+        return [path(t, heart_d(0, 1, 21), fill=_gilt(t, -21, 22), stroke=OUT, width=2.5, frames=f),
+                ell(t, -8, -7, 5, 3, fill=WHITE, opacity=0.55, frames=f)]
     if name == 'bell':
         return [path(t, 'M -19 12 Q -17 -6 -12 -14 Q -7 -22 0 -22 Q 7 -22 12 -14 Q 17 -6 19 12 Q 22 16 19 17 L -19 17 Q -22 16 -19 12 Z',
-                     fill=lin(t, -19, 0, 19, 0, (0, '#eceff1'), (0.45, WHITE), (1, SILVERD)), stroke=OUT, width=2.5, frames=f),
-                ell(t, 0, 20, 4.5, fill='#78909c', stroke=OUT, width=1.8, frames=f),
+                     fill=_gilt(t, -22, 17), stroke=OUT, width=2.5, frames=f),
+                ell(t, 0, 20, 4.5, fill=GILTD, stroke=OUT, width=1.8, frames=f),
                 path(t, 'M 0 -22 L 0 -27', stroke=OUT, width=3, frames=f),
-                path(t, 'M -10 4 Q -9 -9 -3 -15', stroke=WHITE, width=3, opacity=0.7, frames=f)]
+                path(t, 'M -10 4 Q -9 -9 -3 -15', stroke=WHITE, width=3, opacity=0.6, frames=f)]
     if name == 'tree':
-        return [poly(t, [0, -24, 14, -6, 8, -6, 19, 10, -19, 10, -8, -6, -14, -6], fill=lin(t, 0, -24, 0, 10, (0, '#66bb6a'), (1, HOLLYD)),
-                     stroke=OUT, width=2.5, frames=f),
-                rect(t, -4, 10, 8, 9, fill=WOOD, stroke=OUT, width=2, frames=f),
-                ell(t, -5, 2, 2.4, fill=GOLDL, frames=f), ell(t, 6, -6, 2.2, fill=BERRY, frames=f), ell(t, 3, 6, 2.2, fill=GOLDL, frames=f)]
+        return [poly(t, [0, -24, 14, -6, 8, -6, 19, 10, -19, 10, -8, -6, -14, -6], fill=_gilt(t, -24, 10), stroke=OUT, width=2.5, frames=f),
+                rect(t, -4, 10, 8, 9, fill=GILTD, stroke=OUT, width=2, frames=f),
+                path(t, 'M -6 -8 L -1 -18', stroke=WHITE, width=2.5, opacity=0.55, frames=f)]
     if name == 'moon':
-        return [path(t, 'M 6 -22 C -14 -19 -19 12 3 21 C 11 24 17 21 21 16 C 2 16 -7 -5 6 -22 Z',
-                     fill=lin(t, -12, -20, 18, 20, (0, '#bbdefb'), (1, '#1e6fd9')), stroke=OUT, width=2.5, frames=f),
-                ell(t, -4, -4, 2.5, fill=WHITE, opacity=0.6, frames=f)]
+        return [path(t, 'M 6 -22 C -14 -19 -19 12 3 21 C 11 24 17 21 21 16 C 2 16 -7 -5 6 -22 Z', fill=_gilt(t, -20, 20), stroke=OUT, width=2.5, frames=f),
+                path(t, 'M -4 -8 Q -7 2 -2 10', stroke=WHITE, width=2.5, opacity=0.55, frames=f)]
     raise ValueError(name)
 
 

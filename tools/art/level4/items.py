@@ -10,13 +10,15 @@ CHOC, CHOCD, CHOCL = '#e91e63', '#ad1457', '#f48fb1'   # the box of chocolates
 
 
 def star_key(t):
-    return [contact(t, 0, 28, 26, 4),
-            path(t, 'M -2 6 L 24 30', stroke=OUT, width=9), path(t, 'M -2 6 L 24 30', stroke=GOLD, width=5),
-            poly(t, [16, 22, 22, 16, 26, 20, 20, 26], fill=GOLDD, stroke=OUT, width=1.5),
-            poly(t, [22, 28, 27, 23, 31, 27, 26, 32], fill=GOLDD, stroke=OUT, width=1.5),
-            poly(t, star_pts(-12, -10, 24, 10), fill=lin(t, -30, -30, 10, 10, (0, '#fff59d'), (1, GOLD)), stroke=OUT, width=2.5),
-            ell(t, -12, -10, 5, fill=GOLDD, stroke=OUT, width=1.5),
-            poly(t, star_pts(-16, -16, 7, 3), fill=WHITE, opacity=0.45)]
+    """Item 1: a gold key whose bow is a five-pointed star, a ring cut in its middle, its shank
+    running to a toothed bit: a key at a glance, the only one with a star."""
+    return [contact(t, 4, 20, 30, 4),
+            rect(t, -4, -3, 32, 7, fill=lin(t, 0, -3, 0, 4, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=2.2),
+            path(t, 'M 20 4 L 20 13 L 25 13 L 25 9 L 28 9 L 28 4 Z', fill=lin(t, 20, 4, 28, 13, (0, GOLD), (1, GOLDD)), stroke=OUT, width=2),
+            path(t, 'M 11 4 L 11 9 L 15 9 L 15 4 Z', fill=GOLDD, stroke=OUT, width=1.6),
+            poly(t, star_pts(-14, 0, 19, 8.5), fill=lin(t, -32, -18, 4, 18, (0, '#fff59d'), (0.55, GOLD), (1, GOLDD)), stroke=OUT, width=2.5),
+            ell(t, -14, 0.5, 4.2, fill='#5d4000', stroke=OUT, width=1.5),
+            poly(t, star_pts(-17, -4, 6, 2.6), fill=WHITE, opacity=0.5)]
 
 
 def bauble(t, state, frames=None):
@@ -136,8 +138,7 @@ def sheet(t, state, frames=None):
 
 
 def horse(t):
-    return [rect(t, -2, -34, 4, 66, fill=GOLD, stroke=OUT, width=1.2),
-            path(t, 'M -24 4 Q -26 -10 -10 -12 L 10 -12 Q 16 -26 22 -28 L 30 -24 L 26 -14 Q 28 0 18 4 L 18 22 L 12 22 L 12 6 L -12 6 L -14 22 '
+    return [path(t, 'M -24 4 Q -26 -10 -10 -12 L 10 -12 Q 16 -26 22 -28 L 30 -24 L 26 -14 Q 28 0 18 4 L 18 22 L 12 22 L 12 6 L -12 6 L -14 22 '
                     'L -20 22 L -18 6 Q -28 10 -32 2 Z', fill=lin(t, 0, -28, 0, 22, (0, WHITE), (1, '#cfd8dc')), stroke=OUT, width=2.2),
             path(t, 'M 14 -18 Q 12 -30 22 -32 L 18 -20 Z', fill=GOLD, stroke=OUT, width=1.2),
             path(t, 'M -10 -12 Q 0 -18 10 -12 L 8 2 L -8 2 Z', fill=BERRY, stroke=OUT, width=1.5),
@@ -145,8 +146,7 @@ def horse(t):
 
 
 def reindeer(t):
-    return [rect(t, -2, -34, 4, 66, fill=GOLD, stroke=OUT, width=1.2),
-            path(t, 'M -24 4 Q -26 -8 -10 -10 L 12 -10 Q 16 -20 20 -22 L 28 -18 L 24 -8 Q 26 2 18 4 L 18 22 L 12 22 L 12 6 L -12 6 L -14 22 '
+    return [path(t, 'M -24 4 Q -26 -8 -10 -10 L 12 -10 Q 16 -20 20 -22 L 28 -18 L 24 -8 Q 26 2 18 4 L 18 22 L 12 22 L 12 6 L -12 6 L -14 22 '
                     'L -20 22 L -18 6 Q -26 8 -28 0 Z', fill=lin(t, 0, -22, 0, 22, (0, '#a1887f'), (1, '#5d4037')), stroke=OUT, width=2.2),
             path(t, 'M 18 -20 L 14 -32 L 10 -36 M 14 -32 L 18 -38 M 22 -20 L 24 -34 L 20 -40 M 24 -34 L 30 -38', stroke=OUT, width=4),
             path(t, 'M 18 -20 L 14 -32 L 10 -36 M 14 -32 L 18 -38 M 22 -20 L 24 -34 L 20 -40 M 24 -34 L 30 -38', stroke='#d7b98f', width=2),
@@ -155,8 +155,7 @@ def reindeer(t):
 
 
 def penguin(t):
-    return [rect(t, -2, -34, 4, 66, fill=GOLD, stroke=OUT, width=1.2),
-            ell(t, 0, -2, 18, 24, fill=lin(t, -18, 0, 18, 0, (0, '#263238'), (1, '#111111')), stroke=OUT, width=2.2),
+    return [ell(t, 0, -2, 18, 24, fill=lin(t, -18, 0, 18, 0, (0, '#263238'), (1, '#111111')), stroke=OUT, width=2.2),
             ell(t, 2, 2, 12, 18, fill=WHITE, stroke=OUT, width=1.2),
             ell(t, 0, -26, 12, fill='#263238', stroke=OUT, width=2),
             ell(t, 4, -28, 2, fill=WHITE), ell(t, 4.6, -28, 1, fill=OUT),
@@ -188,23 +187,38 @@ def door_key(t):
             path(t, 'M -26 4 Q -30 18 -22 26 M -16 6 Q -14 18 -20 24', stroke=BERRY, width=3)]
 
 
+BOX_RIM, BOX_BACK = -6, -16       # the colour box's front rim, and the back of its open top
+
+
 def colour_box(t, state, frames=None):
-    """Item 14: a little box painted in rainbow stripes, five coloured dots along its lid;
-    2 its lid up."""
+    """Item 14: a little box painted in rainbow stripes, a gold star on its lid, the lid on a
+    hinge at the back; 2 its lid up, the lid's cream inside and the box's open top to the eye."""
     f = frames
-    out = [contact(t, 0, 24, 34, 5, frames=f),
-           rrect(t, -30, -8, 60, 30, 4, fill='#fffaf0', stroke=OUT, width=2.5, frames=f)]
+    rim, back = BOX_RIM, BOX_BACK
+    out = [contact(t, 0, 24, 34, 5, frames=f)]
+    if state == 2:
+        out += [poly(t, [-31, back, 31, back, 30, back - 19, -30, back - 19], fill=lin(t, 0, back - 19, 0, back, (0, '#ffffff'), (1, CREAMD)), stroke=OUT, width=2.5, frames=f),
+                poly(t, [-28, back - 1.6, 28, back - 1.6, 27.2, back - 17.2, -27.2, back - 17.2], fill=lin(t, 0, back - 17, 0, back, (0, '#fff8e8'), (1, '#e6d3ad')),
+                     stroke=GOLD, width=1.5, frames=f),
+                poly(t, [-30, rim, 30, rim, 30, back, -30, back], fill=lin(t, 0, back, 0, rim, (0, '#2e1f15'), (1, '#5d4037')), stroke=OUT, width=2, frames=f)]
+    out += [rrect(t, -30, rim, 60, 22 - rim, 4, fill='#fffaf0', stroke=OUT, width=2.5, frames=f)]
     for k, c in enumerate(('#e53935', '#fb8c00', '#fdd835', '#43a047', '#1e88e5')):
-        out.append(rect(t, -28 + 11.2 * k, -6, 11.2, 26, fill=c, opacity=0.85, frames=f))
+        out.append(rect(t, -28 + 11.2 * k, rim + 2, 11.2, 22 - rim - 4, fill=c, opacity=0.85, frames=f))
     if state == 1:
-        out += [rrect(t, -32, -20, 64, 14, 3, fill=lin(t, 0, -20, 0, -6, (0, '#ffffff'), (1, CREAMD)), stroke=OUT, width=2.5, frames=f)]
-        for k, c in enumerate((GOLD, BERRY, SILVER, HOLLY, '#1e6fd9')):
-            out.append(ell(t, -20 + 10 * k, -13, 3, fill=c, stroke=OUT, width=0.8, frames=f))
-    else:
-        out += [poly(t, [-30, -8, 30, -8, 26, -32, -26, -32], fill=lin(t, 0, -32, 0, -8, (0, '#ffffff'), (1, CREAMD)), stroke=OUT, width=2.5, frames=f),
-                rect(t, -28, -10, 56, 5, fill='#3e2723', frames=f)]
-    out.append(rrect(t, -4, -8, 8, 8, 2, fill=GOLD, stroke=OUT, width=1.2, frames=f))
+        out += [poly(t, [-32, rim + 1, 32, rim + 1, 30.5, back, -30.5, back], fill=lin(t, 0, back, 0, rim, (0, '#ffffff'), (1, CREAMD)), stroke=OUT, width=2.5, frames=f),
+                rect(t, -32, rim - 2, 64, 4, fill=lin(t, 0, rim - 2, 0, rim + 2, (0, '#ffffff'), (1, CREAMD)), stroke=OUT, width=1.2, frames=f),
+                poly(t, star_pts(0, (rim + back) / 2 - 0.5, 5.5, 2.4), fill=GOLD, stroke=OUT, width=0.8, frames=f)]
+    out.append(rrect(t, -4, rim, 8, 8, 2, fill=GOLD, stroke=OUT, width=1.2, frames=f))
     return out
+
+
+def colour_box_rim(t):
+    """The box's front rim, drawn again over what stands in it."""
+    rim = BOX_RIM
+    out = [rect(t, -30, rim, 60, 5, fill='#fffaf0', stroke=OUT, width=2)]
+    for k, c in enumerate(('#e53935', '#fb8c00', '#fdd835', '#43a047', '#1e88e5')):
+        out.append(rect(t, -28 + 11.2 * k, rim + 2, 11.2, 3, fill=c, opacity=0.85))
+    return out + [rrect(t, -4, rim, 8, 5, 2, fill=GOLD, stroke=OUT, width=1.2)]
 
 
 def sack(t):
@@ -216,6 +230,12 @@ def sack(t):
             path(t, 'M -11 -15 Q 0 -10 11 -15', stroke=GOLD, width=3.5),
             path(t, 'M 6 -13 Q 16 -4 12 6', stroke=GOLD, width=2.5),
             path(t, 'M -18 6 Q -8 14 4 10', stroke=BERRYD, width=1.5, opacity=0.8)]
+
+
+def rimmed(shapes):
+    """An item's picture with a light rim under its outlines (light_rim), so that a dark one reads
+    on the tray's dark slots; its shadow takes none."""
+    return light_rim([s for s in shapes if 'stroke' in s], width=1.6, color='#fff4dc', opacity=0.8) + list(shapes)
 
 
 def item_frames():
@@ -247,14 +267,14 @@ def build_items(art):
         sh = [hitbox(I, -36, -36, 72, 72)]
         kids = []
         if n == 10:
-            sh += draw_item(10, I)
-            kids = [child(art.item(11), -11, -27, name='pic11_mc', scale=0.62, rot=-18),
-                    child(art.item(12), 13, -29, name='pic12_mc', scale=0.62, rot=-50)]
+            sh += rimmed(draw_item(10, I))
+            kids = [child(art.item(11), -10, -15, name='pic11_mc', scale=0.5, rot=-18),
+                    child(art.item(12), 12, -16, name='pic12_mc', scale=0.5, rot=-40)]
             # the sack's mouth in front of the sticks
             art.sym(art.item(n), sh, kids + [child('l4SackMouth', 0, 0)], frames=2, stops='all', note='Item 10, the sack with the sticks in it.')
             continue
         for s in range(1, count + 1):
-            sh += draw_item(n, I, s, frames=s if count > 1 else None)
+            sh += rimmed(draw_item(n, I, s, frames=s if count > 1 else None))
         art.sym(art.item(n), sh, frames=count, stops='all' if count > 1 else None, note=f'Item {n}.')
     art.sym('l4SackMouth', [path(I, 'M -10 -14 Q 0 -20 10 -14 L 14 -22 Q 0 -30 -14 -22 Z', fill=CANOPY, stroke=OUT, width=2),
                             path(I, 'M -11 -15 Q 0 -10 11 -15', stroke=GOLD, width=3.5)],

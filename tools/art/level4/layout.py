@@ -34,19 +34,20 @@ SCONCE = (500, 150)               # the lamp on the wall over the carousel
 BASKET = (800, 440)               # the log basket by the hearth
 BLUEBOX = (892, 440)
 WINDOW = (905, 84, 1005, 236)     # the window on the right wall: x0, y0, x1, y1
-ORNAMENTS_Y = 98                  # the ornaments hang in its top, from a rod, small: read only close up
-ORNAMENTS_X = (933, 944, 955, 966, 977)
-SHEET = (990, 184)                # the folded sheet, tucked behind the window's glazing bar
+ORNAMENTS_Y = 100                 # the ornaments hang in its upper pane, from a rod, small: read only close up
+ORNAMENTS_X = (935, 945, 955, 965, 975)
+ORNAMENT_SCALE = 0.14             # an ornament of the window, of the lock's: about 6 room units
+SHEET = (984, 204)                # the folded sheet, tucked in the corner of the lower right pane
 TOYS = (1016, 440)                # the snowman, the middle of its foot
 
 # the zoom of each piece's own close-up: every piece is drawn at this zoom and shown smaller
 # (zoom of the view / this zoom) where another view shows it
-Z = {'escapeway': 2.0, 'starball': 3.2, 'rosepuz': 5.0, 'bluebox': 2.8, 'merry': 3.2, 'toys': 2.6}
+Z = {'hearth': 2.0, 'escapeway': 2.0, 'starball': 3.2, 'rosepuz': 5.0, 'bluebox': 2.8, 'merry': 3.2, 'toys': 2.6}
 
 # the close-ups: room point on the stage's (548, 270) and zoom
 VIEWS = {
-    's1': (250, 404, 3.4), 's3': (372, 318, 3.2), 's5': (302, 222, 5.0), 's8': (990, 182, 4.4),
-    's18': (892, 392, 2.8), 's19': (486, 326, 3.2), 's22': (955, 142, 5.0), 's26': (1016, 362, 2.6),
+    's1': (250, 404, 3.4), 's3': (372, 318, 3.2), 's5': (302, 222, 5.0), 's8': (984, 200, 4.4),
+    's18': (892, 392, 2.8), 's19': (486, 326, 3.2), 's22': (955, 103, 10.0), 's26': (1016, 330, 2.6),
     's30': (270, 290, 1.45), 's31': (122, 262, 2.0),
 }
 

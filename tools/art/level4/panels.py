@@ -6,7 +6,7 @@ from kit import *
 from common34 import close_button, panel_frame
 
 from .figure import LEAVES, figure_children
-from .items import bauble, chocolates, colour_box, sack, sheet
+from .items import BOX_BACK, BOX_RIM, bauble, chocolates, colour_box, colour_box_rim, sack, sheet
 
 P4 = 'l4'
 
@@ -79,20 +79,21 @@ def build_panels(art, home):
                  'leaf 2 and back, then to leaf 3, never through a bramble.')
     art.panels['panel3_mc'] = 'panel3_mc'
 
-    # ---- item 14: the colour box; its lid (clrbox) opens on the lock inside it; solved, the sack
-    z = 4.0
-    t = T(0, 50, z)
-    lid = [rect(I, -262, -150, 524, 168, fill=BLACK, opacity=0.25),
-           rrect(I, -266, -156, 532, 168, 16, fill=lin(I, 0, -156, 0, 12, (0, '#fffaf0'), (1, '#e8d9bb')), stroke=OUT, width=3),
-           rrect(I, -254, -144, 508, 144, 10, stroke=GOLD, width=2.5)]
-    for hx in (-80, 80):
-        lid.append(rrect(I, hx - 14, 8, 28, 16, 3, fill=lin(I, hx - 14, 0, hx + 14, 0, (0, GOLDD), (0.5, GOLDL), (1, GOLDD)), stroke=OUT, width=1.5))
-    sh = fr(colour_box(t, 1), 1) + fr(lid, 2) + fr(colour_box(t, 2), [2, 3])
-    art.sym('colorbox', sh, [hot('clrbox', -32 * z, 50 - 22 * z, 64 * z, 22 * z, frames=[1, 1]),
-                             child('puzzled1', 0, -72, name='puzzled1', frames=[2, 2]),
-                             child(art.item(10), 0, 50 - 8 * z, name='object10', frames=[3, 3], scale=1.5)],
+    # ---- item 14: the colour box; its lid (clrbox) opens on its hinge, the lock on the lid's
+    # inside; solved, the sack stands in the box
+    z = 6.6
+    oy = -30                   # the box's origin in the panel
+    t = T(0, oy, z)
+    art.sym('l4BoxRim', colour_box_rim(t), note="The colour box's front rim, over the sack standing in it.")
+    sh = fr(colour_box(t, 1), 1) + fr(colour_box(t, 2), [2, 3])
+    lid_mid = oy + (BOX_BACK - 9.5) * z
+    art.sym('colorbox', sh, [hot('clrbox', -33 * z, oy + (BOX_BACK - 4) * z, 66 * z, (24 - BOX_BACK + 4) * z, frames=[1, 1]),
+                             child('puzzled1', 0, lid_mid, name='puzzled1', frames=[2, 2], scale=0.76),
+                             child(art.item(10), 0, oy + BOX_RIM * z - 28, name='object10', frames=[3, 3], scale=1.4),
+                             child('l4BoxRim', 0, 0, frames=[3, 3])],
             frames=3, stops='all',
-            note='The colour box: 1 shut (its lid clrbox); 2 its lid up, the lock of five ornaments on its inside; 3 open, the sack inside.')
+            note='The colour box: 1 shut (its lid clrbox); 2 its lid up on its hinge, the lock of five ornaments on its inside; '
+                 '3 open, the sack standing in it.')
     art.sym('panel4_mc', panel_frame(), [child('colorbox', 0, 0, name='colorbox'), close_button(P4, 'close4')],
             note='Item 14 close up: the colour box.')
     art.panels['panel4_mc'] = 'panel4_mc'

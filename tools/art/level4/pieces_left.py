@@ -176,3 +176,27 @@ def board_shapes(t, state):
         out += [rrect(t, -12, h - 5, 22, 3.4, 1, fill=lin(t, 0, h - 5, 0, h - 1.6, (0, '#ff7961'), (1, BERRYD)), stroke=OUT, width=0.8),
                 poly(t, [10, h - 5, 14, h - 3.3, 10, h - 1.6], fill='#ffccbc', stroke=OUT, width=0.6)]
     return out
+
+
+# ---------------------------------------------------------------- the fire in the fireplace (hearth)
+HEARTH_FLARE = {1: (1.0, 0), 2: (1.3, 1), 3: (1.5, 2), 4: (1.38, 3), 5: (1.18, 4), 6: (1.06, 5)}   # state -> height, sparks' rise
+
+
+def hearth_shapes(t, state):
+    """The fire on the logs, about the middle of the hearth: 1 burning; 2-6 flaring up at a touch,
+    sparks flying up the chimney, and back."""
+    k, rise = HEARTH_FLARE[state]
+    out = [glow_pool(t, 0, -30, 74, '#ffb74d', 0.5 + 0.08 * (k - 1), ry=50)]
+    out += fire(t, 0, -12, 66, 62 * k, seed=44, tongues=6)
+    out += [path(t, 'M -30 -18 Q -38 -46 -24 -62 Q -26 -42 -16 -28 Z', fill=FLAME, opacity=0.9),
+            path(t, 'M 28 -16 Q 40 -44 26 -58 Q 28 -38 16 -26 Z', fill='#ffb300', opacity=0.9)]
+    if rise:
+        rnd = [(-22, 1.0), (-8, 1.3), (6, 0.9), (18, 1.2), (30, 0.8), (-30, 1.1), (0, 1.5)]
+        for j, (sx, sp) in enumerate(rnd):
+            y = -70 - rise * 16 * sp - j * 3
+            if y < -150:
+                continue
+            r = 2.2 - 0.25 * rise
+            out += [glow(t, sx + rise * (j % 3 - 1) * 2, y, r * 4, GOLDL, 0.5),
+                    ell(t, sx + rise * (j % 3 - 1) * 2, y, max(0.8, r), fill='#fff3c4')]
+    return out

@@ -75,38 +75,54 @@ def place_shapes(t, place, state):
 
 
 # ---------------------------------------------------------------- the blue chest (bluebox)
+CHEST_RIM, CHEST_BACK = -58, -70         # the chest's front rim and the back of its open top
+
+
 def bluebox_shapes(t, state):
-    """1 shut, painted with stars; 2 the little key in its lock; 3 turned; 4, 5 the lid rising;
-    6 the lid up; 7 the lid up, the three riders standing inside."""
+    """1 shut, painted with stars; 2 the little key in its lock; 3 turned; 4 its lid lifting at the
+    front, light inside; 5 the lid swinging up on its hinge at the back; 6 open, its lining to the
+    eye; 7 open, the three riders standing inside it."""
+    rim, back = CHEST_RIM, CHEST_BACK
     out = [contact(t, 0, 0, 58, 7)]
     if state >= 6:
-        out += [path(t, 'M -52 -58 L -52 -112 Q 0 -124 52 -112 L 52 -58 Z', fill=lin(t, 0, -124, 0, -58, (0, CHESTL), (1, CHESTD)), stroke=OUT, width=2.5),
-                rect(t, -46, -106, 92, 44, fill=lin(t, 0, -106, 0, -62, (0, '#0d2c6e'), (1, '#1a3f7a')))]
-    out += [rrect(t, -50, -58, 100, 58, 4, fill=lin(t, -50, 0, 50, 0, (0, CHESTD), (0.4, CHEST), (1, CHESTD)), stroke=OUT, width=2.5)]
-    out += [rect(t, -50, -58, 100, 58, fill=lin(t, -50, 0, 10, 0, (0, '#ffb74d', 0.35), (1, '#ffb74d', 0))),
+        # the lid up on its hinge, its quilted lining to the eye
+        out += [path(t, f'M -52 {back} L -50 {back - 52} Q 0 {back - 62} 50 {back - 52} L 52 {back} Z', fill=lin(t, 0, back - 62, 0, back, (0, CHESTL), (1, CHESTD)),
+                     stroke=OUT, width=2.5),
+                path(t, f'M -46 {back - 2} L -45 {back - 47} Q 0 {back - 56} 45 {back - 47} L 46 {back - 2} Z', fill=lin(t, 0, back - 56, 0, back, (0, '#c62828'), (1, '#6d1212')),
+                     stroke=OUT, width=1)]
+        for qx in (-30, -10, 10, 30):
+            out.append(path(t, f'M {P(qx, back - 4)} L {P(qx * 0.98, back - 48)}', stroke='#4a0b0b', width=1, opacity=0.6))
+        out += [ell(t, qx, back - 26, 1.6, fill=GOLD) for qx in (-20, 0, 20)]
+    elif state == 5:
+        out += [poly(t, [-52, back, 52, back, 50, back - 36, -50, back - 36], fill=lin(t, 0, back - 36, 0, back, (0, CHESTL), (1, CHESTD)), stroke=OUT, width=2.5),
+                poly(t, [-46, back - 2, 46, back - 2, 45, back - 32, -45, back - 32], fill=lin(t, 0, back - 32, 0, back, (0, '#b71c1c'), (1, '#5d0f0f')))]
+    out += [rrect(t, -50, rim, 100, -rim, 4, fill=lin(t, -50, 0, 50, 0, (0, CHESTD), (0.4, CHEST), (1, CHESTD)), stroke=OUT, width=2.5)]
+    out += [rect(t, -50, rim, 100, -rim, fill=lin(t, -50, 0, 10, 0, (0, '#ffb74d', 0.35), (1, '#ffb74d', 0))),
             rect(t, -50, -30, 100, 5, fill=CHESTD, opacity=0.6), rect(t, -50, -28, 100, 1.5, fill=CHESTL, opacity=0.5)]
     for (x, y, r) in ((-34, -40, 5), (30, -16, 4), (-18, -14, 3.5), (36, -46, 3), (-40, -12, 3)):
         out.append(poly(t, star_pts(x, y, r, r * 0.42), fill=GOLDL, opacity=0.9))
     for sx in (-1, 1):
-        out += [path(t, f'M {P(sx * 50, -58)} L {P(sx * 40, -58)} L {P(sx * 50, -48)} Z', fill=GOLD, stroke=OUT, width=1.2),
+        out += [path(t, f'M {P(sx * 50, rim)} L {P(sx * 40, rim)} L {P(sx * 50, rim + 10)} Z', fill=GOLD, stroke=OUT, width=1.2),
                 path(t, f'M {P(sx * 50, 0)} L {P(sx * 40, 0)} L {P(sx * 50, -10)} Z', fill=GOLD, stroke=OUT, width=1.2)]
-    if state >= 6:
-        out += [rect(t, -48, -60, 96, 5, fill='#0b1d3a'), glow_pool(t, 0, -66, 40, GOLDL, 0.3, ry=12)]
-    elif state in (4, 5):
-        gap = 3 if state == 4 else 14
-        tilt = 0 if state == 4 else 12
-        out += [glow_pool(t, 0, -60, 40, GOLDL, 0.4, ry=8 + gap),
-                poly(t, [-52, -58 - gap, 52, -58 - gap - tilt, 52, -74 - gap - tilt * 1.4, -52, -74 - gap],
-                     fill=lin(t, 0, -80, 0, -58, (0, CHESTL), (1, CHEST)), stroke=OUT, width=2.5)]
+    if state >= 5:
+        # the open top: its dark inside, lit from within
+        out += [poly(t, [-50, rim, 50, rim, 48, back, -48, back], fill=lin(t, 0, back, 0, rim, (0, '#0b1d3a'), (1, '#1f3b73')), stroke=OUT, width=2),
+                glow_pool(t, 0, (rim + back) / 2, 44, GOLDL, 0.35, ry=8)]
+    elif state == 4:
+        out += [poly(t, [-50, rim, 50, rim, 50, rim - 4, -50, rim - 4], fill='#0b1d3a'),
+                glow_pool(t, 0, rim - 3, 46, GOLDL, 0.5, ry=7),
+                path(t, f'M -52 {rim - 4} L -52 {rim - 16} Q 0 {rim - 28} 52 {rim - 16} L 52 {rim - 4} Z', fill=lin(t, 0, rim - 28, 0, rim - 4, (0, CHESTL), (1, CHEST)),
+                     stroke=OUT, width=2.5)]
     else:
-        out += [path(t, 'M -52 -58 L -52 -70 Q 0 -82 52 -70 L 52 -58 Z', fill=lin(t, 0, -82, 0, -58, (0, CHESTL), (1, CHEST)), stroke=OUT, width=2.5),
-                path(t, 'M -46 -66 Q 0 -76 46 -66', stroke=WHITE, width=1.5, opacity=0.35)]
+        out += [path(t, f'M -52 {rim} L -52 {rim - 12} Q 0 {rim - 24} 52 {rim - 12} L 52 {rim} Z', fill=lin(t, 0, rim - 24, 0, rim, (0, CHESTL), (1, CHEST)),
+                     stroke=OUT, width=2.5),
+                path(t, f'M -46 {rim - 8} Q 0 {rim - 18} 46 {rim - 8}', stroke=WHITE, width=1.5, opacity=0.35)]
     # the lock plate
     out += [rrect(t, -9, -52, 18, 20, 3, fill=lin(t, -9, 0, 9, 0, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=1.8),
             ell(t, 0, -45, 3, fill=OUT), poly(t, [-2, -44, 2, -44, 1.5, -37, -1.5, -37], fill=OUT)]
     if state == 2:
         out += [rect(t, -1, -47, 12, 3, fill=SILVER, stroke=OUT, width=0.8), ell(t, 15, -45.5, 5, fill='#1e6fd9', stroke=OUT, width=1.2)]
-    elif state == 3:
+    elif state >= 3:
         out += [ell(t, 1, -45.5, 2.6, 6, fill='#1e6fd9', stroke=OUT, width=1.2)]
     return out
 

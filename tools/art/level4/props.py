@@ -2,10 +2,11 @@
 close-up (other views show it smaller), with the children the code names: pickups object<N>,
 the carousel's places and the snowman's arms, the drawing on the rose board."""
 from kit import *
+from kit.opened import rest_symbol
 
 from .figure import figure_children, stems, traced_line
 from .layout import *
-from .pieces_left import BOARD_H, door_shapes, board_shapes, starball_shapes, BALL_R
+from .pieces_left import BOARD_H, HEARTH_FLARE, door_shapes, board_shapes, hearth_shapes, starball_shapes, BALL_R
 from .pieces_right import ARMS, MOUNT_Y, PLACES, RIDER_SCALE, RIDERS, arm_shapes, bluebox_shapes, merry_shapes, place_shapes, snowman_shapes
 
 
@@ -16,6 +17,12 @@ def item_at(art, n, x, y, z, scale, frames, name=None):
 def build_props(art, home):
     art.sym('l4HotSpot', [rect(I, 0, 0, 100, 100, fill=BLACK, opacity=0)],
             note='An invisible touch area, 100 by 100 from its origin; placements scale it over what it stands for.')
+
+    # the fire in the fireplace: it flares up at a touch (poke), sparks flying, and settles
+    z = Z['hearth']
+    art.states('hearth', len(HEARTH_FLARE), hearth_shapes, TZ(z),
+               children=[child('l4HotSpot', -56 * z, -104 * z, name='poke', frames=[1, 1], sx=112 * z / 100.0, sy=100 * z / 100.0)],
+               note='The fire on the hearth: 1 burning (poke: touched, it flares up); 2-6 flaring, sparks flying up, and back to 1.')
 
     z = Z['starball']
     art.states('starball', 3, starball_shapes, TZ(z), children=[item_at(art, 2, 0, -16 - BALL_R - 4, z, 1.25, [3, 3])],
@@ -37,8 +44,11 @@ def build_props(art, home):
 
     z = Z['bluebox']
     art.states('bluebox', 7, bluebox_shapes, TZ(z),
-               children=[item_at(art, RIDERS[p], PLACES[p] * 0.94, -72, z, 1.0, [7, 7]) for p in ('h', 'i', 'aa')],
-               note='The blue chest: 1 shut; 2 the little key in; 3 turned; 4, 5 its lid rising; 6 open; 7 open, the three riders inside.')
+               children=[child(rest_symbol(art, f'l4RiderInChest{RIDERS[p]}', art.item(RIDERS[p]), [contact(I, 0, 22, 24, 4)]),
+                               PLACES[p] * 0.94 * z, -63.5 * z - 22, name=f'object{RIDERS[p]}', frames=[7, 7])
+                         for p in ('h', 'i', 'aa')],
+               note='The blue chest: 1 shut; 2 the little key in; 3 turned; 4, 5 its lid swinging up on its hinge; 6 open; 7 open, '
+                    'the three riders standing inside it.')
 
     # the carousel and its three places, each empty (1) or with its rider on (2)
     z = Z['merry']

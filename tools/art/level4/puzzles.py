@@ -18,7 +18,7 @@ def build_puzzles(art, s):
         sh += ornament(T(0, 1, 1.15), name, frames=k)
     sh.append(path(I, 'M -22 -18 Q -10 -30 8 -28', stroke=WHITE, width=3, opacity=0.3))
     art.sym('l4CellOrnament', sh, frames=lock['frames'], stops='all',
-            note='A window of the colour box\'s lock: 1 gold star, 2 red heart, 3 silver bell, 4 green tree, 5 blue moon.')
+            note='A window of the colour box\'s lock, its ornament of gilded glass: 1 star, 2 heart, 3 bell, 4 tree, 5 moon.')
     n = len(lock['target'])
     pitch = 94
     kids = [child('l4CellOrnament', (k - (n + 1) / 2) * pitch, 0, name=f"{lock['cellPrefix']}{k}") for k in range(1, n + 1)]
@@ -37,6 +37,10 @@ def build_puzzles(art, s):
     art.sym('l4Marker', marker(I), note='The gingerbread man the player drags along the way.')
     art.sym('l4StartMark', start_mark(I), note='A crayon dot where the stroke began: shown from the first press on.')
     art.sym('l4Surface', [], note='The drawing\'s line is drawn on it.')
+    art.sym('l4ThornFlash', [ell(I, 0, 0, 54, fill=rad(I, 0, 0, 54, (0, '#ff1744', 0.55), (0.5, '#ff1744', 0.25), (1, '#ff1744', 0))),
+                             poly(I, star_pts(0, 0, 40, 14, n=8, rot=-67.5), fill='#ff5252', opacity=0.5),
+                             poly(I, star_pts(0, 0, 24, 9, n=8, rot=-90), fill='#ffcdd2', opacity=0.7)],
+            note='A red flash about its origin, about 110 across: shown where the line touched a bramble, as the drawing undoes it.')
     cp = d['checkpointPrefix']
     kids = [child('l4Thorns', x, y, name=f"{d['forbiddenPrefix']}{k}", sx=w / 100.0, sy=h / 100.0)
             for k, (x, y, w, h) in sorted(THORNS.items())][:d['forbidden']]

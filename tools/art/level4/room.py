@@ -11,8 +11,8 @@ from .glyphs import WINDOW_CODE, ornament
 from .layout import *
 
 # the main view's hit zones: (x, y, w, h) in room units
-HITS = {1: (214, 382, 76, 62), 2: (328, 276, 88, 84), 3: (256, 180, 92, 86), 4: (960, 152, 62, 62), 5: (840, 360, 106, 84),
-        6: (432, 284, 108, 104), 7: (902, 84, 100, 64), 8: (978, 286, 78, 156), 9: (44, 64, 158, 376)}
+HITS = {1: (212, 380, 96, 80), 2: (328, 276, 88, 84), 3: (256, 180, 92, 86), 4: (958, 181, 60, 60), 5: (840, 360, 106, 84),
+        6: (432, 284, 108, 104), 7: (896, 75, 118, 170), 8: (978, 286, 78, 156), 9: (44, 64, 158, 376)}
 
 X0, X1 = -720, 1800            # beyond the main view's edges, for the close-ups near them
 
@@ -94,8 +94,16 @@ def floor4(t, y1=700):
             g = 1.2
             pts = [at(xa, ya) + g, ya + g, at(xb, ya) - g, ya + g, at(xb, yb) - g, yb - g, at(xa, yb) + g, yb - g]
             out.append(poly(t, pts, fill=fill))
-    out += [rect(t, X0, FLOOR_Y, X1 - X0, y1 - FLOOR_Y, fill=lin(t, 0, FLOOR_Y, 0, y1, (0, BLACK, 0.3), (0.45, BLACK, 0.05), (1, BLACK, 0.3))),
-            rect(t, X0, FLOOR_Y, X1 - X0, 12, fill=lin(t, 0, FLOOR_Y, 0, FLOOR_Y + 12, (0, BLACK, 0.4), (1, BLACK, 0)))]
+    # the light falls off away from the fire towards the corners and the front; the polish of
+    # the tiles takes a soft reflection of the fire and of the window; the floor darkens where
+    # it meets the walls
+    out += [rect(t, X0, FLOOR_Y, X1 - X0, y1 - FLOOR_Y, fill=lin(t, 0, FLOOR_Y, 0, y1, (0, BLACK, 0.2), (0.35, BLACK, 0.04), (1, BLACK, 0.42))),
+            shade_rect(t, X0, FLOOR_Y, X1 - X0, y1 - FLOOR_Y, FIRE[0] - 80, FLOOR_Y + 50, 640, strength=0.62),
+            glow_pool(t, FIRE[0], FLOOR_Y + 34, 110, '#ffcc80', 0.36, ry=46),
+            glow_pool(t, FIRE[0], FLOOR_Y + 80, 44, '#fff3c4', 0.2, ry=80),
+            glow_pool(t, DOOR[0], FLOOR_Y + 60, 60, ICE, 0.1, ry=60),
+            glow_pool(t, (WINDOW[0] + WINDOW[2]) / 2, FLOOR_Y + 60, 70, ICE, 0.12, ry=50),
+            rect(t, X0, FLOOR_Y, X1 - X0, 30, fill=lin(t, 0, FLOOR_Y, 0, FLOOR_Y + 30, (0, BLACK, 0.5), (0.35, BLACK, 0.22), (1, BLACK, 0)))]
     return out
 
 
@@ -203,18 +211,11 @@ def fireplace(t):
             out.append(path(t, f'M {P(xx, yy)} L {P(xx, yy + 14)}', stroke=BRICKD, width=1.5, opacity=0.8))
     ix0, ix1 = bx0 + 16, bx1 - 16
     out += [path(t, f'M {P(ix0, y)} L {P(ix0, by0 + 44)} Q {P(x, by0 + 14)} {P(ix1, by0 + 44)} L {P(ix1, y)} Z',
-                 fill=rad(t, x, y - 10, 80, (0, '#5d1f0a'), (0.7, '#1c0d08'), (1, '#0d0604')), stroke=OUT, width=2),
-            glow_pool(t, x, y - 26, 70, '#ffb74d', 0.55, ry=46)]
-    # logs, then layered flames over them
+                 fill=rad(t, x, y - 10, 80, (0, '#5d1f0a'), (0.7, '#1c0d08'), (1, '#0d0604')), stroke=OUT, width=2)]
+    # the logs (the fire on them is a piece of its own: it flares up at a touch)
     out += [path(t, f'M {P(x - 44, y - 8)} L {P(x + 30, y - 20)} L {P(x + 34, y - 10)} L {P(x - 40, y + 2)} Z', fill=WOODD, stroke=OUT, width=2),
             path(t, f'M {P(x + 44, y - 8)} L {P(x - 30, y - 20)} L {P(x - 34, y - 10)} L {P(x + 40, y + 2)} Z', fill=WOOD, stroke=OUT, width=2),
             ell(t, x - 40, y - 3, 4.5, 5.5, fill='#d7a06a', stroke=OUT, width=1.2), ell(t, x + 40, y - 3, 4.5, 5.5, fill='#d7a06a', stroke=OUT, width=1.2)]
-    for (w, h, c, a) in ((38, 70, '#e65100', 0.95), (28, 56, FLAME, 1), (18, 40, '#ffca28', 1), (9, 24, '#fff59d', 1)):
-        out.append(path(t, f'M {P(x - w, y - 14)} Q {P(x - w * 0.9, y - 14 - h * 0.55)} {P(x - w * 0.25, y - 14 - h * 0.7)} '
-                           f'Q {P(x - w * 0.1, y - 14 - h * 0.9)} {P(x, y - 14 - h)} Q {P(x + w * 0.3, y - 14 - h * 0.7)} {P(x + w * 0.45, y - 14 - h * 0.78)} '
-                           f'Q {P(x + w * 0.95, y - 14 - h * 0.45)} {P(x + w, y - 14)} Z', fill=c, opacity=a))
-    out += [path(t, f'M {P(x - 28, y - 30)} Q {P(x - 36, y - 60)} {P(x - 22, y - 74)} Q {P(x - 24, y - 54)} {P(x - 14, y - 40)} Z', fill=FLAME, opacity=0.9),
-            path(t, f'M {P(x + 26, y - 28)} Q {P(x + 38, y - 56)} {P(x + 24, y - 70)} Q {P(x + 26, y - 50)} {P(x + 14, y - 38)} Z', fill='#ffb300', opacity=0.9)]
     # the hearth and the mantel shelf, with a garland and two candles
     out += [contact(t, x, y + 6, 140, 8),
             rrect(t, x - 130, y - 2, 260, 12, 3, fill=lin(t, 0, y - 2, 0, y + 10, (0, '#9e9e9e'), (1, '#616161')), stroke=OUT, width=2),
@@ -244,29 +245,47 @@ def log_basket(t):
 
 
 def window4(t):
-    """The window on the right wall: the snowy night, and five ornaments hung from a rod in its
-    top, the colour box's code from left to right."""
+    """The window on the right wall: the snowy night through its four panes, and in its upper
+    pane five little gilded ornaments hung from a brass rod, the colour box's code from left
+    to right, with a red bow at each end of the rod: from the room five gold glints under a
+    gold line, too small to tell apart; only close up (s22) does each show its shape."""
     x0, y0, x1, y1 = WINDOW
-    out = [glow_pool(t, (x0 + x1) / 2, y1 + 40, 120, ICE, 0.15, ry=110),
-           rect(t, x0 - 9, y0 - 9, x1 - x0 + 18, y1 - y0 + 18, fill=lin(t, 0, y0 - 9, 0, y1 + 9, (0, TRIM), (1, TRIMD)), stroke=OUT, width=2.5)]
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + 26
+    out = [glow_pool(t, mx, y1 + 40, 120, ICE, 0.15, ry=110),
+           rect(t, x0 - 9, y0 - 9, x1 - x0 + 18, y1 - y0 + 18, fill=lin(t, 0, y0 - 9, 0, y1 + 9, (0, TRIM), (1, TRIMD)), stroke=OUT, width=2.5),
+           rect(t, x0 - 3, y0 - 3, x1 - x0 + 6, y1 - y0 + 6, stroke=TRIMD, width=1.2)]
     out += night_view(t, x0, y0, x1, y1, seed=41)
-    out += [rect(t, (x0 + x1) / 2 - 2.5, y0 + 42, 5, y1 - y0 - 42, fill=TRIM, stroke=OUT, width=1.2),
-            rect(t, x0, (y0 + y1) / 2 + 26, x1 - x0, 5, fill=TRIM, stroke=OUT, width=1.2),
-            path(t, f'M {P(x0 + 6, y1 - 40)} L {P(x0 + 40, y1 - 74)} M {P(x0 + 8, y1 - 18)} L {P(x0 + 62, y1 - 72)}', stroke=WHITE, width=2, opacity=0.22),
+    out += [glow_pool(t, mx, y0 + 26, 44, '#fff8e1', 0.12, ry=22),
+            rect(t, mx - 2.5, y0, 5, y1 - y0, fill=lin(t, mx - 2.5, 0, mx + 2.5, 0, (0, WHITE), (1, TRIMD)), stroke=OUT, width=1.2),
+            rect(t, x0, my - 2.5, x1 - x0, 5, fill=lin(t, 0, my - 2.5, 0, my + 2.5, (0, WHITE), (1, TRIMD)), stroke=OUT, width=1.2),
+            path(t, f'M {P(x0 + 6, y1 - 40)} L {P(x0 + 40, y1 - 74)} M {P(x0 + 8, y1 - 18)} L {P(x0 + 30, y1 - 40)}', stroke=WHITE, width=2, opacity=0.22),
+            path(t, f'M {P(x0 + 8, y0 + 40)} L {P(x0 + 34, y0 + 14)}', stroke=WHITE, width=1.5, opacity=0.2),
             rect(t, x0 - 15, y1 + 7, x1 - x0 + 30, 9, fill=lin(t, 0, y1 + 7, 0, y1 + 16, (0, TRIM), (1, TRIMD)), stroke=OUT, width=2),
-            path(t, f'M {P(x0 - 11, y1 + 8)} Q {P((x0 + x1) / 2, y1 + 1)} {P(x1 + 11, y1 + 8)} Z', fill=SNOW, stroke=SNOWSH, width=1)]
+            path(t, f'M {P(x0 - 11, y1 + 8)} Q {P(mx, y1 + 1)} {P(x1 + 11, y1 + 8)} Z', fill=SNOW, stroke=SNOWSH, width=1),
+            # frost gathered in the panes' corners
+            path(t, f'M {P(x0, y1)} Q {P(x0 + 12, y1 - 4)} {P(x0 + 22, y1)} Z M {P(x1, y1)} Q {P(x1 - 14, y1 - 5)} {P(x1 - 24, y1)} Z', fill=SNOW, opacity=0.6)]
     # the rod and the ornaments on their ribbons
-    ry = ORNAMENTS_Y - 8
-    rx0, rx1 = ORNAMENTS_X[0] - 8, ORNAMENTS_X[-1] + 8
+    ry = ORNAMENTS_Y - 9
+    rx0, rx1 = ORNAMENTS_X[0] - 9, ORNAMENTS_X[-1] + 9
     out += [rect(t, rx0, ry - 1, rx1 - rx0, 2, fill=lin(t, 0, ry - 1, 0, ry + 1, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=0.6),
-            ell(t, rx0, ry, 1.6, fill=GOLD, stroke=OUT, width=0.6), ell(t, rx1, ry, 1.6, fill=GOLD, stroke=OUT, width=0.6),
-            path(t, f'M {P(rx0, ry)} L {P(x0 + 4, y0)} M {P(rx1, ry)} L {P(x1 - 4, y0)}', stroke=BERRY, width=0.8)]
+            path(t, f'M {P(rx0, ry)} L {P(x0 + 3, y0 + 1)} M {P(rx1, ry)} L {P(x1 - 3, y0 + 1)}', stroke=BERRY, width=0.9)]
+    for sx, bx in ((-1, rx0), (1, rx1)):
+        out += [path(t, f'M {P(bx, ry)} L {P(bx - 4, ry - 3)} L {P(bx - 4, ry + 3)} Z M {P(bx, ry)} L {P(bx + 4, ry - 3)} L {P(bx + 4, ry + 3)} Z',
+                     fill=BERRY, stroke=OUT, width=0.5),
+                path(t, f'M {P(bx - 1, ry + 1)} L {P(bx - 3, ry + 8)} M {P(bx + 1, ry + 1)} L {P(bx + 3, ry + 8)}', stroke=BERRY, width=1),
+                ell(t, bx, ry, 1.4, fill=BERRYD, stroke=OUT, width=0.5)]
     for k, (ox, name) in enumerate(zip(ORNAMENTS_X, WINDOW_CODE)):
         oy = ORNAMENTS_Y + (1.5 if k % 2 else 0)
         out += [path(t, f'M {P(ox, ry)} L {P(ox, oy - 4)}', stroke=BERRY, width=0.6),
-                glow_pool(t, ox, oy, 6, WHITE, 0.25)]
-        out += ornament(t.sub(ox, oy, 0.2), name)
+                glow_pool(t, ox, oy, 7, GOLDL, 0.35)]
+        out += ornament(fine(t.sub(ox, oy, ORNAMENT_SCALE)), name)
     return out
+
+
+def fine(t):
+    """t for a small thing seen from afar: its outlines thin out with it as it shrinks."""
+    f = min(1.0, max(0.45, t.k))
+    return T(t.ox, t.oy, t.k, t.m * t.k / f) if t.k < 1 else t
 
 
 def painting(t):

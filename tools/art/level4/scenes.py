@@ -13,6 +13,7 @@ from .room import HITS, room_static
 
 # the pieces, back to front, with the room boxes they may cover in any state
 PIECES = [
+    Piece('hearth', 'hearth', FIRE, Z['hearth'], [(600, 296, 720, 441)]),
     Piece('escapeway', 'escapeway', DOOR, Z['escapeway'], [(38, 60, 206, 441)]),
     Piece('rosepuz', 'rosepuz', ROSE, Z['rosepuz'], [(238, 170, 352, 270)]),
     Piece('starball', 'starball', STARBALL, Z['starball'], [(336, 276, 408, 354)]),
@@ -37,7 +38,7 @@ CONTROLS = {
 
 # the items lying loose: where (room units), how large (an item's 72 units to this many room
 # units) and turned, and the close-up where each is taken
-LOOSE = {1: ((266, 434), 20, -18, 's1'), 6: (SHEET, 17, 8, 's8')}
+LOOSE = {1: ((298, 452), 46, -8, 's1'), 6: (SHEET, 34, 8, 's8')}
 
 
 def loose_items(art, label, view=None):
@@ -56,7 +57,10 @@ def loose_items(art, label, view=None):
 
 def build_scenes(art):
     v = RoomViews(art, room_static, PIECES, 'l4HotSpot')
-    v.main_view('bg1', {f'hit{n}': HITS[n] for n in range(1, 10)}, extra=loose_items(art, 'bg1'))
+    # the window's two zones: the whole window leads to its ornaments (hit7), the sheet in its
+    # lower corner to the sheet (hit4), over the other
+    order = [1, 2, 3, 5, 6, 7, 8, 9, 4]
+    v.main_view('bg1', {f'hit{n}': HITS[n] for n in order}, extra=loose_items(art, 'bg1'))
     for label in ('s1', 's3', 's5', 's8', 's18', 's19', 's22', 's26', 's30', 's31'):
         fx, fy, z = VIEWS[label]
         v.closeup(label, VIEWS[label], HOME.get(label), OWN.get(label), CONTROLS.get(label, []),

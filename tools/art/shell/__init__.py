@@ -11,9 +11,11 @@ from .dialogs import build_exit, build_options
 from .levels import build_level_buttons, build_level_strip
 from .games import build_games
 from .hints import build_hint_button
+from .resume import build_resume_mark
 from .main import build_level_host, build_main
 from .score import build_escape, build_score, build_score_fields
 from .select import build_select
+from .wordmark import build_wordmark
 from .screens import build_loading, build_title
 
 FILES = ('shell.art.json',)
@@ -25,6 +27,7 @@ def build_art():
     build_decor(art)
     build_title_buttons(art)
     build_level_buttons(art)
+    build_resume_mark(art)
     build_select_buttons(art)
     build_host_buttons(art)
     build_panel_buttons(art)
@@ -34,6 +37,7 @@ def build_art():
     build_dialog_buttons(art)
     build_cabin(art)
     build_logo(art)
+    build_wordmark(art)
     build_loading(art)
     build_title(art)
     build_select(art)

@@ -105,16 +105,7 @@ def build_panel_buttons(art):
     cross = 'M -14 -14 L 14 14 M 14 -14 L -14 14'
     art.sym('shellCloseButton', disc(40, BERRYD, RED) + [rawpath(cross, stroke=OUT, width=14), rawpath(cross, stroke=SNOW, width=9),
                                                         touch(40, pad=4)])
-    art.sym('shellHomeButton', disc(54, HOLLYD, HOLLY) + [
-        rect(I, 18, -34, 12, 24, fill='#8d3b2f', stroke=OUT, width=2.5),
-        rect(I, -26, -6, 52, 38, fill=CREAM, stroke=OUT, width=3),
-        rrect(I, -8, 8, 16, 24, 3, fill=WOOD, stroke=OUT, width=2),
-        ell(I, 4, 21, 1.8, fill=GOLDL),
-        rawpath('M -38 -2 L 0 -36 L 38 -2 L 30 4 L 0 -22 L -30 4 Z', fill=BERRY, stroke=OUT, width=3),
-        rawpath('M -38 -3 L 0 -37 L 38 -3 Q 32 2 28 -4 Q 20 0 16 -10 Q 6 -6 0 -16 Q -8 -8 -14 -12 Q -22 2 -28 -4 Q -34 2 -38 -3 Z',
-                fill=SNOW, stroke=OUT, width=2),
-        rect(I, 12, 0, 10, 10, fill=GOLDL, stroke=OUT, width=2),
-        touch(54)])
+    art.sym('shellHomeButton', disc(54, HOLLYD, HOLLY) + house() + [touch(54)])
     waves = [fr(stroke_pair(arc_d(2, 0, r, -45, 45), 10, SNOW), 1) for r in (16, 30)]
     mute = 'M 12 -13 L 36 13 M 36 -13 L 12 13'
     art.sym('shellSoundButton', disc(54, '#13234a', NAVY, ring=ICE) + [
@@ -141,18 +132,33 @@ def build_panel_buttons(art):
     art.sym('shellLevelsButton', disc(54, GOLDD, GOLD) + pages + [touch(54)])
 
 
+def house(s=1.0):
+    """A little snowy house: home."""
+    return [rect(I, 18 * s, -34 * s, 12 * s, 24 * s, fill='#8d3b2f', stroke=OUT, width=2.5),
+            rect(I, -26 * s, -6 * s, 52 * s, 38 * s, fill=CREAM, stroke=OUT, width=3),
+            rrect(I, -8 * s, 8 * s, 16 * s, 24 * s, 3 * s, fill=WOOD, stroke=OUT, width=2),
+            ell(I, 4 * s, 21 * s, 1.8 * s, fill=GOLDL),
+            poly(I, [-38 * s, -2 * s, 0, -36 * s, 38 * s, -2 * s, 30 * s, 4 * s, 0, -22 * s, -30 * s, 4 * s], fill=BERRY, stroke=OUT, width=3),
+            rawpath(tpath(T(0, 0, s), 'M -38 -3 L 0 -37 L 38 -3 Q 32 2 28 -4 Q 20 0 16 -10 Q 6 -6 0 -16 Q -8 -8 -14 -12 '
+                                      'Q -22 2 -28 -4 Q -34 2 -38 -3 Z'), fill=SNOW, stroke=OUT, width=2),
+            rect(I, 12 * s, 0, 10 * s, 10 * s, fill=GOLDL, stroke=OUT, width=2)]
+
+
 def build_escape_buttons(art):
+    # next: a fat arrow pointing on to the next page
     art.sym('shellNextButton', disc(60, HOLLYD, HOLLY) + arrow(1, 1.25) + [touch(60)],
             [child('shellHollySprig', -44, -44, scale=0.6)])
-    art.sym('shellRateButton', disc(60, '#13234a', NAVY, ring=GOLD) + [touch(60)],
-            [child('shellStar', 0, 2, scale=1.05), child('shellTwinkle', -36, -34, scale=0.55),
-             child('shellTwinkle', 38, 30, scale=0.45), child('shellTwinkle', 36, -36, scale=0.35)])
-    # a round arrow turning back on itself
-    art.sym('shellAgainButton', disc(58, '#1565c0', '#42a5f5') + [
-        rawpath(arc_d(0, 2, 28, -30, 240), stroke=BLACK, width=12, opacity=0.2)] +
-        stroke_pair(arc_d(0, 0, 28, -30, 240), 15, SNOW) + [
-        poly(I, [1.59, -33.25, -23.73, -37.11, -7.73, -9.39], fill=SNOW, stroke=OUT, width=3.5),
-        touch(58)])
+    # rate: five stars in an arc, the middle one the largest, as a rating is given
+    stars5 = []
+    for k, (dx, dy, r) in enumerate(((-38, 8, 11), (-20, -6, 14), (0, -12, 19), (20, -6, 14), (38, 8, 11))):
+        stars5 += [poly(I, star_pts(dx, dy + 2, r, r * 0.44), fill=BLACK, opacity=0.25),
+                   poly(I, star_pts(dx, dy, r, r * 0.44), fill=GOLD, stroke=OUT, width=2.5),
+                   poly(I, star_pts(dx, dy - 1, r * 0.6, r * 0.26), fill=GOLDL)]
+    art.sym('shellRateButton', disc(60, '#13234a', NAVY, ring=GOLD) + stars5 +
+            [rawpath('M -30 28 Q 0 40 30 28', stroke=GOLDL, width=4, opacity=0.7), touch(60)],
+            [child('shellTwinkle', -44, -36, scale=0.45), child('shellTwinkle', 44, -34, scale=0.35)])
+    # home: the snowy house of the options panel's home button, on a green disc
+    art.sym('shellAgainButton', disc(58, HOLLYD, HOLLY) + house(0.98) + [touch(58)])
     art.sym('shellBackButton', disc(58, GOLDD, GOLD) + arrow(-1, 1.2) + [touch(58)])
 
 

@@ -57,7 +57,7 @@ def firework(seed, cx, cy, R, n, color):
         [ell(I, cx, cy, 5, fill=WHITE)]
 
 
-FIREWORKS = [(190, 110, 62, 14, '#ef5350'), (640, 70, 50, 12, GOLDL), (980, 150, 58, 14, ICE), (830, 60, 34, 10, '#ba68c8')]
+FIREWORKS = [(150, 120, 58, 14, '#ef5350'), (980, 170, 56, 14, ICE), (880, 70, 34, 10, '#ba68c8'), (250, 60, 30, 10, GOLDL)]
 
 
 def build_escape(art):
@@ -66,17 +66,20 @@ def build_escape(art):
     for k, burst in enumerate(FIREWORKS):
         sh += firework(k + 1, *burst)
     sh += [hill(4, 430, 44, HILL)] + snowfield(9, 478)
-    sh += [poly(I, [372, 486, 442, 486, 700, 660, 170, 660], fill=GOLDL, opacity=0.28),
-           poly(I, [380, 486, 436, 486, 600, 660, 260, 660], fill=GOLDL, opacity=0.3)]
+    sh += [poly(I, [352, 486, 422, 486, 680, 660, 150, 660], fill=GOLDL, opacity=0.28),
+           poly(I, [360, 486, 416, 486, 580, 660, 240, 660], fill=GOLDL, opacity=0.3)]
     for k in range(9):
-        sh.append(ell(I, 406 + 44 * k, 508 + 0.4 * k * (19 - k) + (7 if k % 2 == 0 else -7), 8, 5, fill='#a9bedc'))
-    kids = [child('shellMoon', 80, 250, scale=0.5)]
-    kids += twinkles(12, 14, 345, clear_of((490, 250, 150)))                  # the cabin
+        sh.append(ell(I, 386 + 52 * k, 508 + 0.5 * k * (19 - k) + (7 if k % 2 == 0 else -7), 8, 5, fill='#a9bedc'))
+    kids = [child('shellMoon', 60, 270, scale=0.45)]
+    kids += twinkles(12, 14, 345, clear_of((490, 300, 150), boxes=[(250, 20, 846, 160)]))   # the cabin, the name
     kids += pine_row(14, 14, 448, (0.3, 0.2), gap=(240, 660))
-    kids += [child(s, 490, 486) for s in ('shellCabin', 'shellCabinDoorOpen', 'shellCabinSnowbank')]
-    kids += [child('shellFestiveTree', 790, 492, scale=0.95),
-             child('shellPresent', 700, 500, scale=0.7, tint='#1e88e5', amount=0.8),
-             child('shellSnowman', 1046, 566, scale=0.55),
+    kids += [child(s, 470, 486) for s in ('shellCabin', 'shellCabinDoorOpen', 'shellCabinSnowbank')]
+    # the tree stands between the cabin and the next button, its baubles clear of both buttons
+    kids += [child('shellFestiveTree', 760, 492, scale=0.92),
+             child('shellPresent', 676, 500, scale=0.7, tint='#1e88e5', amount=0.8),
+             child('shellPresent', 842, 506, scale=0.6),
+             child('shellSnowman', 262, 556, scale=0.5),
+             child('shellWordmark', 548, 100, scale=0.86),
              child('shellFallingSnow2')]
     art.sym('shellEscapeScreen', sh, kids)
 
@@ -86,7 +89,8 @@ def build_score(art):
     kids = [child('shellMoon', 110, 96, scale=0.8)]
     kids += twinkles(13, 14, 285, clear_of((900, 140, 80), boxes=[(320, 100, 780, 440)]))   # the new-level badge, the board
     kids += pine_row(15, 16, 446, (0.3, 0.2), gap=(340, 760))
-    kids += stand('shellPine', [(70, 560, 1.35), (178, 520, 0.95), (1020, 470, 1), (1070, 560, 1.2)])
+    # the pines on the right stand clear of the more-games button below them
+    kids += stand('shellPine', [(70, 560, 1.35), (178, 520, 0.95), (1046, 440, 0.85), (904, 548, 0.72)])
     kids += [child('shellLanternPost', 262, 470), child('shellLanternPost', 834, 470),
              child('shellScoreBoard'), child('shellFallingSnow1')]
     art.sym('shellScoreScreen', sh, kids)
