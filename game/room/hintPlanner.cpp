@@ -39,9 +39,13 @@ struct Candidate {
 // worked out once each.
 class Search {
  public:
-  Search(const RoomMap& map, RoomLevel& level)
+  Search(const RoomMap& map, RoomLevel& level, WorkedScenes& worked)
       : map_(map), level_(level), d_(map.data()), t_(d_.room), state_(level.state()), flags_(level.schema(), state_),
-        here_(state_.scene), live_(map, level, here_) {
+        here_(state_.scene), live_(map, level, here_), worked_(worked) {
+    if (worked_.flags != state_.flags) {
+      worked_.looks.clear();
+      worked_.flags = state_.flags;
+    }
     // The blocker is up while something plays out (a panel of a level whose panels lie over the
     // same blocker raises it too, and that is no sequence).
     const Clip* blocker = level.findChild(t_.blocker);
@@ -102,7 +106,7 @@ class Search {
     return worked(scene);
   }
   const SceneLook& worked(const std::string& scene) {
-    auto& slot = worked_[scene];
+    auto& slot = worked_.looks[scene];
     if (!slot) slot = std::make_unique<SceneLook>(map_, level_.schema(), state_, scene);
     return *slot;
   }
@@ -412,7 +416,7 @@ class Search {
   std::string here_{};
   LiveLook live_;
   bool blocked_ = false;
-  std::map<std::string, std::unique_ptr<SceneLook>> worked_;
+  WorkedScenes& worked_;
   std::vector<View> views_{};
   std::map<std::string, int> index_;
 };
@@ -453,7 +457,7 @@ void rank(std::vector<Candidate>& all, const LevelData& d, RoomLevel& level) {
 }  // namespace
 
 std::vector<std::string> HintPlanner::steps(RoomLevel& level) const {
-  Search s(map_, level);
+  Search s(map_, level, worked_);
   s.explore();
   std::vector<Candidate> all = s.candidates();
   rank(all, map_.data(), level);
@@ -465,7 +469,7 @@ std::vector<std::string> HintPlanner::steps(RoomLevel& level) const {
 
 HintPlan HintPlanner::plan(RoomLevel& level) const {
   if (panelMoving(level)) return {.kind = HintPlan::Kind::Wait};
-  Search s(map_, level);
+  Search s(map_, level, worked_);
   if (s.blocked() && underWay(level)) return {.kind = HintPlan::Kind::Wait};
   s.explore();
   std::vector<Candidate> all = s.candidates();
@@ -479,7 +483,7 @@ HintPlan HintPlanner::plan(RoomLevel& level) const {
 }
 
 std::optional<std::vector<std::string>> HintPlanner::wayTo(RoomLevel& level, const std::string& view) const {
-  Search s(map_, level);
+  Search s(map_, level, worked_);
   s.explore();
   int i = s.viewIndex(view);
   if (i < 0) return std::nullopt;

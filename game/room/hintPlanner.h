@@ -12,11 +12,14 @@
 //   - the level's milestones come first, in their order, where it names some; then the nearest
 //     step, the first the search meets.
 // Every step it offers changes the state once it is done: it never points at what does nothing.
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/room/roomMap.h"
+#include "game/room/sceneLook.h"
 
 namespace sb {
 
@@ -34,6 +37,13 @@ struct HintPlan {
   std::string what{};                    // the step in a few words, for reports
 };
 
+// The scenes worked out for one set of flags (what they show depends on nothing else), kept
+// while the flags stay as they are.
+struct WorkedScenes {
+  std::vector<std::int32_t> flags;
+  std::map<std::string, std::unique_ptr<SceneLook>> looks;
+};
+
 class HintPlanner {
  public:
   explicit HintPlanner(const RoomMap& map) : map_(map) {}
@@ -47,6 +57,7 @@ class HintPlanner {
 
  private:
   const RoomMap& map_;
+  mutable WorkedScenes worked_;
 };
 
 // The view where a puzzle's clue can be read: the one that arms it ("" for a puzzle that needs

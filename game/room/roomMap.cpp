@@ -28,9 +28,15 @@ RoomMap::RoomMap(const LevelData& data, const ArtLibrary& art) : data_(data), ar
   for (const auto& [label, frame] : level->labels) {
     scenes_.push_back(label);
     sceneFrames_.push_back(frame);
+    const SceneSettings* settings = nullptr;
+    for (const auto& s : data.scenes)
+      if (s.label == label) settings = &s;
+    sceneIndex_[label] = {frame, settings};
   }
   nodes_.reserve(4096);
   for (const auto& p : level->placements) top_.push_back(add(p, -1, "", Matrix{}, 0));
+  levelWide_.assign(nodes_.size(), false);
+  for (int k : top_) levelWide_[static_cast<size_t>(k)] = placedOnEveryScene(k);
 }
 
 int RoomMap::add(const Placement& p, int parent, const std::string& parentPath, const Matrix& above, int depth) {
@@ -69,12 +75,18 @@ bool RoomMap::onStage(int node) const {
 }
 
 int RoomMap::frameOf(const std::string& scene) const {
-  for (size_t i = 0; i < scenes_.size(); ++i)
-    if (scenes_[i] == scene) return sceneFrames_[i];
-  return 0;
+  auto it = sceneIndex_.find(scene);
+  return it == sceneIndex_.end() ? 0 : it->second.first;
 }
 
-bool RoomMap::levelWide(int top) const {
+const SceneSettings* RoomMap::settingsOf(const std::string& scene) const {
+  auto it = sceneIndex_.find(scene);
+  return it == sceneIndex_.end() ? nullptr : it->second.second;
+}
+
+bool RoomMap::levelWide(int top) const { return levelWide_[static_cast<size_t>(top)]; }
+
+bool RoomMap::placedOnEveryScene(int top) const {
   const MapNode& n = node(top);
   for (int f : sceneFrames_)
     if (!n.frames.holds(f)) return false;

@@ -8,7 +8,9 @@
 //
 // The hints read it: where a pickup, a target or a puzzle lies, the ways between scenes, and,
 // with the flags, what a scene that is not on view would show (game/room/sceneLook.h).
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/room/levelData.h"
@@ -43,6 +45,8 @@ class RoomMap {
 
   // The level's frame of a scene, 0 for a label the level has not.
   int frameOf(const std::string& scene) const;
+  // The scene's settings in the level's data, or null.
+  const SceneSettings* settingsOf(const std::string& scene) const;
   const std::vector<std::string>& scenes() const { return scenes_; }
   // A child of the level placed on every scene (the strip, the buttons, the panels).
   bool levelWide(int top) const;
@@ -57,6 +61,7 @@ class RoomMap {
 
  private:
   int add(const Placement& p, int parent, const std::string& parentPath, const Matrix& above, int depth);
+  bool placedOnEveryScene(int top) const;
 
   const LevelData& data_;
   const ArtLibrary& art_;
@@ -65,6 +70,8 @@ class RoomMap {
   std::vector<int> top_{};
   std::vector<std::string> scenes_{};
   std::vector<int> sceneFrames_{};
+  std::vector<bool> levelWide_{};  // by node, for the level's own children
+  std::map<std::string, std::pair<int, const SceneSettings*>> sceneIndex_{};  // label -> frame, settings
 };
 
 }  // namespace sb

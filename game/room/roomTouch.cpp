@@ -46,7 +46,7 @@ Touch touchOf(const RoomMap& map, const ViewLook& look, int node) {
 
   // What the scene's own set-up wires, by the clip's path.
   if (!n.path.empty())
-    if (const SceneSettings* s = sceneSettings(d, scene)) {
+    if (const SceneSettings* s = map.settingsOf(scene)) {
       for (const auto& w : s->wires)
         if (w.child == n.path) return {.kind = Touch::Operation, .name = w.operation};
       for (const auto& l : s->links)

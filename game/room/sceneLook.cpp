@@ -48,9 +48,8 @@ SceneLook::SceneLook(const RoomMap& map, const RoomSchema& schema, const RoomSta
     if (std::find(hidden.begin(), hidden.end(), t.blocker) != hidden.end()) blocked_ = false;
   };
   if (startsAtOnce) start();
-  for (const auto& s : d.scenes) {
-    if (s.label != scene) continue;
-    for (const auto& r : s.restores) {
+  if (const SceneSettings* s = map.settingsOf(scene)) {
+    for (const auto& r : s->restores) {
       if (done()) return;
       if (!RoomFlags(schema_, state_).holds(r.when)) continue;
       if (r.kind == Restore::Set) {
