@@ -489,7 +489,7 @@ class RoomDriver : public GameRun {
   // ---- the controls on view, as a finger finds them
   // What is wrong with the controls a player can touch now, one line each: each must be a
   // finger wide (60 by 60 stage pixels on view), its own (its centre, and a finger's width round
-  // it, land on it and on nothing above it), and a scene's clear of the tray, the back and
+  // it, land on it and on nothing above it), and a scene's clear of the tray, the back, hint and
   // options buttons and the advert band. Controls behind an open panel or under the blocker,
   // and disabled paging arrows, are not on offer and are left out.
   std::vector<std::string> controlProblems() {
@@ -513,6 +513,8 @@ class RoomDriver : public GameRun {
                                                        {"the advert band", Rect{0, 600, Stage::width, 58}}};
     if (back && shown(*back)) reserved.emplace_back("the back button", back->bounds());
     if (options && shown(*options)) reserved.emplace_back("the options button", options->bounds());
+    Clip* hint = level.findChild(t.hintButton.name);
+    if (hint && shown(*hint)) reserved.emplace_back("the hint button", hint->bounds());
     std::vector<Clip*> todo{&level};
     while (!todo.empty()) {
       Clip& c = *todo.back();
@@ -520,7 +522,7 @@ class RoomDriver : public GameRun {
       if (!c.visible()) continue;
       for (const auto& k : c.children()) todo.push_back(k.get());
       if (!c.reactsToPointer() || &c == &level) continue;
-      const bool inStrip = within(c, &strip), isBack = &c == back, inPanel = within(c, panel);
+      const bool inStrip = within(c, &strip), isBack = &c == back || &c == hint, inPanel = within(c, panel);
       if (panel && !inPanel && !inStrip) continue;             // behind the open panel and its blocker
       if (blocked && !inPanel && !inStrip && !isBack) continue;  // a sequence runs; the room waits
       if ((c.name() == t.nextArrow && strip.child(t.nextCover).visible()) ||
