@@ -142,11 +142,15 @@ void RoomHints::show() {
   if (Clip* light = lightOf(level_)) {
     light->mouseEnabled = false;
     light->mouseChildren = false;
-    light->gotoAndStop(h.step);
+    light->gotoAndStop(look());
     light->show();
   }
   follow();
 }
+
+// The light's look: the third, a blink, only for a puzzle's detail; a thing with no more to
+// show keeps the look of the second.
+int RoomHints::look() const { return shown_->step >= 3 && !(plan_.way.empty() && plan_.puzzle) ? 2 : shown_->step; }
 
 void RoomHints::tick() {
   if (!shown_) return;
@@ -196,7 +200,7 @@ void RoomHints::follow() {
   light->setPosition(local.x, local.y);
   light->setScaleX(sx);
   light->setScaleY(sy);
-  light->setAlpha(brightness(shown_->step, ms));
+  light->setAlpha(brightness(look(), ms));
 }
 
 nlohmann::ordered_json RoomHints::json() const {

@@ -58,6 +58,7 @@ class RoomHints {
   void show();
   std::string detail(std::vector<Point>& path);
   void follow();
+  int look() const;
   RoomState key() const;
   std::string full(const std::string& pathFromLevel) const;
 

@@ -49,7 +49,7 @@ TEST_F(Level1Hints, EachPressShowsMoreUntilTheStateChangesAndThenItStartsOver) {
   for (int step : {2, 3, 3}) {
     json h = pressHint(r);
     EXPECT_EQ(h["step"], step);
-    EXPECT_EQ(lightOf(r)["frame"], step);
+    EXPECT_EQ(lightOf(r)["frame"], 2);  // the third look is a puzzle's detail only
     expectTouchable(r, h);
   }
   // The clock runs on and the strip may page: still the same state, still the third step.
