@@ -16,6 +16,8 @@ DesktopOptions desktopOptions(const GameOptions& o, const ShellSettings& setting
   // A track in the assets folder wins over the program's own.
   d.musicDirs = {o.assetsDir + "/music"};
   if (!o.dataDir.empty() && o.dataDir != o.assetsDir) d.musicDirs.push_back(o.dataDir + "/music");
+  d.effectDirs = {o.assetsDir + "/sounds"};
+  if (!o.dataDir.empty() && o.dataDir != o.assetsDir) d.effectDirs.push_back(o.dataDir + "/sounds");
   d.messages = gameMessages(o);
   d.moreGames = promotedGames(settings, art);
   d.art = &art;
@@ -38,6 +40,8 @@ DesktopGame::DesktopGame(const GameOptions& options, bool windowed, const ClassR
   if (registerClasses) registerClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   prepareStage(*stage_, options);
+  // Scene changes cross-fade from the picture on view, which the renderer keeps.
+  renderer_.keepPicturesOf(*stage_);
   createGameRoot(*stage_, serviceSet_, options);
   LoopOptions loop;
   loop.overlay = &services_.overlay();
@@ -45,9 +49,13 @@ DesktopGame::DesktopGame(const GameOptions& options, bool windowed, const ClassR
   loop.dropLayersOnScreenChange = true;
   // A music track loads on a thread of its own and starts here, between two frames.
   loop.eachTurn = [this] { services_.sound().update(); };
+  // A desktop has the memory to keep more of the scenes one touch away drawn ahead.
+  renderer_.scene().setImagesCached(desktopImagesCached);
   loop_ = std::make_unique<DesktopLoop>(*stage_, renderer_, *window_, services_.lifecycle(), loop);
 }
 
-DesktopGame::~DesktopGame() = default;
+DesktopGame::~DesktopGame() {
+  if (stage_) stage_->keepPicture = nullptr;  // the renderer goes first
+}
 
 }  // namespace sb

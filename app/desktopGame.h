@@ -12,6 +12,10 @@ namespace sb {
 
 class DesktopGame {
  public:
+  // The layer cache holds this many images' worth of pixels at the window's scale: the scene
+  // on view and most of the scenes a touch away, drawn ahead.
+  static constexpr double desktopImagesCached = 12;
+
   // Loads the art (throws ArtError) and the settings (throws SettingsError) before anything
   // appears on screen, opens the window (throws std::runtime_error when there is no
   // display), lets `registerClasses` add the code classes and makes the root symbol the

@@ -44,7 +44,7 @@ DesktopServices::DesktopServices(DesktopOptions options)
     : storePath_(options.storePath.empty() ? defaultStorePath() : options.storePath),
       store_(openStore(storePath_, options)),
       resume_(resumeDocumentBeside(storePath_, options.messages)),
-      sound_(options.musicDirs, options.messages),
+      sound_(options.musicDirs, options.messages, options.effectDirs),
       links_(options.messages, options.openUrl),
       overlay_(StandInOverlay::Options{options.moreGames, options.art,
                                        [this](const std::string& url) { links_.open(url, "_blank"); }}),

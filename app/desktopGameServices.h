@@ -26,6 +26,7 @@ std::string ratingPathBeside(const std::string& storePath);
 struct DesktopOptions {
   std::string storePath;               // empty: defaultStorePath(), or a MemoryStore if there is none
   std::vector<std::string> musicDirs;  // where the sound's track files are, searched in order
+  std::vector<std::string> effectDirs;  // where its sound effects are, searched in order
   MessageSink messages;                // problems with the store, the audio and refused links
   std::vector<PromotedGame> moreGames; // what the house adverts promote
   const ArtLibrary* art = nullptr;     // the pictures of moreGames

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "game/levels/gameLevels.h"
+#include "game/room/roomLevel.h"
+#include "game/room/scenesAhead.h"
+#include "game/shell/mainclass.h"
+#include "game/shell/screensAhead.h"
 
 namespace sb {
 
@@ -28,10 +32,18 @@ void prepareStage(Stage& stage, const GameOptions& o) {
   stage.strict = o.strict;
   stage.log = gameMessages(o);
   stage.random.reseed(o.seed);
+  // What a touch may show next: the shell's screens, and in a running level its scenes.
+  stage.framesAhead = [&stage](FramesAhead& out) {
+    auto* shell = dynamic_cast<Mainclass*>(stage.root());
+    if (!shell) return;
+    if (auto* level = dynamic_cast<RoomLevel*>(shell->bgClip.get()); level && level->onStage())
+      scenesOneTouchAway(*level, out);
+    screensOneTouchAway(*shell, out);
+  };
 }
 
 Clip& createGameRoot(Stage& stage, Services services, const GameOptions& o) {
-  return stage.createRoot(o.rootSymbol, std::make_shared<ServicesContext>(services));
+  return stage.createRoot(o.rootSymbol, std::make_shared<ServicesContext>(services, o.plain));
 }
 
 std::vector<PromotedGame> promotedGames(const ShellSettings& settings, const ArtLibrary& art) {

@@ -18,6 +18,7 @@ struct GameOptions {
   std::string storePath;
   std::uint64_t seed = 1;
   bool strict = false;
+  bool plain = false;  // no flourishes, cross-fades or sound effects over the game
   std::function<void(const std::string&)> log;  // developer diagnostics (stderr by default)
   std::vector<std::string> extraArtFiles;        // more art beside the assets folder's (tests)
 };

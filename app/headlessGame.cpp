@@ -26,6 +26,12 @@ HeadlessGame::HeadlessGame(const GameOptions& options, const ClassRegistration& 
   stage_ = std::make_unique<Stage>(art_, registry_);
   stagePtr_ = stage_.get();
   prepareStage(*stage_, options);
+  // The runner's pointer and back key go the way a player's do; the runner answers commands
+  // after the game asked to exit, so the front end goes on.
+  front_ = std::make_unique<FrontEnd>(*stage_, renderer_.scene(),
+                                      FrontEndOptions{.lifecycle = &services_.lifecycle(), .endsOnExit = false});
+  // Scene changes cross-fade from the picture on view, which the renderer keeps.
+  renderer_.keepPicturesOf(*stage_);
   Clip& root = createGameRoot(*stage_, serviceSet_, options);
   if (auto* shell = dynamic_cast<Mainclass*>(&root)) {
     stateSections["shell"] = [shell] { return shell->stateJson(); };
@@ -34,6 +40,8 @@ HeadlessGame::HeadlessGame(const GameOptions& options, const ClassRegistration& 
   }
 }
 
-HeadlessGame::~HeadlessGame() = default;
+HeadlessGame::~HeadlessGame() {
+  if (stage_) stage_->keepPicture = nullptr;  // the renderer goes first
+}
 
 }  // namespace sb

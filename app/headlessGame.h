@@ -15,6 +15,7 @@
 #include "runtime/display/registry.h"
 #include "runtime/display/stage.h"
 #include "runtime/render/cairo/renderer.h"
+#include "runtime/render/frontEnd.h"
 #include "app/headlessGameServices.h"
 #include "game/shell/settings.h"
 
@@ -31,6 +32,8 @@ class HeadlessGame {
   HeadlessServices& headless() { return services_; }
   Services& services() { return serviceSet_; }
   Renderer& renderer() { return renderer_; }
+  // The pointer's way to the stage, the back key and the clock, as a player's window has them.
+  FrontEnd& frontEnd() { return *front_; }
   const ArtLibrary& art() const { return art_; }
   const ShellSettings& settings() const { return settings_; }
 
@@ -46,6 +49,7 @@ class HeadlessGame {
   Services serviceSet_;
   std::unique_ptr<Stage> stage_;
   Renderer renderer_;
+  std::unique_ptr<FrontEnd> front_;
 };
 
 }  // namespace sb

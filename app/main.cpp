@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   game.storePath = options.storePath;
   game.seed = options.seed;
   game.strict = options.strict;
+  game.plain = options.plain;
   try {
     if (!options.headless) {
       sb::DesktopGame desktop(game, options.windowed, sb::registerGameClasses);

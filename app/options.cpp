@@ -12,6 +12,8 @@ std::string usageText(const ProgramOptions& options) {
          "  --script FILE     read runner commands from FILE instead of standard input (headless)\n"
          "  --strict          a lookup of a child the art lacks is an error (headless)\n"
          "  --seed N          seed of the random source (default 1)\n"
+         "  --plain           play without the looks and sounds over the game (flourishes, cross-fades,\n"
+         "                    sound effects): the game itself is the same\n"
          "  --store PATH      the saved-progress file (default: Dediz.json in the player's preferences\n"
          "                    folder; headless: kept in memory only); a level in progress is kept beside\n"
          "                    it in NAME.resume.json, and the rating prompt's answers in rating.json (desktop)\n"
@@ -40,6 +42,7 @@ ProgramOptions parseOptions(int argc, char** argv) {
     if (a == "--headless") o.headless = true;
     else if (a == "--windowed") o.windowed = true;
     else if (a == "--strict") o.strict = true;
+    else if (a == "--plain") o.plain = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--level-sheet") o.levelSheet = true;
     else if (a == "--store") o.storePath = value();

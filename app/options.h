@@ -10,6 +10,7 @@ struct ProgramOptions {
   bool headless = false;
   bool windowed = false;
   bool strict = false;
+  bool plain = false;
   bool help = false;
   bool levelSheet = false;
   std::uint64_t seed = 1;

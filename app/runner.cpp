@@ -43,6 +43,9 @@ json box(const Rect& r) { return json::array({r.x, r.y, r.w, r.h}); }
 
 json hitPath(Clip* c) { return c ? json(c->path()) : json(nullptr); }
 
+// The runner drives one pointer, as a mouse: a down while it is down is a fresh press.
+constexpr std::int64_t runnerPointer = 0;
+
 // One line of input, without its line break: at most runnerLimits::lineBytes of it are kept,
 // the rest read and dropped; `length` is its whole length. False at the end of the input.
 bool readLine(std::istream& in, std::string& line, std::size_t& length) {
@@ -141,11 +144,11 @@ json Runner::pointerAt(Clip& target, bool release) {
   Rect visibleBox = target.bounds().intersected({0, 0, Stage::width, Stage::height});
   if (visibleBox.empty()) throw std::runtime_error(quoteInput(target.path()) + " is off the stage");
   Point centre{visibleBox.x + visibleBox.w / 2, visibleBox.y + visibleBox.h / 2};
-  Stage& stage = game_.stage();
-  Clip* hit = stage.hitTest(centre);
+  Clip* hit = game_.stage().hitTest(centre);
   json answer = {{"ok", true}, {"hit", hitPath(hit)}, {"at", {centre.x, centre.y}}};
-  stage.pointerDown(centre);
-  if (release) stage.pointerUp(centre);
+  FrontEnd& front = game_.frontEnd();
+  front.pointer(PointerPhase::Down, runnerPointer, centre);
+  if (release) front.pointer(PointerPhase::Up, runnerPointer, centre);
   return answer;
 }
 
@@ -166,34 +169,27 @@ json Runner::tap(const RunnerCommand& c) { return pointerAt(resolve(c.words[0]),
 
 json Runner::press(const RunnerCommand& c) { return pointerAt(resolve(c.words[0]), false); }
 
-json Runner::rawPointer(const RunnerCommand& c, void (*send)(HeadlessGame&, double, double)) {
+json Runner::rawPointer(const RunnerCommand& c, PointerPhase phase) {
   Point p{c.numbers[0], c.numbers[1]};
   Clip* hit = game_.stage().hitTest(p);
   json answer = {{"ok", true}, {"hit", hitPath(hit)}};
-  send(game_, p.x, p.y);
+  game_.frontEnd().pointer(phase, runnerPointer, p);
   return answer;
 }
 
-json Runner::down(const RunnerCommand& c) {
-  return rawPointer(c, [](HeadlessGame& g, double x, double y) { g.stage().pointerDown({x, y}); });
-}
+json Runner::down(const RunnerCommand& c) { return rawPointer(c, PointerPhase::Down); }
 
-json Runner::move(const RunnerCommand& c) {
-  return rawPointer(c, [](HeadlessGame& g, double x, double y) { g.stage().pointerMove({x, y}); });
-}
+json Runner::move(const RunnerCommand& c) { return rawPointer(c, PointerPhase::Move); }
 
-json Runner::up(const RunnerCommand& c) {
-  return rawPointer(c, [](HeadlessGame& g, double x, double y) { g.stage().pointerUp({x, y}); });
-}
+json Runner::up(const RunnerCommand& c) { return rawPointer(c, PointerPhase::Up); }
 
 json Runner::wait(const RunnerCommand& c) {
-  Stage& stage = game_.stage();
-  stage.advance(static_cast<std::int64_t>(c.numbers[0]));
-  return {{"ok", true}, {"time", stage.now()}};
+  game_.frontEnd().advance(static_cast<std::int64_t>(c.numbers[0]));
+  return {{"ok", true}, {"time", game_.stage().now()}};
 }
 
 json Runner::keyBack(const RunnerCommand&) {
-  bool handled = game_.headless().lifecycle().pressKey("back");
+  bool handled = game_.frontEnd().backKey();
   return {{"ok", true}, {"handled", handled}};
 }
 

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/render/frontEnd.h"
+
 namespace sb {
 
 class HeadlessGame;
@@ -96,7 +98,7 @@ class Runner {
   nlohmann::ordered_json quit(const RunnerCommand& c);
 
   nlohmann::ordered_json pointerAt(Clip& target, bool release);
-  nlohmann::ordered_json rawPointer(const RunnerCommand& c, void (*send)(HeadlessGame&, double, double));
+  nlohmann::ordered_json rawPointer(const RunnerCommand& c, PointerPhase phase);
   nlohmann::ordered_json describe(Clip& c);
 
   HeadlessGame& game_;

@@ -1,9 +1,10 @@
 // Processor time of the running program, measured from outside on all of its threads: the
 // title screen, the level select (the banner showing, the music playing) and the fixture scene,
-// still scenes that should draw nothing and stay near 0 % of a core; and snow falling over the
-// fixture scene, forty flakes moving 30 times a second, what an animated screen costs. As a
-// player runs it (no options), then the title and the snow with SDL's software and GL
-// renderers forced, for contrast.
+// still scenes that should draw nothing and stay near 0 % of a core; snow falling over the
+// fixture scene, forty flakes moving 30 times a second, what an animated screen costs; and the
+// game's own escape screen, its fireworks bursting, smoke rising and snow falling, which should
+// stay within a few percent of a core. As a player runs it (no options), then the title, the
+// snow and the escape screen with SDL's software and GL renderers forced, for contrast.
 //
 //   build/release/bench/desktopStillCpuBench [seconds]
 //   SNOWBOUND_BENCH_PROGRAM=/some/other/snowbound build/release/bench/desktopStillCpuBench
@@ -121,6 +122,15 @@ int main(int argc, char** argv) {
     results.push_back({std::string("falling snow, ") + nameOf(how), measure(run, seconds)});
   }
   std::system(("rm -rf '" + snow + "'").c_str());
+  for (Presentation how : {Presentation::Default, Presentation::SoftwareRenderer, Presentation::GlRenderer}) {
+    GameRun run("cpu-escape", {"--windowed", "--root", "shellEscapeScreen", "--store", "/tmp/snowbound-bench-cpu-escape-store.json"}, how);
+    if (run.waitForFirstFrame() < 0) {
+      std::cerr << "the escape screen never appeared:\n" << run.log();
+      return 1;
+    }
+    sleepMs(1000);
+    results.push_back({std::string("escape screen, ") + nameOf(how), measure(run, seconds)});
+  }
 
   std::printf("processor time over %.0f s, %% of one core (all threads of the program)\n", seconds);
   for (const auto& r : results) std::printf("  %-62s %6.2f %%\n", r.scene.c_str(), r.percent);

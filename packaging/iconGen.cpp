@@ -1,7 +1,13 @@
-// iconGen OUTDIR SIZE...: draws the program's icon, a snowflake and a golden key on a night-blue
-// tile with a drift of snow, and writes OUTDIR/SIZE/snowbound.png for each size. The icon is
-// vector drawing through the game's own painter, so every size is drawn, not scaled; the
-// smallest sizes drop the finer strokes.
+// iconGen [--maskable] OUTDIR SIZE...: draws the program's icon, a snowflake and a golden key on
+// a night-blue tile with a drift of snow, and writes OUTDIR/SIZE/snowbound.png for each size.
+// The icon is vector drawing through the game's own painter, so every size is drawn, not
+// scaled; the smallest sizes drop the finer strokes.
+//
+// --maskable draws the icon an app's launcher cuts to its own shape instead (the web page's
+// install icon, and the one a phone's home screen shows): the sky and the snow fill the whole
+// square, with no rim or corners, and the snowflake and the key keep within the middle circle
+// every launcher's mask leaves whole (radius 40 % of the side). It is written as
+// OUTDIR/SIZE/snowbound-maskable.png.
 #include <cairo.h>
 
 #include <cmath>
@@ -98,6 +104,33 @@ void key(Painter& p, double size) {
   p.restore();
 }
 
+// The maskable icon: sky and snow to every edge, the picture shrunk into the safe circle.
+void drawMaskable(Painter& p, int size) {
+  double k = size / 256.0;
+  p.setTransform({k, 0, 0, k, 0, 0});
+  p.beginPath();
+  p.moveTo({0, 0});
+  p.lineTo({256, 0});
+  p.lineTo({256, 256});
+  p.lineTo({0, 256});
+  p.closePath();
+  p.fillGradient({sb::Gradient::Linear, {0, 0}, {0, 256}, {}, {}, 0, {{0, rgb(0x2d4580)}, {1, rgb(0x0b1d3a)}}});
+  p.beginPath();
+  p.moveTo({0, 200});
+  p.cubicTo({70, 176}, {130, 210}, {190, 190});
+  p.cubicTo({222, 180}, {240, 186}, {256, 184});
+  p.lineTo({256, 256});
+  p.lineTo({0, 256});
+  p.closePath();
+  p.fill(rgb(0xdde7f3));
+  // The picture's far corner (the key's teeth) lies 123 units from the centre; 0.78 of that
+  // keeps it within the 102.4 units of the safe circle.
+  constexpr double shrink = 0.78;
+  p.transform({shrink, 0, 0, shrink, 128 * (1 - shrink), 128 * (1 - shrink)});
+  snowflake(p, {112, 104}, 72, 11, true);
+  key(p, size);
+}
+
 void drawIcon(Painter& p, int size) {
   double k = size / 256.0;
   p.setTransform({k, 0, 0, k, 0, 0});
@@ -129,28 +162,31 @@ void drawIcon(Painter& p, int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::cerr << "usage: iconGen OUTDIR SIZE...\n";
+  bool maskable = argc > 1 && std::string(argv[1]) == "--maskable";
+  int first = maskable ? 2 : 1;
+  if (argc < first + 2) {
+    std::cerr << "usage: iconGen [--maskable] OUTDIR SIZE...\n";
     return 2;
   }
   namespace fs = std::filesystem;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = first + 1; i < argc; ++i) {
     int size = std::atoi(argv[i]);
     if (size < 8 || size > 1024) {
       std::cerr << "iconGen: size '" << argv[i] << "' is not from 8 to 1024\n";
       return 2;
     }
-    fs::path dir = fs::path(argv[1]) / std::to_string(size);
+    fs::path dir = fs::path(argv[first]) / std::to_string(size);
     std::error_code ec;
     fs::create_directories(dir, ec);
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     {
       sb::CairoPainter painter(image);
       painter.clear({0, 0, 0, 0});
-      drawIcon(painter, size);
+      if (maskable) drawMaskable(painter, size);
+      else drawIcon(painter, size);
     }
     cairo_surface_flush(image);
-    std::string file = (dir / "snowbound.png").string();
+    std::string file = (dir / (maskable ? "snowbound-maskable.png" : "snowbound.png")).string();
     cairo_status_t st = cairo_surface_write_to_png(image, file.c_str());
     cairo_surface_destroy(image);
     if (st != CAIRO_STATUS_SUCCESS) {

@@ -16,7 +16,18 @@ namespace sb {
 
 DesktopLoop::DesktopLoop(Stage& stage, Renderer& renderer, DesktopWindow& window, DesktopLifecycle& lifecycle,
                          LoopOptions options)
-    : stage_(stage), renderer_(renderer), window_(window), lifecycle_(lifecycle), options_(std::move(options)) {
+    : stage_(stage),
+      renderer_(renderer),
+      window_(window),
+      lifecycle_(lifecycle),
+      options_(std::move(options)),
+      front_(stage, renderer.scene(),
+             FrontEndOptions{.overlay = options_.overlay,
+                             .lifecycle = &lifecycle,
+                             .dropLayersOnScreenChange = options_.dropLayersOnScreenChange,
+                             .layersDropped = [] { returnFreedMemory(); },
+                             .behind = [this](std::int64_t stageNow) { return behind(stageNow); },
+                             .setHandCursor = [&window](bool hand) { window.setHandCursor(hand); }}) {
   if (!options_.clock) options_.clock = [] { return static_cast<std::uint64_t>(SDL_GetTicks64()); };
   origin_ = clockNow() - stage_.now();
   SDL_DisableScreenSaver();
@@ -36,6 +47,17 @@ int DesktopLoop::run() {
 bool DesktopLoop::turn(int waitMs) {
   if (done_) return false;
   SDL_Event event;
+  // The pause before the next frame first draws ahead what a touch may show next, in pieces
+  // that end a few ms before the frame is due and while no event waits.
+  if (waitMs > drawAheadMarginMs && SDL_PollEvent(nullptr) == 0 && window_.visible()) {
+    std::int64_t until = clockNow() + waitMs - drawAheadMarginMs;
+    while (SDL_PollEvent(nullptr) == 0) {
+      std::int64_t left = until - clockNow();
+      if (left <= 0 || !renderer_.drawAhead(stage_, static_cast<double>(std::min<std::int64_t>(left, drawAheadSliceMs))))
+        break;
+    }
+    waitMs = msToNextFrame();
+  }
   bool got = waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) != 0 : SDL_PollEvent(&event) != 0;
   while (got && !done_) {
     handle(event);
@@ -59,32 +81,26 @@ int DesktopLoop::msToNextFrame() const {
   return static_cast<int>(std::clamp<std::int64_t>(wait, 0, 1000 / Stage::frameRate + 1));
 }
 
-void DesktopLoop::catchUp() {
-  std::int64_t step = clockNow() - origin_ - stage_.now();
-  if (step <= 0) return;
+std::int64_t DesktopLoop::behind(std::int64_t stageNow) {
+  std::int64_t step = clockNow() - origin_ - stageNow;
+  if (step <= 0) return 0;
   if (step > options_.maxStepMs) {
     origin_ += step - options_.maxStepMs;
     step = options_.maxStepMs;
   }
-  stage_.advance(step);
-  if (lifecycle_.exitRequested()) finish(0);
+  return step;
+}
+
+void DesktopLoop::catchUp() {
+  if (!front_.catchUp()) finish(0);
 }
 
 void DesktopLoop::draw() {
-  if (options_.dropLayersOnScreenChange && stage_.root()) {
-    int screen = stage_.root()->currentFrame();
-    if (screen != screen_) {
-      if (screen_ != 0) {
-        renderer_.clearCache();
-        returnFreedMemory();
-      }
-      screen_ = screen;
-    }
-  }
   // Nothing is seen while minimised or hidden; the stage stays dirty and is drawn on return.
-  if (!window_.visible()) return;
-  const ScreenOverlay* overlay = options_.overlay;
-  if (!overlay || overlay->empty()) {
+  FrontEnd::Frame frame = front_.frame(window_.visible());
+  if (!frame.shown) return;
+  const ScreenOverlay* overlay = frame.overlay;
+  if (!overlay) {
     releaseComposed();
     bool drawn = renderer_.render(stage_);
     // Back from showing the overlay, the window holds the composed image.
@@ -95,11 +111,11 @@ void DesktopLoop::draw() {
     else if (repaint_) show(renderer_.surface(), {});
     repaint_ = reupload_ = false;
     // The scene may have moved under a still pointer.
-    if (drawn) updateCursor();
+    if (drawn) front_.drawn(true);
     return;
   }
   // A card that hides the whole game leaves it undrawn (and dirty) until the card goes.
-  bool drawn = !overlay->opaque() && renderer_.render(stage_);
+  bool drawn = frame.drawStage && renderer_.render(stage_);
   bool sizeChanged = !composed_ || cairo_image_surface_get_width(composed_) != renderer_.width() ||
                      cairo_image_surface_get_height(composed_) != renderer_.height();
   bool recompose = sizeChanged || !showingComposed_ || overlay->version() != composedVersion_ ||
@@ -117,7 +133,7 @@ void DesktopLoop::draw() {
   }
   showingComposed_ = true;
   repaint_ = reupload_ = false;
-  if (recompose || drawn) updateCursor();
+  if (recompose || drawn) front_.drawn(drawn);
 }
 
 void DesktopLoop::show(cairo_surface_t* image, const std::vector<PixelRect>& changed) {
@@ -210,59 +226,21 @@ void DesktopLoop::windowResized() {
   repaint_ = true;
 }
 
-void DesktopLoop::setActive(bool on) {
-  if (on == active_) return;
-  active_ = on;
-  if (on) lifecycle_.activate();
-  else lifecycle_.deactivate();
-}
-
-void DesktopLoop::updateCursor() {
-  const ScreenOverlay* overlay = options_.overlay;
-  if (overlay && overlay->takesPointer(pointer_)) window_.setHandCursor(overlay->handCursorAt(pointer_));
-  else window_.setHandCursor(stage_.handCursorAt(pointer_));
-}
-
-void DesktopLoop::pointerDown(Point p) {
-  pointer_ = p;
-  ScreenOverlay* overlay = options_.overlay;
-  pressOnOverlay_ = overlay && overlay->takesPointer(p);
-  if (pressOnOverlay_) overlay->pointerDown(p);
-  else stage_.pointerDown(p);
-}
-
-void DesktopLoop::pointerMove(Point p, bool pressed) {
-  pointer_ = p;
-  ScreenOverlay* overlay = options_.overlay;
-  // A drag stays with whoever took its press, unless a card has come up since.
-  bool toOverlay = overlay && (overlay->modal() || (pressed ? pressOnOverlay_ : overlay->takesPointer(p)));
-  if (toOverlay) overlay->pointerMove(p);
-  else stage_.pointerMove(p);
-}
-
-void DesktopLoop::pointerUp(Point p) {
-  pointer_ = p;
-  ScreenOverlay* overlay = options_.overlay;
-  bool toOverlay = overlay && (overlay->modal() || pressOnOverlay_);
-  pressOnOverlay_ = false;
-  if (toOverlay) overlay->pointerUp(p);
-  else stage_.pointerUp(p);
-}
-
 void DesktopLoop::finish(int status) {
   if (done_) return;
   // The window closes or the game exits: what must outlive the program is written now.
   lifecycle_.close();
   done_ = true;
   status_ = status;
+  front_.end();
 }
 
+namespace {
+// SDL's fingers are numbered from 0; the mouse is a pointer of its own.
+constexpr std::int64_t mousePointer = -1;
+}  // namespace
+
 void DesktopLoop::handle(const SDL_Event& e) {
-  // Input happens now: whatever was due before it runs first.
-  auto input = [&] {
-    catchUp();
-    return !done_;
-  };
   switch (e.type) {
     case SDL_QUIT:
       finish(0);
@@ -274,8 +252,8 @@ void DesktopLoop::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED: repaint_ = true; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: if (input()) setActive(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: if (input()) setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: front_.setActive(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: front_.setActive(false); break;
         default: break;
       }
       break;
@@ -289,60 +267,39 @@ void DesktopLoop::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (e.key.repeat) return;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-        if (!input()) return;
-        // A card on screen is closed by the back key, which the game then never sees.
-        if (options_.overlay && options_.overlay->backKey()) break;
         // Unhandled, the back key does nothing here: the game offers its own way out.
-        lifecycle_.pressKey("back");
+        front_.backKey();
       } else if (e.key.keysym.sym == SDLK_F11) {
         window_.setFullScreen(!window_.fullScreen());
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
       // Touches arrive as finger events; SDL's mouse copies of them are dropped. A press whose
       // release was lost (the button let go in another window) is simply replaced.
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || press_ == Press::Finger) return;
-      if (!input()) return;
-      press_ = Press::Mouse;
-      pointerDown(toStage(e.button.x, e.button.y));
-      updateCursor();
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || press_ != Press::Mouse) return;
-      if (!input()) return;
-      press_ = Press::Nobody;
-      pointerUp(toStage(e.button.x, e.button.y));
-      updateCursor();
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+      front_.pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, mousePointer,
+                     toStage(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || press_ == Press::Finger) return;
-      if (!input()) return;
-      pointerMove(toStage(e.motion.x, e.motion.y), press_ == Press::Mouse);
-      updateCursor();
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      front_.pointer(PointerPhase::Move, mousePointer, toStage(e.motion.x, e.motion.y));
       break;
     case SDL_FINGERDOWN:
-      // The stage has one pointer: the first finger down drives it until it lifts.
-      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || press_ != Press::Nobody) return;
-      if (!input()) return;
-      press_ = Press::Finger;
-      finger_ = e.tfinger.fingerId;
-      pointerDown(view_.fractionToStage(e.tfinger.x, e.tfinger.y));
-      break;
     case SDL_FINGERMOTION:
-      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || press_ != Press::Finger || e.tfinger.fingerId != finger_) return;
-      if (!input()) return;
-      pointerMove(view_.fractionToStage(e.tfinger.x, e.tfinger.y), true);
+    case SDL_FINGERUP: {
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+      PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Down
+                           : e.type == SDL_FINGERUP   ? PointerPhase::Up
+                                                      : PointerPhase::Move;
+      // A finger has no cursor and never hovers.
+      front_.pointer(phase, e.tfinger.fingerId, view_.fractionToStage(e.tfinger.x, e.tfinger.y), false, false);
       break;
-    case SDL_FINGERUP:
-      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || press_ != Press::Finger || e.tfinger.fingerId != finger_) return;
-      if (!input()) return;
-      press_ = Press::Nobody;
-      pointerUp(view_.fractionToStage(e.tfinger.x, e.tfinger.y));
-      break;
+    }
     default:
       break;
   }
-  if (lifecycle_.exitRequested()) finish(0);
+  if (front_.ended()) finish(0);
 }
 
 }  // namespace sb

@@ -12,9 +12,12 @@
 //
 // With a screen overlay, what it shows is drawn once into a layer of its own, and the window
 // shows a copy of the stage image with that layer over it; when only the stage changes, only
-// its changed areas are copied and covered again. The pointer goes to the overlay wherever it
-// takes it: while it is modal the stage gets no pointer events at all, and Escape goes to the
-// overlay first. Beneath an opaque overlay the stage is not drawn.
+// its changed areas are copied and covered again.
+//
+// The pointer's way to the stage or the overlay, the back key, the frame pump and the cursor's
+// rules are the front end's (runtime/render/frontEnd.h), as on the page and in the headless
+// runner; this loop turns SDL's events into its pointers (the mouse, and the first finger down)
+// and keeps the clock, the window and the composition.
 #include <cairo.h>
 
 #include <cstdint>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "runtime/art/geometry.h"
+#include "runtime/render/frontEnd.h"
 #include "runtime/render/pixelRects.h"
 #include "runtime/render/stageView.h"
 
@@ -53,6 +57,11 @@ struct LoopOptions {
 
 class DesktopLoop {
  public:
+  // Drawing ahead ends this long before the next frame is due, in pieces of at most this long,
+  // so that an input arriving meanwhile waits no longer.
+  static constexpr int drawAheadMarginMs = 4;
+  static constexpr int drawAheadSliceMs = 6;
+
   DesktopLoop(Stage& stage, Renderer& renderer, DesktopWindow& window, DesktopLifecycle& lifecycle,
               LoopOptions options = {});
   ~DesktopLoop();
@@ -78,7 +87,7 @@ class DesktopLoop {
   bool done() const { return done_; }
   int status() const { return status_; }
   // Whether the game is in front (it has the keyboard focus).
-  bool active() const { return active_; }
+  bool active() const { return front_.active(); }
   // The image last put in the window: the stage's own, or the stage with the overlay above.
   cairo_surface_t* shownImage() const;
   // How many times an image went to the window.
@@ -86,22 +95,15 @@ class DesktopLoop {
 
  private:
   std::int64_t clockNow() const;
+  std::int64_t behind(std::int64_t stageNow);
   Point toStage(double x, double y) const;
   void windowResized();
-  void setActive(bool on);
-  void updateCursor();
   void finish(int status);
   void show(cairo_surface_t* image, const std::vector<PixelRect>& changed);
   // The stage image with the overlay's layer over it: all of it, or only some areas.
   bool composeAll(const ScreenOverlay& overlay);
   void composeAreas(const std::vector<PixelRect>& areas);
   void releaseComposed();
-  // The pointer, to the overlay or the stage.
-  void pointerDown(Point p);
-  void pointerMove(Point p, bool pressed);
-  void pointerUp(Point p);
-
-  enum class Press { Nobody, Mouse, Finger };
 
   Stage& stage_;
   Renderer& renderer_;
@@ -112,12 +114,7 @@ class DesktopLoop {
   StageView view_;  // the window the stage is stretched over
   bool repaint_ = true;      // the window needs the image shown again
   bool reupload_ = false;    // ... and uploaded again
-  bool active_ = true;
-  Press press_ = Press::Nobody;
-  std::int64_t finger_ = 0;  // the finger that pressed; other fingers are ignored
-  bool pressOnOverlay_ = false;  // the last press went to the overlay
-  int screen_ = 0;               // the root's frame at the last draw
-  Point pointer_;                // where the pointer was last seen, in stage coordinates
+  FrontEnd front_;
   bool done_ = false;
   int status_ = 0;
   std::uint64_t framesShown_ = 0;

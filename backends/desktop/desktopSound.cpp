@@ -18,8 +18,8 @@
 
 namespace sb {
 
-DesktopSound::DesktopSound(std::vector<std::string> musicDirs, MessageSink messages)
-    : musicDirs_(std::move(musicDirs)), messages_(std::move(messages)) {}
+DesktopSound::DesktopSound(std::vector<std::string> musicDirs, MessageSink messages, std::vector<std::string> effectDirs)
+    : musicDirs_(std::move(musicDirs)), messages_(messages), effects_(std::move(effectDirs), messages) {}
 
 DesktopSound::~DesktopSound() {
   {
@@ -32,6 +32,7 @@ DesktopSound::~DesktopSound() {
   if (loader_.joinable()) loader_.join();
   if (loaded_ && loaded_->music) Mix_FreeMusic(loaded_->music);
   releaseMusic();
+  effects_.release();
   if (audio_ == Audio::Open) {
     Mix_CloseAudio();
     Mix_Quit();
@@ -52,7 +53,8 @@ bool DesktopSound::openAudio() {
     return false;
   }
   Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder library; a missing OGG one shows when a track loads
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  // A short buffer: a sound effect answers its touch within a frame or two.
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     reportOnce("audio", std::string("sound: no audio device, the game stays silent (") + Mix_GetError() + ")");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -134,6 +136,10 @@ void DesktopSound::play(const std::string& track, double startMs, int loops) {
   }
   if (!loader_.joinable()) loader_ = std::thread([this] { loadRequests(); });
   wake_.notify_one();
+}
+
+void DesktopSound::effect(const std::string& name) {
+  effects_.play(name, [this] { return openAudio(); });
 }
 
 void DesktopSound::stopAll() {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "backends/desktop/desktopEffects.h"
 #include "runtime/services/services.h"
 
 struct _Mix_Music;
@@ -31,16 +32,19 @@ namespace sb {
 // to the message sink, always from the thread that calls play, stopAll and update. One track
 // plays at a time: a play stops the last one, even when the new track cannot play, and a
 // track still loading when another is asked for (or stopAll is called) never starts. Loop
-// counts are repeats after the first play; the largest ones mean "for ever".
+// counts are repeats after the first play; the largest ones mean "for ever". Sound effects play
+// over the track from their own folders (desktopEffects.h); stopAll silences them too.
 class DesktopSound : public Sound {
  public:
-  DesktopSound(std::vector<std::string> musicDirs, MessageSink messages = {});
+  DesktopSound(std::vector<std::string> musicDirs, MessageSink messages = {}, std::vector<std::string> effectDirs = {});
   ~DesktopSound() override;
   DesktopSound(const DesktopSound&) = delete;
   DesktopSound& operator=(const DesktopSound&) = delete;
 
   void play(const std::string& track, double startMs, int loops) override;
+  void effect(const std::string& name) override;
   void stopAll() override;
+  DesktopEffects& effects() { return effects_; }
   // Starts the track asked for last once it has loaded, and passes on what loading had to say.
   void update();
   // Waits until the track asked for last has loaded or failed, then update().
@@ -88,6 +92,7 @@ class DesktopSound : public Sound {
   _Mix_Music* music_ = nullptr;
   std::string playingFile_;
   std::set<std::string> reported_;
+  DesktopEffects effects_;
 
   // Shared with the loader thread, under mutex_.
   std::mutex mutex_;

@@ -8,6 +8,10 @@ void HeadlessSound::play(const std::string& track, double startMs, int loops) {
   events_.record(eventKind::soundPlay, {{"track", track}, {"start", jsonNumber(startMs)}, {"loops", loops}});
 }
 
+void HeadlessSound::effect(const std::string& name) {
+  events_.record(eventKind::soundEffect, {{"service", "sound"}, {"effect", name}});
+}
+
 void HeadlessSound::stopAll() { events_.record(eventKind::soundStopAll); }
 
 void HeadlessLinks::open(const std::string& url, const std::string& window) {

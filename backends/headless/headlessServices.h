@@ -13,6 +13,7 @@ class HeadlessSound : public Sound {
  public:
   explicit HeadlessSound(EventLog& events) : events_(events) {}
   void play(const std::string& track, double startMs, int loops) override;  // sound.play {track,start,loops}
+  void effect(const std::string& name) override;                            // sound.effect {service:"sound",effect}
   void stopAll() override;                                                  // sound.stopAll
 
  private:

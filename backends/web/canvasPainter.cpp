@@ -37,9 +37,10 @@ EM_JS(void, sbCanvasInstall, (), {
       this.s.push(entry);
       return this.s.length - 1;
     },
-    make(w, h, readable) {
+    // kind: 0 a layer in half floats, 1 a canvas whose pixels are read, 2 a layer in 8 bits
+    make(w, h, kind) {
       const c = newCanvas(w, h);
-      const x = c.getContext('2d', readable ? {willReadFrequently: true} : {colorType: 'float16'});
+      const x = c.getContext('2d', kind === 1 ? {willReadFrequently: true} : kind === 0 ? {colorType: 'float16'} : {});
       return this.add(c, x);
     },
     color(r, g, b, a) {
@@ -63,7 +64,7 @@ EM_JS(int, sbCanvasOfPage, (const char* id, int opaque), {
   return Module.sbc.add(c, c.getContext('2d', {alpha: !opaque}));
 });
 
-EM_JS(int, sbCanvasNew, (int w, int h, int readable), { return Module.sbc.make(w, h, readable); });
+EM_JS(int, sbCanvasNew, (int w, int h, int kind), { return Module.sbc.make(w, h, kind); });
 
 EM_JS(void, sbCanvasFree, (int h), {
   const t = Module.sbc;
@@ -636,7 +637,7 @@ void CanvasPainter::addGlow(const Target& t, const GlowStyle& glow) {
 }
 
 std::shared_ptr<Layer> CanvasPainter::createLayer(int width, int height) {
-  return std::make_shared<CanvasLayer>(std::max(width, 1), std::max(height, 1));
+  return std::make_shared<CanvasLayer>(std::max(width, 1), std::max(height, 1), fine_);
 }
 
 void CanvasPainter::drawLayer(const Layer& layer, const Matrix& m, double alpha) {
@@ -659,6 +660,17 @@ void CanvasPainter::drawLayer(const Layer& layer, const Matrix& m, double alpha)
   transformSent_ = false;  // the canvas now holds the layer's matrix
 }
 
+std::shared_ptr<Layer> CanvasPainter::copyTarget() {
+  if (ratio_ != 1) return nullptr;
+  flushPath();
+  const Target& device = targets_.front();
+  auto copy = std::make_shared<CanvasLayer>(std::max(device.w, 1), std::max(device.h, 1));
+  copy->drawAtOwnSize();
+  sbCanvasDraw(copy->surface(), device.surface, 1, 0, 0, 1, 0, 0, 1, 1);
+  copy->finish();
+  return copy;
+}
+
 int pageCanvas(const std::string& elementId, bool opaque) {
   sbCanvasInstall();
   return sbCanvasOfPage(elementId.c_str(), opaque ? 1 : 0);
@@ -675,10 +687,10 @@ void releaseCanvas(int canvas) {
 
 // ---- layers
 
-CanvasLayer::CanvasLayer(int width, int height)
-    : w_(width), h_(height), ratio_(std::max(width, height) * 2 <= maxSupersampledSide ? 2 : 1) {
+CanvasLayer::CanvasLayer(int width, int height, bool fine)
+    : w_(width), h_(height), ratio_(!fine && std::max(width, height) * 2 <= maxSupersampledSide ? 2 : 1), fine_(fine) {
   sbCanvasInstall();
-  surface_ = sbCanvasNew(width * ratio_, height * ratio_, 0);
+  surface_ = sbCanvasNew(width * ratio_, height * ratio_, fine_ ? 2 : 0);
 }
 
 CanvasLayer::~CanvasLayer() {
@@ -710,7 +722,7 @@ Painter& CanvasLayer::painter() {
 void CanvasLayer::drawAtOwnSize() {
   if (ratio_ == 1) return;
   sbCanvasFree(surface_);
-  surface_ = sbCanvasNew(w_, h_, 0);
+  surface_ = sbCanvasNew(w_, h_, fine_ ? 2 : 0);
   ratio_ = 1;
   if (!painter_) return;
   CanvasPainter& p = *painter_;

@@ -67,8 +67,17 @@ class CanvasPainter final : public Painter {
 
   std::shared_ptr<Layer> createLayer(int width, int height) override;
   void drawLayer(const Layer& layer, const Matrix& m, double alpha) override;
+  // The page canvas's pixels as a layer (a painter drawing at a pixel ratio gives none).
+  std::shared_ptr<Layer> copyTarget() override;
 
   size_t groupDepth() const { return targets_.size() - 1; }
+  // Layers for a fine display (a stage drawn at least twice its size): drawn at their own size
+  // and in 8 bits a channel, not at twice their size in half floats (see CanvasLayer). Where a
+  // device pixel is large enough to see an edge's steps and the rounding of faint layers, the
+  // extra care shows; on a fine display it does not, and it costs the phone four times the
+  // pixels and the slow path of its rasteriser. Applies to the layers made from then on.
+  void setFineLayers(bool on) { fine_ = on; }
+  bool fineLayers() const { return fine_; }
 
  private:
   struct Target {
@@ -92,6 +101,7 @@ class CanvasPainter final : public Painter {
 
   std::vector<Target> targets_;  // the page's canvas first, then open groups
   int ratio_ = 1;
+  bool fine_ = false;
   bool clipped_ = false;  // the page canvas holds a clip (within one saved canvas state)
   Matrix user_;
   std::vector<Matrix> saved_;
@@ -125,7 +135,8 @@ class CanvasLayer final : public Layer {
  public:
   static constexpr int maxSupersampledSide = 4096;
 
-  CanvasLayer(int width, int height);
+  // `fine`: drawn at its own size in 8 bits a channel (CanvasPainter::setFineLayers).
+  CanvasLayer(int width, int height, bool fine = false);
   ~CanvasLayer() override;
   CanvasLayer(const CanvasLayer&) = delete;
   CanvasLayer& operator=(const CanvasLayer&) = delete;
@@ -146,6 +157,7 @@ class CanvasLayer final : public Layer {
 
   int w_, h_;
   int ratio_;
+  bool fine_;
   int surface_;
   bool finished_ = false;
   std::unique_ptr<CanvasPainter> painter_;

@@ -19,11 +19,11 @@ std::int64_t FrameClock::nextTickAfter(std::int64_t stageNow) {
   return due;
 }
 
-std::int64_t FrameClock::step(double realMs, std::int64_t stageNow) {
+std::int64_t FrameClock::step(double realMs, std::int64_t stageNow, bool idle) {
   if (!std::isfinite(realMs)) return 0;
   if (!started_) start(realMs, stageNow);
   double real = realMs - origin_;
-  if (real > static_cast<double>(stageNow + maxStepMs)) {
+  if (!idle && real > static_cast<double>(stageNow + maxStepMs)) {
     // A stall: the time beyond the largest step is forgotten.
     origin_ += real - static_cast<double>(stageNow + maxStepMs);
     real = static_cast<double>(stageNow + maxStepMs);

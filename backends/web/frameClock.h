@@ -23,8 +23,9 @@ class FrameClock {
   // The real time (ms, any origin) at which the stage clock reads `stageNow`.
   void start(double realMs, std::int64_t stageNow);
   // How many ms to advance a stage whose clock reads `stageNow`, at real time `realMs`; 0 when
-  // the stage is already there (or ahead, within the slack).
-  std::int64_t step(double realMs, std::int64_t stageNow);
+  // the stage is already there (or ahead, within the slack). `idle`: the stage had nothing to
+  // do since its last step (the loop slept), so a long gap is no stall and is not cut short.
+  std::int64_t step(double realMs, std::int64_t stageNow, bool idle = false);
 
   // The stage time at which the first frame tick after `stageNow` is due.
   static std::int64_t nextTickAfter(std::int64_t stageNow);

@@ -4,21 +4,25 @@
 // key and the lifecycle, and the stage is drawn only when it changed.
 //
 // The page shows two canvases stacked over the stage's area of the window: the game, and above
-// it the program's screen overlay, transparent where it shows nothing. While the overlay is
-// modal it takes every pointer event and the back key; beneath an opaque overlay the stage is
-// not drawn.
+// it the program's screen overlay, transparent where it shows nothing. The pointer's way to the
+// stage or the overlay (one pointer at a time: the first to go down, mouse, finger or pen, until
+// it comes up), the back key, what a frame draws and the cursor are the front end's
+// (runtime/render/frontEnd.h), as on the desktop and in the headless runner.
 //
 // The stage keeps its shape: it is the largest stage that fits the window, centred, with bands
 // beside or above and below it that the page fills in the room's colour. The canvases have
-// enough pixels for the window's device pixel ratio (stageScaleFor, letterboxed).
+// enough pixels for the window's device pixel ratio (stageScaleFor, letterboxed); the layers
+// drawn for another size are dropped when the size changes.
 //
-// One pointer drives the stage at a time: the first to go down (mouse, finger or pen), until it
-// comes up; others are ignored meanwhile. Input is handled at once; what it changes is drawn on
-// the next animation frame.
+// The loop sleeps while nothing changes: each frame says when the next is wanted (at once while
+// something moves, at the next timer, or not until an input), and the page asks the browser
+// for no animation frame meanwhile. Input is handled at once, at the time it happens; what it
+// changes is drawn on the next animation frame.
 #include <cstdint>
 #include <functional>
 
 #include "runtime/art/geometry.h"
+#include "runtime/render/frontEnd.h"
 #include "runtime/render/stageView.h"
 #include "backends/web/frameClock.h"
 
@@ -37,9 +41,9 @@ struct WebLoopHooks {
   std::function<void(bool hand)> setHandCursor;
   // The game has exited: the page keeps its last picture.
   std::function<void()> ended;
+  // Real time (ms, the animation frames' clock) when input arrives; none: the last frame's.
+  std::function<double()> now;
 };
-
-enum class PointerPhase { Down, Move, Up, Cancel };
 
 // What the game canvas was given to draw since the page opened: the renderer redraws only the
 // areas that changed, so a still scene draws no frame and falling snow only the flakes' areas.
@@ -55,12 +59,26 @@ class WebLoop {
           ScreenOverlay* overlay, WebLoopHooks hooks);
 
   // One animation frame at real time `realMs`: advances the stage and draws what changed.
-  void frame(double realMs);
+  // Returns how many ms from now the next frame is wanted: 0 for the next animation frame,
+  // more to sleep until a timer is due, -1 to sleep until an input.
+  double frame(double realMs);
+  // How many ms from now the next frame is wanted (as frame() returns it), after an input.
+  double nextFrameIn() const;
+  // A pause between frames of `budgetMs`: the pictures a touch may show next are drawn ahead
+  // (SceneRenderer::drawAhead). True while more remains to draw.
+  bool drawAhead(double budgetMs);
   // The window is cssW x cssH CSS pixels at `pixelRatio` device pixels each; canvases larger
-  // than maxCanvasSide pixels a side are avoided (0: no limit).
+  // than maxCanvasSide pixels a side are avoided (0: no limit). On a display of more than two
+  // device pixels a CSS pixel the canvas draws the stage at most fineScaleCap times its size:
+  // measured on a phone (tools/web/phoneBench.mjs), a canvas of 2.25 stage sizes cost four
+  // times what one of 2 did per tap, for a sharpness no eye tells apart at that density.
   void resize(double cssW, double cssH, double pixelRatio, int maxCanvasSide = 0);
-  // A pointer event at window (CSS) coordinates; `pointer` tells pointers apart.
-  void pointer(PointerPhase phase, int pointer, double x, double y);
+  static constexpr double fineScaleCap = 2;
+  // The window's device pixels per CSS pixel, as last given.
+  double pixelRatio() const { return pixelRatio_; }
+  // A pointer event at window (CSS) coordinates; `pointer` tells pointers apart; a finger
+  // (`finger`) has no cursor and does not hover.
+  void pointer(PointerPhase phase, int pointer, double x, double y, bool finger = false);
   // The back key (Escape, the browser's back button); true when the game or a card took it.
   bool backKey();
   // The page was hidden or shown.
@@ -75,7 +93,7 @@ class WebLoop {
   // Stops the game where it is (a fault it cannot go on from): no more frames or input.
   void end() { finish(); }
   bool ended() const { return ended_; }
-  bool active() const { return active_; }
+  bool active() const { return front_.active(); }
   const StageView& view() const { return view_; }
   std::uint64_t framesDrawn() const { return redrawn_.frames; }
   const RedrawCount& redrawn() const { return redrawn_; }
@@ -85,33 +103,28 @@ class WebLoop {
  private:
   void draw();
   void finish();
-  void updateCursor();
   void input();
-  void pointerDown(Point p);
-  void pointerMove(Point p, bool pressed);
-  void pointerUp(Point p);
+  double realNow() const;
+  std::int64_t behind(double realMs, std::int64_t stageNow);
 
   Stage& stage_;
   SceneRenderer& renderer_;
   Painter& game_;
   Painter& overlayPainter_;
   WebLifecycle& lifecycle_;
-  ScreenOverlay* overlay_;
   WebLoopHooks hooks_;
   FrameClock clock_;
+  FrontEnd front_;
   StageView view_{StageFit::Letterbox, 0, 0};
   double lastRealMs_ = 0;
+  double pixelRatio_ = 1;
+  double clockAt_ = 0;       // the real time the front end's clock reads
+  bool asleep_ = false;      // the last frame wanted no other: the time since is no stall
   bool visible_ = true;
-  bool active_ = true;
   bool ended_ = false;
-  int pressed_ = -1;  // the pointer that is down, -1 for none
-  bool pressOnOverlay_ = false;
-  Point pointer_;
-  int screen_ = 0;
   bool overlayShown_ = false;           // the overlay canvas holds a picture
   std::uint64_t overlayVersion_ = 0;    // of the picture it holds
   bool overlayRepaint_ = true;
-  bool hand_ = false;
   RedrawCount redrawn_;
   std::int64_t lastDrawAt_ = -1;
 };

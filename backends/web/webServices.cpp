@@ -105,7 +105,23 @@ EM_JS(void, sbMusicInstall, (), {
 
 EM_JS(void, sbMusicPlay, (const char* url, double startSeconds, int loop), {
   const m = Module.sbMusic;
-  const src = new URL(UTF8ToString(url), document.baseURI).href;
+  const address = new URL(UTF8ToString(url), document.baseURI).href;
+  // The page may hold the track (fetched once, for its offline copy too), or be fetching it:
+  // then the music starts from the page's copy once it is in.
+  const held = Module.sbTrackSource ? Module.sbTrackSource(address) : address;
+  const ticket = m.ticket = (m.ticket || 0) + 1;
+  if (held && typeof held.then === 'function') {
+    m.want = address;
+    held.then((src) => { if (m.ticket === ticket && m.want) Module.sbMusicUse(src, startSeconds, loop); });
+    return;
+  }
+  Module.sbMusicUse(held, startSeconds, loop);
+});
+
+EM_JS(void, sbMusicInstallUse, (), {
+  if (Module.sbMusicUse) return;
+  Module.sbMusicUse = (src, startSeconds, loop) => {
+  const m = Module.sbMusic;
   if (!m.audio) {
     m.audio = new Audio();
     m.audio.preload = 'auto';
@@ -120,12 +136,97 @@ EM_JS(void, sbMusicPlay, (const char* url, double startSeconds, int loop), {
   }
   m.want = src;
   m.start();
+  };
 });
 
 EM_JS(void, sbMusicStop, (), {
   const m = Module.sbMusic;
   m.want = null;
+  m.ticket = (m.ticket || 0) + 1;
   if (m.audio) m.audio.pause();
+});
+
+// Sound effects: Web Audio buffers, fetched and decoded once and kept (the page asks for them all
+// as soon as the game runs, sbEffects.preload); each play is a source of its own, so effects
+// overlap each other and the music's element. The context starts suspended until the player's
+// first touch, as the music waits for it; an effect asked for before then, or whose sound is
+// still loading a moment later, is dropped rather than played late. `played` lists the names of
+// the effects that started, for tests.
+EM_JS(void, sbEffectsInstall, (), {
+  if (Module.sbEffects) return;
+  const e = {ctx: null, buffers: new Map(), loading: new Map(), sources: new Set(), played: [], warned: new Set()};
+  e.context = () => {
+    if (e.ctx) return e.ctx;
+    const C = globalThis.AudioContext || globalThis.webkitAudioContext;
+    if (!C) return null;
+    try {
+      e.ctx = new C();
+    } catch (err) {
+      return null;
+    }
+    return e.ctx;
+  };
+  e.load = (url) => {
+    const ctx = e.context();
+    if (!ctx) return Promise.resolve(null);
+    if (e.buffers.has(url)) return Promise.resolve(e.buffers.get(url));
+    if (!e.loading.has(url)) {
+      e.loading.set(url, fetch(url).then((r) => {
+        if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+        return r.arrayBuffer();
+      }).then((bytes) => new Promise((done, fail) => ctx.decodeAudioData(bytes, done, fail))).then((decoded) => {
+        e.buffers.set(url, decoded);
+        return decoded;
+      }, (err) => {
+        if (!e.warned.has(url)) console.warn('sound: cannot play the effect ' + url + ' (' + ((err && err.message) || err) + ')');
+        e.warned.add(url);
+        return null;
+      }));
+    }
+    return e.loading.get(url);
+  };
+  e.preload = (urls) => {
+    for (const u of urls || []) e.load(new URL(u, document.baseURI).href);
+  };
+  const wake = () => { if (e.ctx && e.ctx.state === 'suspended') e.ctx.resume().catch(() => {}); };
+  for (const type of ['pointerdown', 'pointerup', 'touchend', 'keydown'])
+    globalThis.addEventListener(type, wake, {capture: true, passive: true});
+  e.start = (name, buffer) => {
+    const ctx = e.ctx;
+    if (!ctx || ctx.state !== 'running' || !buffer) return;
+    const source = ctx.createBufferSource();
+    source.buffer = buffer;
+    source.connect(ctx.destination);
+    source.onended = () => e.sources.delete(source);
+    e.sources.add(source);
+    source.start();
+    e.played.push(name);
+    if (e.played.length > 200) e.played.splice(0, e.played.length - 200);
+  };
+  Module.sbEffects = e;
+});
+
+EM_JS(void, sbEffectPlay, (const char* nameText, const char* urlText), {
+  const e = Module.sbEffects;
+  const name = UTF8ToString(nameText), url = new URL(UTF8ToString(urlText), document.baseURI).href;
+  const buffer = e.buffers.get(url);
+  if (buffer) {
+    e.start(name, buffer);
+    return;
+  }
+  const asked = performance.now();
+  e.load(url).then((decoded) => { if (performance.now() - asked < 600) e.start(name, decoded); });
+});
+
+EM_JS(void, sbEffectsStop, (), {
+  const e = Module.sbEffects;
+  for (const source of e.sources) {
+    try {
+      source.stop();
+    } catch (err) {
+    }
+  }
+  e.sources.clear();
 });
 
 EM_JS(void, sbOpenLink, (const char* url, const char* target), {
@@ -214,22 +315,42 @@ void BrowserStorage::remove(const std::string& key) { sbStorageRemove(key.c_str(
 
 // ---- WebSound
 
-WebSound::WebSound(std::string folder, MessageSink messages)
-    : folder_(std::move(folder)), messages_(std::move(messages)) {}
+WebSound::WebSound(std::string folder, MessageSink messages, std::string effectFolder)
+    : folder_(std::move(folder)), effectFolder_(std::move(effectFolder)), messages_(std::move(messages)) {
+  sbEffectsInstall();  // so that the page can load every effect before the first is wanted
+}
 
-std::optional<std::string> WebSound::trackUrl(const std::string& track) const {
-  // A track is a plain name inside the music folder, never a path that leads out of it.
-  if (track.empty() || track == "." || track == "..") return std::nullopt;
-  for (char c : track)
+namespace {
+// A plain file name inside `folder`, given .ogg when it has no such ending; nothing for a name
+// that could lead out of the folder.
+std::optional<std::string> oggIn(const std::string& folder, const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  for (char c : name)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return std::nullopt;
-  std::string file = track;
+  std::string file = name;
   auto dot = file.rfind('.');
   if (dot == std::string::npos || file.substr(dot) != ".ogg") file += ".ogg";
-  return folder_.empty() ? file : folder_ + "/" + file;
+  return folder.empty() ? file : folder + "/" + file;
+}
+}  // namespace
+
+std::optional<std::string> WebSound::trackUrl(const std::string& track) const { return oggIn(folder_, track); }
+
+std::optional<std::string> WebSound::effectUrl(const std::string& name) const { return oggIn(effectFolder_, name); }
+
+void WebSound::effect(const std::string& name) {
+  sbEffectsInstall();
+  auto url = effectUrl(name);
+  if (!url) {
+    if (messages_) messages_("sound: '" + name + "' is not an effect name");
+    return;
+  }
+  sbEffectPlay(name.c_str(), url->c_str());
 }
 
 void WebSound::play(const std::string& track, double startMs, int loops) {
   sbMusicInstall();
+  sbMusicInstallUse();
   auto url = trackUrl(track);
   if (!url) {
     sbMusicStop();
@@ -244,6 +365,8 @@ void WebSound::play(const std::string& track, double startMs, int loops) {
 void WebSound::stopAll() {
   sbMusicInstall();
   sbMusicStop();
+  sbEffectsInstall();
+  sbEffectsStop();
 }
 
 // ---- WebLinks
@@ -267,6 +390,8 @@ void WebLifecycle::exit() {
   sbWakeLock(0);
   sbMusicInstall();
   sbMusicStop();
+  sbEffectsInstall();
+  sbEffectsStop();
 }
 
 std::string WebLifecycle::architecture() { return sbArmDevice() ? "ARM" : "x86"; }

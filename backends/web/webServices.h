@@ -37,17 +37,22 @@ class BrowserStorage : public KeyValueStorage {
 // Music from track files beside the page: a track named "snow" plays `folder`/snow.ogg. Browsers
 // play sound only after the player has touched the page, so a track asked for before that
 // starts at the first tap or key. One track plays at a time; a play replaces the last one, and
-// stopAll silences it (the sound button, the page hidden, the game's exit).
+// stopAll silences it (the sound button, the page hidden, the game's exit). Sound effects play
+// over it through Web Audio from `effectFolder`/NAME.ogg, each file fetched at its first play.
 class WebSound : public Sound {
  public:
-  explicit WebSound(std::string folder, MessageSink messages = {});
+  explicit WebSound(std::string folder, MessageSink messages = {}, std::string effectFolder = "sounds");
   void play(const std::string& track, double startMs, int loops) override;
+  void effect(const std::string& name) override;
   void stopAll() override;
   // The address a track plays from; nullopt for a name that is not a plain file name.
   std::optional<std::string> trackUrl(const std::string& track) const;
+  // The address an effect plays from; nullopt for a name that is not a plain file name.
+  std::optional<std::string> effectUrl(const std::string& name) const;
 
  private:
   std::string folder_;
+  std::string effectFolder_;
   MessageSink messages_;
 };
 

@@ -32,7 +32,17 @@ class LevelHost {
   // Adverts: an interstitial from the first service, or from the video unit.
   virtual void interAdFun() = 0;
   virtual void videoAdFun() = 0;
+  // A sound effect over the music (the names are the feedback's, game/room/feedback.h); none
+  // while the player has the sound off.
+  virtual void soundEffect(const std::string& /*name*/) {}
+  // Whether touches are answered with looks and sounds (flourishes, cross-fades, sound
+  // effects). Off, everything else is exactly the same: it only takes them away.
+  virtual bool feelOn() const { return true; }
 };
+
+// A clock's count as minutes and seconds, two digits each at least, joined by ":" (01:05,
+// 100:00), as the level select, the level-complete banner and the score page show it.
+std::string clockText(std::int32_t seconds);
 
 // What a level and everything in it are handed as they are made: the host, and the level whose
 // scenes and panels they are in (the level itself fills that in for its children).

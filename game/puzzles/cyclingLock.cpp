@@ -60,6 +60,7 @@ void CyclingLock::cellHit(PointerEvent& ev) {
   if (back) c.gotoAndStop(f <= 1 ? settings_.frames : f - 1);
   else c.gotoAndStop(f >= settings_.frames ? 1 : f + 1);
   keepFaces();
+  cellTurned(c);
   tryOpen();
 }
 
@@ -72,6 +73,7 @@ void CyclingLock::tryOpen() {
     cell(n).removeMember(PointerKind::Press, this, &CyclingLock::cellHit);
   }
   askAdvert(levelHost(*this), settings_.video);
+  solvedNow();  // it glows through its pause
   // Owned by the lock: if its holder is left before the delay ends, the effect is dropped and
   // the lock, standing on its code, opens again the next time it is shown.
   setTimeout(settings_.variant == LockSettings::B ? 300 : 100, [this] { effect(); });

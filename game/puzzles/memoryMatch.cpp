@@ -101,6 +101,7 @@ void MemoryMatch::click_fun1(PointerEvent& ev) {
   str = n;
   unwire(n);
   card(n).gotoAndStop(prob(n));
+  cellTurned(card(n));
   if (!countt) {
     countt = true;
     st = n;
@@ -137,6 +138,7 @@ void MemoryMatch::handOverIfFull() {
     for (int k = 1; k <= settings_.cards; ++k)
       level->setLevelNumber(settings_.numberPrefix + std::to_string(k), card(k).currentFrame());
   askAdvert(levelHost(*this), settings_.video);
+  solvedNow();
   // Owned by the board: if its holder moves on first, the hand-over is dropped.
   setTimeout(settings_.solvedDelayMs, [this] { out1fun1(); });
 }

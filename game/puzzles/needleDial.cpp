@@ -108,6 +108,7 @@ void NeedleDial::judge() {
     ++mycount1;
     light(lampOf(zone));
     keepProgress();
+    if (Clip* lamp = findChild(settings_.lampPrefix + std::to_string(lampOf(zone)))) cellTurned(*lamp);
     if (mycount1 != total) return;
     if (armed(settings_.gate)) openSoon();
     else notYet(*this);  // every lamp lit, and it waits for its gate
@@ -123,6 +124,7 @@ void NeedleDial::wrong() {
 
 void NeedleDial::openSoon() {
   opening_ = true;
+  solvedNow();
   setTimeout(settings_.solvedDelayMs, [this] { callfn(); });
 }
 

@@ -33,6 +33,9 @@ class PuzzleClip : public Clip {
   bool armed(const std::string& flag);
   // 'Not yet': the part (or the puzzle itself) answers a touch it cannot take yet.
   void notYet(Clip& part);
+  // How a touch feels (PuzzleLevel): a part changed under it; the puzzle is solved.
+  void cellTurned(Clip& part);
+  void solvedNow();
 };
 
 template <class Settings>

@@ -18,6 +18,14 @@ void PuzzleClip::notYet(Clip& part) {
   if (PuzzleLevel* level = puzzleLevel(*this)) level->notYet(part);
 }
 
+void PuzzleClip::cellTurned(Clip& part) {
+  if (PuzzleLevel* level = puzzleLevel(*this)) level->cellTurned(part);
+}
+
+void PuzzleClip::solvedNow() {
+  if (PuzzleLevel* level = puzzleLevel(*this)) level->puzzleSolved(*this);
+}
+
 const PuzzleState* keptPuzzleState(Clip& puzzle) {
   PuzzleLevel* level = puzzleLevel(puzzle);
   return level ? level->puzzleState(puzzle.symbolName()) : nullptr;

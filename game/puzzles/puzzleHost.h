@@ -31,6 +31,11 @@ class PuzzleLevel {
   // 'Not yet': a clip on view answers a touch the level cannot take yet (a puzzle not armed, a
   // wrong stop). It changes nothing of the level's state; a level may show nothing.
   virtual void notYet(Clip& /*shown*/) {}
+  // How a touch on a puzzle feels (the level draws and sounds it, game/room/feedback.h), only
+  // looks and sounds: a cell, card, tile, reel or lamp changed under the player's touch; the
+  // puzzle is solved and is about to open what it opens.
+  virtual void cellTurned(Clip& /*cell*/) {}
+  virtual void puzzleSolved(Clip& /*puzzle*/) {}
 };
 
 // The level a puzzle was made in, or null when it was made outside one.

@@ -78,6 +78,7 @@ void puzzlemov::click_fun1(PointerEvent& ev) {
   if (onIt && armed(settings_.precondition)) {
     lockIn(k);
     keepReels();
+    cellTurned(reel);  // held for good, with a click
     out1fun1();
     return;
   }
@@ -92,6 +93,7 @@ void puzzlemov::out1fun1() {
     if (!myvar[static_cast<size_t>(k)]) return;
   PuzzleLevel* level = puzzleLevel(*this);
   if (!level) return;
+  solvedNow();
   level->setLevelFlag(settings_.flag, true);
   // Showing the open box takes this lock off the display; nothing of it is touched after.
   LevelHost* host = levelHost(*this);

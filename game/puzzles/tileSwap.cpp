@@ -47,6 +47,7 @@ bool puzzlerswap::ready() { return dealt_ && !done_ && solved() && armed(setting
 
 void puzzlerswap::completeLater() {
   completing_ = true;
+  solvedNow();  // it glows while it waits to open
   setTimeout(settings_.completionDelayMs, [this] { glf(); });
 }
 
@@ -99,6 +100,7 @@ void puzzlerswap::click_fun(PointerEvent& ev) {
     tile(t).setGlow(settings_.glow);
     if (t == st) clearHighlights();  // the same tile twice: the choice is dropped
   }
+  cellTurned(tile(t));
   if (ready()) {
     unwireTiles();
     completeLater();
@@ -115,6 +117,7 @@ void puzzlerswap::click_funk(PointerEvent&) {
   tile(st).setGlow(std::nullopt);
   tile(st1).setGlow(std::nullopt);
   keepTiles();
+  cellTurned(child(settings_.button));
   if (ready()) {
     unwireButton();
     completeLater();

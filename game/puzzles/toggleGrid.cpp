@@ -23,6 +23,7 @@ void puzzle3::moufun(PointerEvent& ev) {
   u[k] = u[k] == 2 ? 1 : 2;
   child(settings_.cellPrefix, k).gotoAndStop(u[k]);
   keep({.cells = std::vector<std::int32_t>(u.begin() + 1, u.end())});
+  cellTurned(child(settings_.cellPrefix, k));
   checkfuns();
 }
 
@@ -31,6 +32,7 @@ void puzzle3::checkfuns() {
     if (u[k] != settings_.target[k - 1]) return;
   PuzzleLevel* level = puzzleLevel(*this);
   if (!level || !armed(settings_.precondition)) return;
+  if (!level->levelFlag(settings_.flag)) solvedNow();  // it opens now, not again each time it is shown
   level->setLevelFlag(settings_.flag, true);
   childAt(level->levelClip(), settings_.child).gotoAndStop(settings_.frame);
 }

@@ -84,6 +84,7 @@ void puzzleddraw::armingChanged() {
 
 void puzzleddraw::complete() {
   completing_ = true;
+  solvedNow();
   askAdvert(levelHost(*this), settings_.video);
   // Owned by the drawing: if its holder is left before the delay ends, nothing opens, and the
   // drawing, still traced, opens the next time it is shown.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/host/levelHost.h"
+#include "game/room/feedback.h"
 #include "game/room/levelData.h"
 #include "game/room/roomLevel.h"
 
@@ -46,6 +47,7 @@ void RoomLevel::countedPickupFun(PointerEvent& ev) {
 void RoomLevel::takeItem(Clip& pickup) {
   int n = pickup.nameNumber(table_.pickupPrefix);
   if (n < 1) return;
+  const Rect from = pickup.bounds();
   pickup.hide();
   if (static_cast<size_t>(n) < engine_.taken.size() && engine_.taken[static_cast<size_t>(n)] >= 0)
     setEngineFlag(engine_.taken[static_cast<size_t>(n)], true);
@@ -53,12 +55,14 @@ void RoomLevel::takeItem(Clip& pickup) {
     for (const auto& step : data_->onPickup)
       if (step.item == n) runOperation(step.operation, nullptr);
   addstorage(n);
+  if (slotOf(n)) feel().taken(from, iconClip(n));
 }
 
 void RoomLevel::takeCountedPiece(Clip& piece) {
   const CountedItem& c = table_.counted;
   int n = countedPiece(c, piece);
   if (n < 0) return;
+  const Rect from = piece.bounds();
   piece.hide();
   RoomFlags f = flags();
   std::int32_t count = f.at(engine_.counter) + 1;
@@ -69,6 +73,7 @@ void RoomLevel::takeCountedPiece(Clip& piece) {
   // The pieces share one slot: only the first one in hand places the item.
   if (count <= 1) addstorage(c.item);
   else move_inv();
+  if (slotOf(c.item)) feel().taken(from, iconClip(c.item));
 }
 
 std::int32_t RoomLevel::countedUsed() {
@@ -95,11 +100,13 @@ void RoomLevel::select(Clip& ic) {
   state_.selected = n;
   flags().setAt(engine_.selection, n);
   showSelection();
-  if (panelIsOpen()) return;  // one panel at a time: the item is only selected
-  const PanelSettings* panel = panelOf(n);
-  if (!panel) return;
-  if (panel->needsAllItems && !std::all_of(panel->items.begin(), panel->items.end(), [&](int i) { return taken(i); }))
+  const PanelSettings* panel = panelIsOpen() ? nullptr : panelOf(n);  // one panel at a time
+  if (panel && panel->needsAllItems && !std::all_of(panel->items.begin(), panel->items.end(), [&](int i) { return taken(i); }))
+    panel = nullptr;
+  if (!panel) {
+    feel().selected(ic);  // the item is only selected
     return;
+  }
   openPanel(*panel);
 }
 
@@ -128,6 +135,7 @@ void RoomLevel::movePanel(Clip& panel, double x, double y) {
 }
 
 void RoomLevel::openPanel(const PanelSettings& p) {
+  feel().panelMoved();
   showPanelOpen(p);
   if (!p.openFlag.empty()) setFlag(p.openFlag);
   if (table_.clearsSelection) clearSelection();  // the glows stay until it closes
@@ -142,7 +150,11 @@ void RoomLevel::showPanelOpen(const PanelSettings& p) {
   state_.seen.insert(p.name);
   child(table_.panelBlocker).show();
   for (int item : p.items)
-    if (item >= 1 && item <= table_.items) iconClip(item).hide();
+    if (item >= 1 && item <= table_.items) {
+      iconClip(item).hide();
+      // Drawn faintly where it was, so the slot shows what is being worked on.
+      if (slotOf(item)) feel().ghost(iconClip(item), true);
+    }
   Clip& panel = child(p.name);
   if (table_.panelShownOnOpen) panel.show();
   movePanel(panel, table_.panelOpenX, table_.panelOpenY);
@@ -162,6 +174,9 @@ void RoomLevel::closeFun(PointerEvent& ev) {
 
 void RoomLevel::closePanel(const PanelSettings& p) {
   if (state_.panel != p.name) return;
+  feel().panelMoved();
+  for (int item : p.items)
+    if (item >= 1 && item <= table_.items) feel().ghost(iconClip(item), false);
   if (host_) host_->setCover(false);
   movePanel(child(p.name), table_.panelRestX, table_.panelRestY);
   if (table_.clearsSelection) clearSelection();
@@ -191,11 +206,15 @@ void RoomLevel::useFun(PointerEvent& ev) {
 }
 
 void RoomLevel::use(Clip& target) {
-  if (!state_.selected) return;  // nothing selected: nothing happens
+  if (!state_.selected) {  // nothing selected: nothing happens
+    missed(target);
+    return;
+  }
+  auto keep = target.weak_from_this().lock();
+  const UseRule* waiting = nullptr;
+  bool used = false;
   int m = target.nameNumber(table_.targetPrefix);
   if (m >= 0) {
-    const UseRule* waiting = nullptr;
-    bool used = false;
     for (const auto& rule : useRules_) {
       if (rule.target != m) continue;
       if (!ready(rule, target)) {
@@ -207,7 +226,10 @@ void RoomLevel::use(Clip& target) {
       used = true;
       break;
     }
-    if (!used && waiting) sayNotYet(*waiting, target);
+  }
+  if (!used) {
+    if (waiting) sayNotYet(*waiting, target);
+    else missed(target);
   }
   if (table_.clearsSelection) endSelection();
 }
@@ -225,6 +247,14 @@ void RoomLevel::sayNotYet(const UseRule& rule, Clip& target) {
   notYet(shown ? *shown : target);
 }
 
+// Nothing took the touch: the item selected does not go there (it wobbles the target and slides
+// back to its slot), or, with nothing in hand, the target wants something first.
+void RoomLevel::missed(Clip& target) {
+  int n = state_.selected;
+  if (n >= 1 && n <= table_.items && slotOf(n)) feel().wrongUse(target, &iconClip(n));
+  else notYet(target);
+}
+
 bool RoomLevel::ready(const UseRule& rule, Clip& target) {
   if (!state_.selected || rule.item != state_.selected) return false;
   if (!rule.scene.empty() && frameLabel() != rule.scene) return false;
@@ -238,6 +268,7 @@ bool RoomLevel::ready(const UseRule& rule, Clip& target) {
 
 void RoomLevel::applyUse(const UseRule& rule, Clip& target) {
   auto keep = target.weak_from_this().lock();  // sending a prop on may drop the target from it
+  const Rect stood = target.bounds();
   setEngineFlag(engine_.useMark, true);
   if (!rule.flag.empty()) setFlag(rule.flag);
   if (rule.blocker) showBlocker();
@@ -250,6 +281,7 @@ void RoomLevel::applyUse(const UseRule& rule, Clip& target) {
   if (rule.release) releaseItem(rule.item);
   if (!table_.clearsSelection) fillnull();  // the item stays selected, only its glow goes
   if (rule.advert) askAdvert();
+  feel().worked(target, stood);
 }
 
 bool RoomLevel::tryUse(const UseRule& rule, Clip& target) {

@@ -253,6 +253,12 @@ class Checker {
     for (int k = 1; k <= RoomLevel::slotCount; ++k) needChild(where, *strip, 1, t.markerPrefix + std::to_string(k));
     for (int n = 1; n <= t.items; ++n) needChild(where, *strip, 1, t.iconPrefix + std::to_string(n));
     for (const auto* n : {&t.nextArrow, &t.prevArrow, &t.nextCover, &t.prevCover}) needChild(where, *strip, 1, *n);
+    if (!t.pageCount.empty())
+      for (const auto* n : {&t.nextArrow, &t.prevArrow}) {
+        const Placement* arrow = placedOn(*strip, 1, *n);
+        const Symbol* s = arrow ? art.find(arrow->symbol) : nullptr;
+        if (s) needChild(where + ", arrow '" + *n + "'", *s, 1, t.pageCount);
+      }
     if (t.counted.item > 0) {
       needItem(where, t.counted.item);
       const Placement* ic = placedOn(*strip, 1, t.iconPrefix + std::to_string(t.counted.item));

@@ -2,6 +2,7 @@
 // operations (uses, openers, multi-part targets, releases and one-offs).
 #include <algorithm>
 
+#include "game/room/feedback.h"
 #include "game/room/levelData.h"
 #include "game/room/roomLevel.h"
 #include "runtime/display/stage.h"
@@ -166,6 +167,7 @@ UseRule RoomLevel::withFollowUps(const UseSettings& u) {
 void RoomLevel::useGroup(const UseGroup& g, PointerEvent* ev) {
   if (!ev || !ev->current) return;
   Clip& target = *ev->current;
+  auto keep = target.weak_from_this().lock();
   for (const auto& u : g.uses)
     if (tryUse(withFollowUps(u), target)) return;
   for (const auto& u : g.uses)
@@ -173,6 +175,7 @@ void RoomLevel::useGroup(const UseGroup& g, PointerEvent* ev) {
       sayNotYet(u.rule, target);
       return;
     }
+  missed(target);
 }
 
 void RoomLevel::schedule(const Later& l) {
@@ -211,14 +214,23 @@ void RoomLevel::fillSlot(const SlottedTarget& t, PointerEvent* ev) {
                     }};
     partDone(whole);
   };
-  if (!tryUse(rule, *ev->current) && gated(rule, *ev->current)) sayNotYet(rule, *ev->current);
+  Clip& slotClip = *ev->current;
+  auto keep = slotClip.weak_from_this().lock();
+  if (tryUse(rule, slotClip)) return;
+  if (gated(rule, slotClip)) sayNotYet(rule, slotClip);
+  else missed(slotClip);
 }
 
 void RoomLevel::openerTapped(const Opener& o, PointerEvent* ev) {
   if (o.hidesTapped && ev && ev->current) ev->current->hide();
   if (!o.flag.empty()) setFlag(o.flag);
+  Clip* opened = ev ? ev->current : nullptr;
   if (!o.send.empty())
-    if (Clip* c = find(o.send)) c->gotoAndStop(o.frame);
+    if (Clip* c = find(o.send)) {
+      c->gotoAndStop(o.frame);
+      opened = c;
+    }
+  if (opened) feel().opened(*opened);
 }
 
 // An item's icon as its panel leaves it: the first closing rule that holds, and those after it

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/room/feedback.h"
+
 namespace sb {
 
 namespace {
@@ -93,6 +95,7 @@ PropSettings& PropSettings::opener(int frame, std::string child, std::string fla
     wire(p.child(child), input, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
       if (!flag.empty()) level.setFlag(flag);
       prop.gotoAndStop(openFrame);
+      level.feel().opened(prop);
     }));
   }, true);
 }
@@ -101,7 +104,10 @@ PropSettings& PropSettings::advanceOn(int frame, std::string child, Input input)
   note({.call = PropCall::Advance, .frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = input});
   std::string key = "propAdvance" + std::to_string(nextKey_++);
   return add(frame, [child, frame, key, input](Prop& p, RoomLevel*) {
-    wire(p.child(child), input, key, onProp(p, [frame](Prop& prop, RoomLevel&, PointerEvent&) { prop.gotoAndStop(frame + 1); }));
+    wire(p.child(child), input, key, onProp(p, [frame](Prop& prop, RoomLevel& level, PointerEvent&) {
+      prop.gotoAndStop(frame + 1);
+      level.feel().cellTurned(prop);
+    }));
   }, true);
 }
 
@@ -280,6 +286,7 @@ PropSettings& PropSettings::append(const PropSettings& more) {
   names_.insert(names_.end(), more.names_.begin(), more.names_.end());
   holdsItems_ = holdsItems_ || more.holdsItems_;
   neverTwin_ = neverTwin_ || more.neverTwin_;
+  passesAsTwin_ = passesAsTwin_ || more.passesAsTwin_;
   nextKey_ = std::max(nextKey_, more.nextKey_);
   return *this;
 }
@@ -307,6 +314,11 @@ bool PropSettings::isTwinIn(const std::string& scene) const {
 
 PropSettings& PropSettings::holdsItems() {
   holdsItems_ = true;
+  return *this;
+}
+
+PropSettings& PropSettings::passesTouchesAsTwin() {
+  passesAsTwin_ = true;
   return *this;
 }
 
@@ -340,6 +352,7 @@ void Prop::arrive(int frame) {
   auto it = settings_->frames_.find(frame);
   bool hasActions = it != settings_->frames_.end();
   if ((frame == 1 || hasActions || settings_->holdsItems_) && !settings_->playing_.count(frame)) stop();
+  if (settings_->passesAsTwin_) mouseEnabled = mouseChildren = !twin();
   if (!hasActions && !settings_->holdsItems_) return;
   RoomLevel* l = level();
   bool asTwin = twin();

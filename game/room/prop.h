@@ -138,6 +138,9 @@ class PropSettings {
   PropSettings& holdsItems();
   // Never a display twin, whatever the level's twin scenes.
   PropSettings& neverTwin();
+  // Where it is a display twin it takes no touch, and a touch on it reaches what lies under it
+  // (a fire whose light washes over the pieces round it).
+  PropSettings& passesTouchesAsTwin();
   bool holdsItemsOnEveryFrame() const { return holdsItems_; }
   bool playsOnAt(int frame) const { return playing_.count(frame) > 0; }
   bool isNeverTwin() const { return neverTwin_; }
@@ -164,6 +167,7 @@ class PropSettings {
   std::vector<PropNames> names_;
   bool holdsItems_ = false;
   bool neverTwin_ = false;
+  bool passesAsTwin_ = false;
   int nextKey_ = 0;
 };
 

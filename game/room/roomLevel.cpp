@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/host/levelHost.h"
+#include "game/room/feedback.h"
 #include "game/puzzles/puzzle.h"
 #include "game/room/levelData.h"
 #include "game/room/roomHints.h"
@@ -16,6 +17,15 @@ namespace sb {
 RoomLevel::RoomLevel(RoomTable table) : table_(std::move(table)) {}
 
 RoomLevel::~RoomLevel() = default;
+
+Feedback& RoomLevel::feel() {
+  if (!feel_) feel_ = std::make_unique<Feedback>(*this);
+  return *feel_;
+}
+
+void RoomLevel::cellTurned(Clip& cell) { feel().cellTurned(cell); }
+void RoomLevel::puzzleSolved(Clip& puzzle) { feel().solved(puzzle); }
+void RoomLevel::notYet(Clip& shown) { feel().notYet(shown); }
 
 // The level's names, flags, scene set-ups and use rules. The first frame's props are built
 // before construct() and may read flags as they arrive, so whichever comes first defines them.
@@ -182,7 +192,11 @@ void RoomLevel::setPuzzleState(const std::string& className, PuzzleState s) { st
 
 void RoomLevel::scene(const std::string& label, std::function<void()> setUp) { setUps_[label] = std::move(setUp); }
 
-void RoomLevel::showScene(const std::string& label) { gotoAndStop(label); }
+void RoomLevel::showScene(const std::string& label) {
+  // Another scene fades in from the one on view (a look only; the new one takes touches at once).
+  if (entries_ > 0 && symbol() && label != frameLabel() && symbol()->frameOfLabel(label)) feel().sceneChanging();
+  gotoAndStop(label);
+}
 
 // A scene's set-up, in order: its place on the back stack, the navigation buttons, the hit zones
 // of a main view, the start on the first scene, then the level's own wiring and restores. A

@@ -33,7 +33,6 @@
 #include "game/host/levelHints.h"
 #include "game/host/resumableLevel.h"
 #include "game/puzzles/puzzleHost.h"
-#include "game/room/notYet.h"
 #include "game/room/roomRules.h"
 #include "game/room/roomState.h"
 #include "game/room/roomTable.h"
@@ -41,6 +40,7 @@
 
 namespace sb {
 
+class Feedback;
 class LevelHost;
 struct LevelData;
 struct SceneSettings;
@@ -144,8 +144,12 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel, public
   LevelHost* levelHost() override { return host_; }
   PuzzleState* puzzleState(const std::string& className) override;
   void setPuzzleState(const std::string& className, PuzzleState state) override;
-  // 'Not yet' (game/room/notYet.h): the clip answers a touch the room cannot take yet.
-  void notYet(Clip& shown) override { notYet_.shake(shown); }
+  // How touches feel (game/room/feedback.h): the looks and sounds over what the level does. 'Not
+  // yet' is one of them: the clip answers a touch the room cannot take yet.
+  Feedback& feel();
+  void cellTurned(Clip& cell) override;
+  void puzzleSolved(Clip& puzzle) override;
+  void notYet(Clip& shown) override;
   // A named operation of the level: a use, an opener, a multi-part target, a release
   // (freefunK) or a one-off; `ev` is the touch that asked for it, null when code did.
   void runOperation(const std::string& name, PointerEvent* ev);
@@ -199,6 +203,9 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel, public
   void wireTarget(Clip& target);  // a shared use target, on press
   void partDone(const MultiPart& target);
   void askAdvert();
+  // A touch on a target that took nothing: the item selected does not go there, or, with none
+  // in hand, the target wants something first.
+  void missed(Clip& target);
 
   // ---- the end: the exit prop's last frame
   void exitReached(Clip& exitProp);
@@ -274,6 +281,7 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel, public
   void showStrip();
   void showArrows();
   void setArrow(const std::string& arrow, const std::string& cover, bool enabled, double dimmed);
+  void showPageCount(const std::string& arrow, int count);  // hidden when none
   // Once per instance, before the strip is first shown: the markers' home positions and the
   // icons wired to selection.
   void prepareView();
@@ -324,6 +332,7 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel, public
 
   RoomTable table_;
   const LevelData* data_ = nullptr;
+  std::unique_ptr<Feedback> feel_;
   LevelHost* host_ = nullptr;
   RoomSchema schema_;
   mutable RoomState state_;
@@ -337,7 +346,6 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel, public
   bool viewPrepared_ = false;
   bool defined_ = false;
   bool armingDue_ = false;
-  NotYet notYet_;
   std::uint64_t entries_ = 0;
   std::unique_ptr<RoomHints> hints_;
 };

@@ -11,6 +11,18 @@ RoomObject& RoomObject::in(std::string scene) {
   return *this;
 }
 
+RoomObject& RoomObject::alsoIn(std::string scene) {
+  alsoIn_.push_back(std::move(scene));
+  return *this;
+}
+
+std::vector<std::string> RoomObject::scenes() const {
+  std::vector<std::string> out;
+  if (!scene_.empty()) out.push_back(scene_);
+  out.insert(out.end(), alsoIn_.begin(), alsoIn_.end());
+  return out;
+}
+
 RoomObject& RoomObject::touchedBy(Input input, std::string touched) {
   input_ = input;
   touched_ = std::move(touched);
@@ -61,42 +73,45 @@ void RoomObject::addTo(LevelData& d) const {
   };
   const bool throughOther = !touched_.empty() && touched_ != clip_;
 
-  // Uses of its own touch: one operation that tries them in order.
+  // Uses of its own touch: one operation that tries them in order, in each scene it is touched in.
   UseGroup own{operationName("use"), {}};
+  const std::vector<std::string> touchedIn = scenes();
   for (const auto& u : uses_) {
-    UseSettings use{.rule = {.item = u.item,
-                             .target = u.target,
-                             .scene = scene_,
-                             .flag = u.flag,
-                             .when = u.when,
-                             .blocker = u.blocker,
-                             .sendFrame = u.to,
-                             .alsoSend = u.alsoSend,
-                             .release = u.release,
-                             .countedUse = u.countedUse,
-                             .advert = u.advert},
-                    .hidesBack = u.hidesBack,
-                    .later = u.later};
-    if (u.target > 0) {
-      // A shared use target in its scene: it goes once the use is done.
-      use.rule.send = u.send.empty() ? clip_ : u.send;
-      use.rule.hideTarget = true;
-      d.sharedUses.push_back(use);
-      if (!scene_.empty()) {
-        SceneSettings& s = sceneNamed(scene_);
-        const std::string target = numbered(d.room.targetPrefix, u.target);
-        s.targets.push_back(target);
-        if (!u.flag.empty()) s.restores.push_back(hideIf({u.flag}, target));
+    for (const std::string& here : touchedIn.empty() ? std::vector<std::string>{""} : touchedIn) {
+      UseSettings use{.rule = {.item = u.item,
+                               .target = u.target,
+                               .scene = here,
+                               .flag = u.flag,
+                               .when = u.when,
+                               .blocker = u.blocker,
+                               .sendFrame = u.to,
+                               .alsoSend = u.alsoSend,
+                               .release = u.release,
+                               .countedUse = u.countedUse,
+                               .advert = u.advert},
+                      .hidesBack = u.hidesBack,
+                      .later = u.later};
+      if (u.target > 0) {
+        // A shared use target in its scene: it goes once the use is done.
+        use.rule.send = u.send.empty() ? clip_ : u.send;
+        use.rule.hideTarget = true;
+        d.sharedUses.push_back(use);
+        if (!here.empty()) {
+          SceneSettings& s = sceneNamed(here);
+          const std::string target = numbered(d.room.targetPrefix, u.target);
+          s.targets.push_back(target);
+          if (!u.flag.empty()) s.restores.push_back(hideIf({u.flag}, target));
+        }
+      } else {
+        use.rule.mustShow = u.from;
+        use.rule.send = !u.send.empty() ? u.send : throughOther ? clip_ : "";
+        own.uses.push_back(use);
       }
-    } else {
-      use.rule.mustShow = u.from;
-      use.rule.send = !u.send.empty() ? u.send : throughOther ? clip_ : "";
-      own.uses.push_back(use);
     }
   }
   if (!own.uses.empty()) {
     d.useGroups.push_back(own);
-    if (!scene_.empty()) sceneNamed(scene_).wires.push_back({touched(), input_, own.operation});
+    for (const std::string& here : touchedIn) sceneNamed(here).wires.push_back({touched(), input_, own.operation});
   }
 
   // A touch that needs no item.
@@ -105,16 +120,16 @@ void RoomObject::addTo(LevelData& d) const {
     d.openers.push_back(
         {.operation = op, .flag = open_->flag, .send = open_->send.empty() ? clip_ : open_->send, .frame = open_->frame,
          .hidesTapped = open_->hidesTouched});
-    if (!scene_.empty()) {
-      SceneSettings& s = sceneNamed(scene_);
+    for (const std::string& here : touchedIn) {
+      SceneSettings& s = sceneNamed(here);
       s.wires.push_back({touched(), input_, op});
       if (open_->hidesTouched && !open_->flag.empty()) s.restores.push_back(hideIf({open_->flag}, touched()));
     }
   }
 
-  // Its look, restored by its own scene and by every scene it is seen in.
+  // Its look, restored by the scenes it is touched in and by every scene it is seen in.
   if (look_) {
-    if (!scene_.empty()) sceneNamed(scene_).restores.push_back(frameIf(look_->first, clip_, look_->second));
+    for (const std::string& here : touchedIn) sceneNamed(here).restores.push_back(frameIf(look_->first, clip_, look_->second));
     for (const auto& [label, frame] : seen_)
       sceneNamed(label).restores.push_back(frameIf(look_->first, clip_, frame ? frame : look_->second));
   }

@@ -47,6 +47,9 @@ class RoomObject {
 
   // The scene where it is touched (its own close-up).
   RoomObject& in(std::string scene);
+  // Another close-up that shows it whole beside its own pieces: there it is touched, used and
+  // restored as in its own (the art makes it no picture there).
+  RoomObject& alsoIn(std::string scene);
   // How its own touch reaches it, and the clip that takes it (a path from the level; "" for the
   // object's clip itself). A use through another clip sends the object, not the clip touched.
   RoomObject& touchedBy(Input input, std::string touched = "");
@@ -75,7 +78,9 @@ class RoomObject {
  private:
   std::string operationName(const char* what) const { return clip_ + ":" + what; }
   const std::string& touched() const { return touched_.empty() ? clip_ : touched_; }
+  std::vector<std::string> scenes() const;  // its own scene, then those it is also in
   std::string clip_, symbol_, scene_, touched_;
+  std::vector<std::string> alsoIn_;
   Input input_ = Input::Tap;
   std::vector<ObjectUse> uses_;
   struct Open {

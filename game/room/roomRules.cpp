@@ -116,6 +116,18 @@ bool nextEnabled(const RoomState& s, const RoomTable& t) {
 
 bool prevEnabled(const RoomState& s) { return s.page != 0; }
 
+int inHandBefore(const RoomState& s) {
+  int n = 0;
+  for (int k = 1; k <= pageSize * s.page && k <= slotCount; ++k) n += s.holds(k) ? 1 : 0;
+  return n;
+}
+
+int inHandAfter(const RoomState& s) {
+  int n = 0;
+  for (int k = pageSize * s.page + pageSize + 1; k <= slotCount; ++k) n += s.holds(k) ? 1 : 0;
+  return n;
+}
+
 void nextPage(RoomState& s, const RoomTable& t) {
   if (s.page < t.lastPage) ++s.page;
 }

@@ -59,6 +59,9 @@ std::vector<int> release(RoomState& s, const std::vector<int>& items);
 // an item; the previous arrow leads back from every page but the first.
 bool nextEnabled(const RoomState& s, const RoomTable& t);
 bool prevEnabled(const RoomState& s);
+// The items in hand on the pages before the page on view, and on those after it.
+int inHandBefore(const RoomState& s);
+int inHandAfter(const RoomState& s);
 void nextPage(RoomState& s, const RoomTable& t);
 void prevPage(RoomState& s);
 // Whether slot k's marker is parked out of view on the state's page, and the home position

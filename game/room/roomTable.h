@@ -92,6 +92,10 @@ struct RoomTable {
   std::string slotItemField = "objId";  // what a slot marker calls the item number it holds
   std::string nextArrow = "next_inv", prevArrow = "prev_inv";  // children of the strip
   std::string nextCover = "next_hit", prevCover = "prev_hit";  // children of the strip
+  // A child of each paging arrow with a text field: how many items in hand lie the arrow's way,
+  // shown while the arrow leads there ("" for none), so that an item gone past the page on view
+  // is not lost from sight.
+  std::string pageCount{};
   int lastPage = 4;
   int highlightMarkers = 30, highlightIcons = 0;  // the markers and icons whose glow is cleared
   double dimmedOpacity = 0.5;
@@ -139,6 +143,7 @@ struct RoomTable {
 
   // ---- completion
   std::string banner{};              // the level-complete banner, a child of the level
+  std::string bannerTimeField = "time_mc";  // its text field for the level's time, where it has one
   double bannerX = 556, bannerInY = 330, bannerOutY = -330;
   double bannerSlideMs = 1000;
   int bannerHoldMs = 1800, bannerGoneMs = 1000;

@@ -1,6 +1,7 @@
 // The two ends of a level: its start, run by its first scene on every entry, and its completion,
 // from the exit prop's last frame to the shell's next screen.
 #include "game/host/levelHost.h"
+#include "game/room/feedback.h"
 #include "game/room/roomLevel.h"
 
 namespace sb {
@@ -52,6 +53,11 @@ void RoomLevel::exitReached(Clip& exitProp) {
 void RoomLevel::completion() {
   tweeningFunc();
   if (host_) host_->finishLevel(table_.number, table_.saves);
+  // The banner shows the level's time, as its tile on the level select will.
+  Clip& banner = child(table_.banner);
+  if (Clip* time = banner.findChild(table_.bannerTimeField); time && host_)
+    time->setText(clockText(host_->clockSeconds(table_.number)));
+  feel().levelDone(banner);
 }
 
 void RoomLevel::tweeningFunc() {

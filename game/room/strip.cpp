@@ -2,6 +2,7 @@
 // them in the state), five on view at a time.
 #include <algorithm>
 
+#include "game/room/feedback.h"
 #include "game/room/roomLevel.h"
 #include "runtime/display/stage.h"
 
@@ -74,10 +75,22 @@ void RoomLevel::showArrows() {
   setArrow(table_.nextArrow, table_.nextCover, nextEnabled(), nextDimmed_);
   setArrow(table_.prevArrow, table_.prevCover, prevEnabled(), table_.dimmedOpacity);
   nextDimmed_ = table_.dimmedOpacity;  // only the page change that led here dims it otherwise
+  if (!table_.pageCount.empty()) {
+    showPageCount(table_.nextArrow, nextEnabled() ? roomRules::inHandAfter(state_) : 0);
+    showPageCount(table_.prevArrow, prevEnabled() ? roomRules::inHandBefore(state_) : 0);
+  }
+}
+
+void RoomLevel::showPageCount(const std::string& arrow, int count) {
+  Clip& badge = strip().child(arrow).child(table_.pageCount);
+  badge.setVisible(count > 0);
+  if (count > 0) badge.setText(std::to_string(count));
 }
 
 void RoomLevel::nextPage() {
+  int before = state_.page;
   roomRules::nextPage(state_, table_);
+  if (state_.page != before) feel().pageTurned();
   const auto& pages = table_.pagingDimmedPages;
   bool onDimmedPage = std::find(pages.begin(), pages.end(), state_.page) != pages.end();
   nextDimmed_ = onDimmedPage ? table_.pagingDimmedOpacity : table_.dimmedOpacity;
@@ -87,6 +100,7 @@ void RoomLevel::nextPage() {
 void RoomLevel::prevPage() {
   if (state_.page <= 0) return;
   roomRules::prevPage(state_);
+  feel().pageTurned();
   showStrip();
 }
 

@@ -27,8 +27,11 @@ struct Services {
 // The services as the program hands them to the shell's clips: the root is made with this
 // context and every clip the art builds under it is handed it too.
 struct ServicesContext : ClipContext {
-  explicit ServicesContext(Services s) : services(s) {}
+  explicit ServicesContext(Services s, bool plainPlay = false) : services(s), plain(plainPlay) {}
   Services services;
+  // Played plainly: touches are answered by the game alone, with none of the looks and sounds
+  // laid over it (flourishes, cross-fades, sound effects); everything else is the same.
+  bool plain = false;
 };
 
 // The services a clip of the shell was handed, or null when it was made without them.

@@ -31,6 +31,16 @@ Mainclass::~Mainclass() {
   s.interstitials.hidden().unsubscribe("shellAdHidden");
 }
 
+bool Mainclass::feelOn() const {
+  const auto* context = contextAs<ServicesContext>();
+  return !context || !context->plain;
+}
+
+void Mainclass::soundEffect(const std::string& name) {
+  if (pauseSoundVar || adTimer || !feelOn()) return;
+  services().sound.effect(name);
+}
+
 Services& Mainclass::services() const {
   Services* s = servicesOf(*this);
   if (!s) throw std::logic_error("the shell was made without the game's services");
@@ -294,6 +304,12 @@ void Mainclass::scorePage() {
   totalScrCalculation();
   child("totaltime_mc").setText(timeText(overallTime));
   child("totalscore_mc").setText(std::to_string(overallScore));
+  // Above the totals, what each of the four levels gave them.
+  for (int n = 1; n <= 4; ++n)
+    if (Clip* card = findChild("levelResult" + std::to_string(n))) {
+      card->child("time_txt").setText(timeText(timeCount[n]));
+      card->child("score_txt").setText(std::to_string(gameScore[n]));
+    }
   child("Again_btn").onPress("shellAgain", [this](PointerEvent&) {
     hfj1 = true;
     hfj2 = hfj3 = false;

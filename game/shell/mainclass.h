@@ -78,6 +78,10 @@ class Mainclass : public Clip, public LevelHost {
   void mainAdCallFun();
   void interAdFun() override;
   void videoAdFun() override;
+  // Sound effects play over the music unless the player has muted it, or the game is in the
+  // background; with plain play (no feel) there are none.
+  void soundEffect(const std::string& name) override;
+  bool feelOn() const override;
 
   // What a running level asks of its host besides the clock and the adverts.
   void finishLevel(int n, bool save) override;

@@ -118,12 +118,6 @@ void Mainclass::totalScrCalculation() {
   overallTime = static_cast<std::int32_t>(std::min<std::int64_t>(time, std::numeric_limits<std::int32_t>::max()));
 }
 
-std::string Mainclass::timeText(std::int32_t seconds) {
-  auto two = [](std::int32_t v) {
-    std::string s = std::to_string(v);
-    return s.size() == 1 ? "0" + s : s;
-  };
-  return two(seconds / 60) + ":" + two(seconds % 60);
-}
+std::string Mainclass::timeText(std::int32_t seconds) { return clockText(seconds); }
 
 }  // namespace sb

@@ -199,6 +199,27 @@ void Clip::setText(std::string s) { if (!text_ || *text_ != s) { text_ = std::mo
 
 Matrix Clip::localMatrix() const { return Matrix::fromParts(x_, y_, scaleX_, scaleY_, rotation_); }
 
+void Clip::setNudge(const Nudge& n) {
+  nudge_ = n;
+  markDirty();
+}
+
+void Clip::clearNudge() {
+  if (nudge_.none()) return;
+  nudge_ = {};
+  markDirty();
+}
+
+Matrix Clip::drawnMatrix() const {
+  Matrix m = localMatrix();
+  const Nudge& n = nudge_;
+  if (n.rotation == 0 && n.scale == 1 && n.dx == 0 && n.dy == 0) return m;
+  // Turned and scaled about the pivot, then shifted in the parent's coordinates.
+  Matrix about = Matrix{1, 0, 0, 1, n.pivot.x, n.pivot.y} * Matrix::fromParts(0, 0, n.scale, n.scale, n.rotation) *
+                 Matrix{1, 0, 0, 1, -n.pivot.x, -n.pivot.y};
+  return Matrix{1, 0, 0, 1, n.dx, n.dy} * m * about;
+}
+
 Matrix Clip::globalMatrix() const {
   Matrix m = localMatrix();
   for (const Clip* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
@@ -322,7 +343,7 @@ bool Clip::containsOwn(Point local) const {
 Clip* Clip::hitTest(Point p) { return hitTestAt(p, globalMatrix()); }
 
 Clip* Clip::hitTestAt(Point p, const Matrix& toStage) {
-  if (!visible_) return nullptr;
+  if (!visible_ || lookOnly) return nullptr;
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     Clip* c = it->get();
     if (!c->visible_) continue;
@@ -341,7 +362,7 @@ Rect Clip::ownLocalBounds() const {
 Rect Clip::boundsIn(const Matrix& m) const {
   Rect r = m.mapRect(ownLocalBounds());
   for (const auto& c : children_)
-    if (c->visible_) r = r.united(c->boundsIn(m * c->localMatrix()));
+    if (c->visible_ && !c->lookOnly) r = r.united(c->boundsIn(m * c->localMatrix()));
   return r;
 }
 

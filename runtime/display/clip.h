@@ -33,6 +33,20 @@ struct Glow {
   int quality = 1;
 };
 
+// A passing look an effect lays over a clip (a wobble, a flight back home, a glow that fades):
+// drawn and nothing else. Hit testing, bounds, the clip's own properties and everything a
+// program reads of the clip ignore it, so a touch always goes where the clip really is.
+struct Nudge {
+  double dx = 0, dy = 0;       // a shift, in the parent's coordinates
+  double rotation = 0;         // degrees, about the pivot
+  double scale = 1;            // about the pivot
+  Point pivot{};               // in the clip's own coordinates
+  double alpha = 1;            // times the clip's own opacity
+  std::optional<Glow> glow{};  // drawn around the clip while it has no glow of its own
+  double ghost = 0;            // while the clip is hidden, it is drawn at this opacity (0: not at all)
+  bool none() const { return dx == 0 && dy == 0 && rotation == 0 && scale == 1 && alpha == 1 && !glow && ghost == 0; }
+};
+
 class Clip : public std::enable_shared_from_this<Clip> {
  public:
   Clip();
@@ -105,6 +119,20 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool buttonMode = false;     // a hand cursor over it
   bool mouseEnabled = true;    // its own shapes can take the pointer
   bool mouseChildren = true;   // its children can take the pointer
+  // Only a picture: neither it nor anything in it takes the pointer (a touch goes to what lies
+  // beneath) or counts in the bounds of its parents.
+  bool lookOnly = false;
+
+  // ---- the passing look of an effect (see Nudge): drawn only
+  const Nudge& nudge() const { return nudge_; }
+  void setNudge(const Nudge& n);
+  void clearNudge();
+  // What the renderer draws: the local matrix with the nudge, the opacity with it (a hidden
+  // clip's ghost), the glow, and whether the clip is drawn at all.
+  Matrix drawnMatrix() const;
+  double drawnAlpha() const { return visible_ ? alpha_ * nudge_.alpha : alpha_ * nudge_.ghost; }
+  const std::optional<Glow>& drawnGlow() const { return glow_ ? glow_ : nudge_.glow; }
+  bool drawn() const { return visible_ || nudge_.ghost > 0; }
 
   Matrix localMatrix() const;
   Matrix globalMatrix() const;  // local coordinates to stage coordinates
@@ -227,6 +255,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool visible_ = true;
   std::optional<Tint> tint_;
   std::optional<Glow> glow_;
+  Nudge nudge_;
   Graphics graphics_;
   std::optional<std::string> text_;
   std::vector<Handler> handlers_;

@@ -300,6 +300,24 @@ void Stage::collectPlaying(Clip& c, std::vector<std::weak_ptr<Clip>>& out) {
   for (auto& ch : c.children_) collectPlaying(*ch, out);
 }
 
+namespace {
+bool anyPlaying(const Clip& c) {
+  if (c.isPlaying() && c.totalFrames() > 1) return true;
+  for (const auto& ch : c.children())
+    if (anyPlaying(*ch)) return true;
+  return false;
+}
+}  // namespace
+
+std::int64_t Stage::nextDue() const {
+  if (dirty_) return now_;
+  if (!tweens_.empty() || tick.size() > 0 || (root_ && anyPlaying(*root_))) return tickTime(ticksDone_ + 1);
+  std::int64_t next = -1;
+  for (const auto& t : timers_)
+    if (next < 0 || t.due < next) next = t.due;
+  return next;
+}
+
 void Stage::runTick() {
   updateTweens(true);
   tick.emit();
@@ -331,6 +349,15 @@ void Stage::advance(std::int64_t ms) {
   }
   now_ = target;
   updateTweens(true);
+  // A cross-fade's picture changes with the time, up to the frame just after its end.
+  if (fade_.ms > 0 && now_ <= fade_.start + fade_.ms + 1000 / frameRate + 1) markDirty();
+}
+
+void Stage::crossFade(std::int64_t ms) {
+  if (ms <= 0) return;
+  if (keepPicture) keepPicture();
+  fade_ = {fade_.serial + 1, now_, ms};
+  markDirty();
 }
 
 // ---------------------------------------------------------------- input

@@ -12,6 +12,7 @@
 
 #include "runtime/art/artLibrary.h"
 #include "runtime/display/clip.h"
+#include "runtime/display/framesAhead.h"
 #include "runtime/display/random.h"
 #include "runtime/display/registry.h"
 
@@ -109,6 +110,10 @@ class Stage {
   bool delaysPendingWithin(const Clip& holder) const;
   bool runNextDelayWithin(const Clip& holder);
   Signal<> tick;  // stage-wide frame tick (enter frame)
+  // When the stage next changes by itself, in stage time: now while it waits to be drawn, the
+  // next frame tick while a clip plays, a tween runs or something listens to the ticks, else
+  // the next timer; -1 when only input can change it. A loop may sleep until then.
+  std::int64_t nextDue() const;
 
   void addTween(Clip& target, TweenSettings motion);
   void killTweensOf(const Clip& target);
@@ -134,7 +139,26 @@ class Stage {
   void reportOnce(const std::string& key, const std::string& message);
   Clip& missingChild(const Clip& parent, const std::string& child);
 
+  // ---- cross-fades: the next pictures blend in from the one on view, pixels only (input, the
+  // clock and the tree are left as they are)
+  struct Fade {
+    std::uint64_t serial = 0;  // grows with each request
+    std::int64_t start = 0;    // stage time of the request
+    std::int64_t ms = 0;       // how long the blend lasts
+  };
+  // Asks for a cross-fade of `ms` from the picture on view now: call it before changing what is
+  // shown. Whoever draws the stage keeps that picture through keepPicture (if set), and draws
+  // each frame of the next `ms` blended from it. While a fade runs, the stage is dirty at
+  // every step of the clock, and once more just after it ends.
+  void crossFade(std::int64_t ms);
+  const Fade& fade() const { return fade_; }
+  bool fading() const { return fade_.ms > 0 && now_ < fade_.start + fade_.ms; }
+  std::function<void()> keepPicture;
+
   // ---- drawing
+  // What a touch may show next, most likely first, as the program tells it (set before the
+  // root exists; none: nothing is drawn ahead). Asked between frames, so it must be cheap.
+  std::function<void(FramesAhead&)> framesAhead;
   bool dirty() const { return dirty_; }
   void markDirty() { dirty_ = true; ++version_; }
   void clearDirty() { dirty_ = false; }
@@ -195,6 +219,7 @@ class Stage {
   ClipPtr detached_;  // answers strict lookups of missing children outside strict mode
   bool dirty_ = true;
   std::uint64_t version_ = 1;
+  Fade fade_;
   std::uint64_t instanceCount_ = 0;
   friend class Clip;
 };

@@ -31,12 +31,26 @@ RenderCacheStats LayerCache::stats() const {
   return s;
 }
 
+void LayerCache::dropNotUsedIn(std::uint64_t frame) {
+  for (auto it = items_.begin(); it != items_.end();) {
+    if (it->usedIn == frame && it->entry.hiddenIn != frame) {
+      ++it;
+      continue;
+    }
+    bytes_ -= bytesOf(it->entry);
+    index_.erase(it->key);
+    it = items_.erase(it);
+  }
+}
+
 void LayerCache::trim() {
-  while (!items_.empty() && items_.back().usedIn != frame_ && (bytes_ > limit_ || items_.size() > maxEntries)) {
-    auto& last = items_.back();
-    bytes_ -= bytesOf(last.entry);
-    index_.erase(last.key);
-    items_.pop_back();
+  // From the least recently used on; an entry the frame uses is passed over.
+  for (auto it = items_.end(); it != items_.begin() && (bytes_ > limit_ || items_.size() > maxEntries);) {
+    --it;
+    if (inUse(*it)) continue;
+    bytes_ -= bytesOf(it->entry);
+    index_.erase(it->key);
+    it = items_.erase(it);
     ++stats_.evictions;
   }
 }

@@ -73,6 +73,9 @@ struct LayerEntry {
   std::vector<Resampled> resampled;
   PixelRect opaqueWindow;  // full-raster pixels found opaque in the pixels made (or empty)
   std::size_t bytes = 0;   // pixel memory held
+  // The frame that looked it up but drew nothing of it (it lay beneath an opaque backdrop): for
+  // that frame it counts as unused, and its pixels may go.
+  std::uint64_t hiddenIn = 0;
 
   bool rasterised() const { return layer || !tiles.empty(); }
 };
@@ -97,6 +100,36 @@ class LayerCache {
     index_.emplace(key, items_.begin());
     return items_.front().entry;
   }
+  // The entry for a key, as get() makes it, for a layer drawn ahead of the frame that shows it:
+  // it becomes the most recently used but counts as used by no frame, so the next frame's trim
+  // may drop it like any other.
+  template <class Make>
+  LayerEntry& getAhead(const LayerKey& key, Make&& make) {
+    auto it = index_.find(key);
+    if (it != index_.end()) {
+      items_.splice(items_.begin(), items_, it->second);
+      return it->second->entry;
+    }
+    items_.push_front({key, make(), 0});
+    index_.emplace(key, items_.begin());
+    return items_.front().entry;
+  }
+  // Makes an entry the most recently used, if it is cached (its frame stays as it was).
+  void touch(const LayerKey& key) {
+    auto it = index_.find(key);
+    if (it != index_.end()) items_.splice(items_.begin(), items_, it->second);
+  }
+  // The pixel memory of the entries the last frame drew.
+  std::size_t bytesOfFrame() const {
+    std::size_t n = 0;
+    for (const auto& i : items_)
+      if (inUse(i)) n += i.entry.bytes;
+    return n;
+  }
+  std::size_t bytes() const { return bytes_; }
+
+  // Drops every entry that the frame did not use.
+  void dropNotUsedIn(std::uint64_t frame);
   // An entry of this frame was given new pixels (a raster or a tile) and now holds
   // e.bytes, where it held `oldBytes` before.
   void rasterised(const LayerEntry& e, std::size_t oldBytes) {
@@ -132,6 +165,7 @@ class LayerCache {
   };
   // Drops least recently used entries, never one that the frame being drawn uses.
   void trim();
+  bool inUse(const Item& i) const { return i.usedIn == frame_ && i.entry.hiddenIn != frame_; }
 
   std::list<Item> items_;
   std::unordered_map<LayerKey, std::list<Item>::iterator, LayerKeyHash> index_;

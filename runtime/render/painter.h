@@ -127,6 +127,9 @@ class Painter {
   // Composites a layer: `m` maps layer pixels to user coordinates. When the whole mapping to
   // device pixels is a whole-pixel translation, this is a plain blit.
   virtual void drawLayer(const Layer& layer, const Matrix& m, double alpha) = 0;
+  // A copy of the device target's pixels as a layer of its size (the picture a cross-fade
+  // fades from); null from a painter that cannot read its pixels back.
+  virtual std::shared_ptr<Layer> copyTarget() { return nullptr; }
 };
 
 }  // namespace sb

@@ -33,11 +33,15 @@ Color withAlpha(Color c, double alpha) {
   return c;
 }
 
-bool hasFieldText(const std::vector<const Shape*>& shapes) {
+}  // namespace
+
+bool SceneRenderer::hasFieldText(const std::vector<const Shape*>& shapes) {
   for (const Shape* s : shapes)
     if (s->kind == Shape::Text && s->textStyle.field) return true;
   return false;
 }
+
+namespace {
 
 const std::string& shownText(const Shape& s, const std::string* fieldText) {
   return s.textStyle.field && fieldText ? *fieldText : s.textStyle.text;
@@ -122,7 +126,7 @@ void checkScale(double s) {
 double clampedAlpha(double a) { return std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 0.0; }
 
 bool glows(const Clip& c) {
-  const auto& g = c.glow();
+  const auto& g = c.drawnGlow();
   return g && g->alpha > 0 && g->strength > 0;
 }
 
@@ -216,35 +220,10 @@ class SceneRenderer::Walk {
     k.hasText = fieldText != nullptr;
     if (fieldText) k.text = *fieldText;
     else k.text.clear();
-    return &r_.cache_.get(k, [&] {
-      LayerEntry e;
-      e.local = shapesBounds(painter_, shapes, fieldText);
-      if (e.local.empty()) return e;
-      e.opaque = opaquePart(shapes);
-      // The full raster's place and size in raster pixels, in doubles: shapes far out or far
-      // too large (possible only for art made by code) never reach an int that cannot hold them.
-      double left = std::floor(e.local.x * q) - layerPad, top = std::floor(e.local.y * q) - layerPad;
-      e.fullW = std::ceil(e.local.right() * q) + layerPad - left;
-      e.fullH = std::ceil(e.local.bottom() * q) + layerPad - top;
-      if (std::abs(left) <= maxLayerOffset && std::abs(top) <= maxLayerOffset) {
-        e.ox = static_cast<int>(left);
-        e.oy = static_cast<int>(top);
-        // Far larger than the image: tiles, made where they are shown.
-        double imageBytes = 4.0 * r_.width() * r_.height();
-        e.tiled = e.fullW * e.fullH * 4 > std::max(2 * imageBytes, 4.0 * (1 << 20)) || e.fullW > maxLayerSide ||
-                  e.fullH > maxLayerSide;
-        e.columns = static_cast<std::int64_t>(std::ceil(e.fullW / LayerEntry::tileSize));
-      } else {
-        e.fullW = e.fullH = std::numeric_limits<double>::infinity();  // never rasterised whole or in part
-      }
-      return e;
-    });
+    return &r_.cache_.get(k, [&] { return r_.newEntry(painter_, shapes, fieldText, q); });
   }
 
-  // Whether pixels of this size may be cached: at most half of what the cache holds.
-  bool cacheable(double w, double h) const {
-    return std::isfinite(w) && std::isfinite(h) && w <= maxLayerSide && h <= maxLayerSide && w * h * 4 <= r_.cache_.limit() / 2;
-  }
+  bool cacheable(double w, double h) const { return r_.cacheable(w, h); }
 
   void collectOwnShapes(const Clip& c, const Matrix& dev, double alpha, const Tint* tint) {
     LayerEntry* e = layerFor(c, tint, dev);
@@ -354,12 +333,12 @@ class SceneRenderer::Walk {
       r = r.united(dev.mapRect({lb.x - 1, lb.y - 1, lb.w + 2, lb.h + 2}));
     }
     for (const auto& child : c.children()) {
-      if (!child->visible() || !(clampedAlpha(child->alpha()) > 0)) continue;
-      Matrix m = dev * child->localMatrix();
+      if (!child->drawn() || !(clampedAlpha(child->drawnAlpha()) > 0)) continue;
+      Matrix m = dev * child->drawnMatrix();
       if (!usable(m)) continue;
       Rect cr = subtreeArea(*child, m, child->tint() ? &*child->tint() : tint);
       if (glows(*child) && !cr.empty()) {
-        GlowReach g = reachOf(*child->glow());
+        GlowReach g = reachOf(*child->drawnGlow());
         cr = {cr.x - g.marginX(), cr.y - g.marginY(), cr.w + 2 * g.marginX(), cr.h + 2 * g.marginY()};
       }
       r = r.united(cr);
@@ -374,11 +353,11 @@ class SceneRenderer::Walk {
   }
 
   void collectClip(const Clip& c, const Matrix& parentDev, double parentAlpha, const Tint* inherited) {
-    if (!c.visible()) return;
-    double own = clampedAlpha(c.alpha());
+    if (!c.drawn()) return;
+    double own = clampedAlpha(c.drawnAlpha());
     double alpha = parentAlpha * own;
     if (!(alpha > 0)) return;
-    Matrix dev = parentDev * c.localMatrix();
+    Matrix dev = parentDev * c.drawnMatrix();
     if (!usable(dev)) return;
     const Tint* tint = c.tint() ? &*c.tint() : inherited;
     if (!glows(c)) {
@@ -389,7 +368,7 @@ class SceneRenderer::Walk {
     // accumulated alpha together, so a fading clip fades its glow with it.
     Rect area = subtreeArea(c, dev, tint);
     if (area.empty()) return;
-    const Glow& g = *c.glow();
+    const Glow& g = *c.drawnGlow();
     GlowReach reach = reachOf(g);
     Rect grown{area.x - reach.marginX(), area.y - reach.marginY(), area.w + 2 * reach.marginX(),
                area.h + 2 * reach.marginY()};
@@ -414,15 +393,66 @@ class SceneRenderer::Walk {
   Rect wholeArea_;
 };
 
+LayerEntry SceneRenderer::newEntry(Painter& painter, const std::vector<const Shape*>& shapes, const std::string* fieldText,
+                                   double q) const {
+  LayerEntry e;
+  e.local = shapesBounds(painter, shapes, fieldText);
+  if (e.local.empty()) return e;
+  e.opaque = opaquePart(shapes);
+  // The full raster's place and size in raster pixels, in doubles: shapes far out or far too
+  // large (possible only for art made by code) never reach an int that cannot hold them.
+  double left = std::floor(e.local.x * q) - layerPad, top = std::floor(e.local.y * q) - layerPad;
+  e.fullW = std::ceil(e.local.right() * q) + layerPad - left;
+  e.fullH = std::ceil(e.local.bottom() * q) + layerPad - top;
+  if (std::abs(left) <= maxLayerOffset && std::abs(top) <= maxLayerOffset) {
+    e.ox = static_cast<int>(left);
+    e.oy = static_cast<int>(top);
+    // Far larger than the image: tiles, made where they are shown.
+    double imageBytes = 4.0 * width() * height();
+    e.tiled = e.fullW * e.fullH * 4 > std::max(2 * imageBytes, 4.0 * (1 << 20)) || e.fullW > maxLayerSide ||
+              e.fullH > maxLayerSide;
+    e.columns = static_cast<std::int64_t>(std::ceil(e.fullW / LayerEntry::tileSize));
+  } else {
+    e.fullW = e.fullH = std::numeric_limits<double>::infinity();  // never rasterised whole or in part
+  }
+  return e;
+}
+
+Rect SceneRenderer::opaqueRect(const std::vector<const Shape*>& shapes) { return opaquePart(shapes); }
+
+// Whether pixels of this size may be cached: at most half of what the cache holds.
+bool SceneRenderer::cacheable(double w, double h) const {
+  return std::isfinite(w) && std::isfinite(h) && w <= maxLayerSide && h <= maxLayerSide && w * h * 4 <= cache_.limit() / 2;
+}
+
+void SceneRenderer::drawLayerShapes(Painter& layerPainter, const LayerEntry& e, const PixelRect& area, double q,
+                                    const std::vector<const Shape*>& shapes, const std::string* fieldText,
+                                    const Tint* tint) {
+  layerPainter.setTransform({q, 0, 0, q, -static_cast<double>(e.ox + area.x), -static_cast<double>(e.oy + area.y)});
+  drawShapes(layerPainter, shapes, tint, 1, fieldText);
+}
+
 SceneRenderer::SceneRenderer(double scale) { setScale(scale); }
 
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::setScale(double scale) {
   checkScale(scale);
+  // The layers of the old size would only be drawn again if the size came back: their memory
+  // goes to the new size's layers at once.
+  if (scale != scale_) cache_.clear();
   scale_ = scale;
   if (!fixedLimit_)
-    cache_.setLimit(std::max<std::size_t>(8u << 20, std::size_t(imagesCached) * 4 * std::size_t(width()) * std::size_t(height())));
+    cache_.setLimit(std::max<std::size_t>(
+        8u << 20, static_cast<std::size_t>(imagesCached_ * 4 * static_cast<double>(width()) * static_cast<double>(height()))));
+}
+
+void SceneRenderer::dropLayersNotShown() { cache_.dropNotUsedIn(cache_.frame()); }
+
+void SceneRenderer::setImagesCached(double images) {
+  if (!(images > 0) || !std::isfinite(images)) return;
+  imagesCached_ = images;
+  setScale(scale_);
 }
 
 int SceneRenderer::deviceSize(double stagePixels, double scale) {
@@ -441,6 +471,9 @@ double SceneRenderer::rasterScale(double deviceScale) {
 void SceneRenderer::clearCache() {
   cache_.clear();
   forced_ = true;
+  // What was planned ahead names the art's symbols: planned again from the start.
+  ahead_.clear();
+  aheadQueue_.clear();
 }
 
 size_t SceneRenderer::StepKeyHash::operator()(const StepKey& k) const {
@@ -453,11 +486,9 @@ namespace {
 std::shared_ptr<Layer> rasterOf(Painter& target, const LayerEntry& e, const PixelRect& area, double q, const Clip& clip,
                                 const Tint* tint) {
   const auto& shapes = clip.symbol()->shapesOn(clip.currentFrame());
-  const std::string* fieldText = clip.text() && hasFieldText(shapes) ? &*clip.text() : nullptr;
+  const std::string* fieldText = clip.text() && SceneRenderer::hasFieldText(shapes) ? &*clip.text() : nullptr;
   auto layer = target.createLayer(area.w, area.h);
-  Painter& lp = layer->painter();
-  lp.setTransform({q, 0, 0, q, -static_cast<double>(e.ox + area.x), -static_cast<double>(e.oy + area.y)});
-  drawShapes(lp, shapes, tint, 1, fieldText);
+  SceneRenderer::drawLayerShapes(layer->painter(), e, area, q, shapes, fieldText, tint);
   layer->finish();
   return layer;
 }
@@ -590,9 +621,15 @@ void SceneRenderer::settleSteps(Painter& target) {
     }
   }
   if (cover > 0) {
+    // What lies beneath draws nothing this frame: its pixels may go to make room (unless a
+    // step above shows the same layer).
+    for (std::size_t i = 0; i < cover; ++i)
+      if (steps_[i].entry) steps_[i].entry->hiddenIn = cache_.frame();
     steps_.erase(steps_.begin(), steps_.begin() + static_cast<long>(cover));
-    for (Step& s : steps_)
+    for (Step& s : steps_) {
       if (s.kind == Step::Group) s.end -= static_cast<std::uint32_t>(cover);
+      if (s.entry) s.entry->hiddenIn = 0;
+    }
   }
   // Pixels for what is shown, and the groups' fingerprints (everything in them). From the last
   // step back, so that a group comes after what it holds.
@@ -750,7 +787,7 @@ void SceneRenderer::drawSteps(Painter& target, std::size_t from, std::size_t to)
 bool SceneRenderer::render(Stage& stage, Painter& target) {
   bool full = forced_ || !partial_ || lastStage_ != &stage || lastScale_ != scale_;
   if (!full && !stage.dirty()) return false;
-  bool drawn = false;
+  bool drawn = false, fadeShown = false;
   try {
     cache_.beginFrame();
     steps_.clear();
@@ -770,6 +807,14 @@ bool SceneRenderer::render(Stage& stage, Painter& target) {
       if (!redrewAll_) target.unclip();
       drawn = true;
     }
+    // A cross-fade: the picture it fades from over the stage just drawn. The target then holds
+    // the blend, which the next frame redraws whole.
+    if (fade_.paintOver(target, stage.fade(), stage.now())) {
+      changed_ = {PixelRect{0, 0, width(), height()}};
+      redrewAll_ = true;
+      fadeShown = true;
+      drawn = true;
+    }
     cache_.endFrame();
   } catch (...) {
     forced_ = true;
@@ -781,8 +826,15 @@ bool SceneRenderer::render(Stage& stage, Painter& target) {
   stage.clearDirty();
   lastStage_ = &stage;
   lastScale_ = scale_;
-  forced_ = false;
+  forced_ = fadeShown;
   return drawn;
+}
+
+void SceneRenderer::keepPicture(Stage& stage, Painter& target) {
+  render(stage, target);
+  fade_.keep(target, stage);
+  // Whoever shows the target saw nothing of what this render changed: the next one redraws all.
+  forced_ = true;
 }
 
 }  // namespace sb

@@ -28,6 +28,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/display/framesAhead.h"
+#include "runtime/render/crossFade.h"
 #include "runtime/render/layerCache.h"
 #include "runtime/render/pixelRects.h"
 
@@ -41,8 +43,8 @@ class SceneRenderer {
  public:
   static constexpr double maxScale = 8;
   // Unless set, the cache holds up to this many images' worth of pixels at the current scale
-  // (and at least 8 MB): the scene on view and part of the one before it.
-  static constexpr int imagesCached = 3;
+  // (and at least 8 MB): the scene on view, and room to draw ahead the scenes a touch away.
+  static constexpr int imagesCached = 6;
 
   // Throws std::invalid_argument for a scale outside (0, 8].
   explicit SceneRenderer(double scale = 1);
@@ -50,7 +52,8 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Device pixels per stage pixel; a change redraws on the next render.
+  // Device pixels per stage pixel; a change drops the layers cached at the old one and redraws
+  // on the next render.
   void setScale(double scale);
   double scale() const { return scale_; }
   // The target's size for the current scale, in device pixels.
@@ -67,6 +70,10 @@ class SceneRenderer {
   // Makes the next render redraw everything even if nothing changed (the target lost its
   // pixels, or a new target is drawn into).
   void invalidate() { forced_ = true; }
+  // The stage is about to ask for a cross-fade (Stage::crossFade): brings the target up to the
+  // stage as it is now and keeps that picture to fade from. While the fade runs, every render
+  // redraws the whole target and paints the kept picture over it (runtime/render/crossFade.h).
+  void keepPicture(Stage& stage, Painter& target);
   // The areas the last render that drew redrew, in device pixels, in no particular order and
   // not overlapping; the whole target after a full redraw.
   const std::vector<PixelRect>& changedAreas() const { return changed_; }
@@ -85,13 +92,64 @@ class SceneRenderer {
   }
   // Drops every cached layer (needed when the art library is replaced).
   void clearCache();
+  // Drops the cached layers that the last frame did not draw (the pictures of a screen left
+  // behind), keeping those drawn ahead since.
+  void dropLayersNotShown();
+  // Unless a limit is set, the cache holds this many images' worth of pixels at the current
+  // scale (imagesCached by default); a painter whose layers take fewer bytes than counted can
+  // afford more.
+  void setImagesCached(double images);
 
   // The raster scale used for a clip shown at `deviceScale` device pixels per local unit:
   // rounded up to a multiple of 0.25 and kept within [0.25, 8].
   static double rasterScale(double deviceScale);
 
+  // ---- drawing ahead
+  // Rasterises, between frames, the layers of what the stage's framesAhead says a touch may
+  // show next (most likely first), so that the first frame after the touch finds them cached.
+  // It works a piece at a time (a layer, or a band of rows of a large one) while `budgetMs`
+  // lasts, starting no piece it expects to take longer, and it takes only the cache's room
+  // beyond the layers of the frame on view, which it never pushes out. Returns true while work
+  // remains. What it predicts is the art as a fresh clip shows it; where the program's code
+  // changes a look on arrival, that layer is simply made when the frame needs it.
+  bool drawAhead(Stage& stage, Painter& target, double budgetMs);
+  // What drawing ahead has done so far.
+  struct AheadStats {
+    std::uint64_t layers = 0;   // layers made ahead
+    std::uint64_t bands = 0;    // pieces they were made in
+    double msPerMegapixel = 0;  // what rasterising costs here, as measured
+    std::size_t planned = 0;    // layers the frames ahead now need
+    std::size_t ready = 0;      // of them, those in the cache at the last call
+    bool full = false;          // the last call stopped for want of room in the cache
+    std::uint64_t calls = 0;    // pauses given to it
+    std::size_t frameBytes = 0;  // what the frame on view holds, which drawing ahead leaves be
+  };
+  const AheadStats& aheadStats() const { return aheadStats_; }
+
+  // The shapes of one layer drawn into its pixels, for the part `area` of its full raster.
+  static void drawLayerShapes(Painter& layerPainter, const LayerEntry& e, const PixelRect& area, double q,
+                              const std::vector<const Shape*>& shapes, const std::string* fieldText, const Tint* tint);
+  static bool hasFieldText(const std::vector<const Shape*>& shapes);
+  // A part of what the shapes cover that they fill opaquely without a gap (a guess from the
+  // shapes, which the renderer checks against the pixels).
+  static Rect opaqueRect(const std::vector<const Shape*>& shapes);
+
  private:
   class Walk;
+  class AheadWalk;
+  // A layer to draw ahead; a large one is drawn a band of rows at a time into `partial`.
+  struct AheadLayer {
+    LayerKey key;
+    double q = 1;
+    std::shared_ptr<Layer> partial;
+    int rowsDone = 0;
+  };
+
+  LayerEntry newEntry(Painter& painter, const std::vector<const Shape*>& shapes, const std::string* fieldText,
+                      double q) const;
+  bool cacheable(double w, double h) const;
+  void planAhead(Stage& stage, const FramesAhead& ahead);
+  bool drawAheadPieces(Stage& stage, Painter& target, double budgetMs);
 
   // One drawing step of a frame.
   struct Step {
@@ -137,6 +195,7 @@ class SceneRenderer {
   bool forced_ = true;
   bool partial_ = true;
   bool fixedLimit_ = false;
+  double imagesCached_ = imagesCached;
   bool redrewAll_ = true;
   LayerCache cache_;
   LayerKey probe_;  // reused for lookups so a frame allocates nothing
@@ -144,6 +203,13 @@ class SceneRenderer {
   std::unordered_map<StepKey, std::uint32_t, StepKeyHash> lastIndex_;
   std::vector<PixelRect> changed_;
   bool covered_ = false;  // the first step is opaque over the whole target
+
+  // Drawing ahead: the frames asked for last, and the layers they need, in order.
+  FramesAhead ahead_;
+  double aheadScale_ = 0;
+  std::vector<AheadLayer> aheadQueue_;
+  AheadStats aheadStats_;
+  CrossFade fade_;
 };
 
 }  // namespace sb

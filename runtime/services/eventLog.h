@@ -16,6 +16,7 @@ namespace eventKind {
 inline constexpr const char* linkOpen = "link.open";
 inline constexpr const char* soundPlay = "sound.play";
 inline constexpr const char* soundStopAll = "sound.stopAll";
+inline constexpr const char* soundEffect = "sound.effect";
 inline constexpr const char* screenAwake = "screen.awake";
 inline constexpr const char* storeFlush = "store.flush";
 inline constexpr const char* appExit = "app.exit";

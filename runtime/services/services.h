@@ -21,6 +21,10 @@ class Sound {
   virtual ~Sound() = default;
   // Plays a track from startMs into it, repeating it `loops` more times.
   virtual void play(const std::string& track, double startMs, int loops) = 0;
+  // Plays a short sound effect once, over the track and over other effects still sounding. An
+  // effect is a plain name ("click"); one with no sound plays nothing.
+  virtual void effect(const std::string& name) = 0;
+  // Stops the track and every effect.
   virtual void stopAll() = 0;
 };
 

@@ -125,13 +125,21 @@ struct Played {
   }
 };
 
+std::vector<Row> keepingRows() {
+  std::vector<Row> out;
+  for (const Row& r : rows())
+    if (r.keepsEarlyAnswer) out.push_back(r);
+  return out;
+}
+
 class EveryPuzzle : public ::testing::TestWithParam<Row> {};
+// The puzzles that keep an answer entered early: all but the reels, which keep their own rule.
+class EveryPuzzleKeepingItsAnswer : public ::testing::TestWithParam<Row> {};
 
 // Its answer entered before it is armed, and the puzzle left: nothing opens. Armed the way a
 // player arms it and shown again, it opens.
-TEST_P(EveryPuzzle, EnteredBeforeItIsArmedItOpensOnceArmed) {
+TEST_P(EveryPuzzleKeepingItsAnswer, EnteredBeforeItIsArmedItOpensOnceArmed) {
   const Row& row = GetParam();
-  if (!row.keepsEarlyAnswer) GTEST_SKIP() << "its own rule";
   Played p(row);
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
   ASSERT_TRUE(p.puzzle) << row.puzzle;
@@ -205,6 +213,12 @@ TEST_P(EveryPuzzle, EveryViewWhereItsClueCanBeReadArmsItOrShowsTheClueOnlyOnceAr
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryPuzzle, ::testing::ValuesIn(rows()), [](const auto& info) {
+  std::string n;
+  for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return n;
+});
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryPuzzleKeepingItsAnswer, ::testing::ValuesIn(keepingRows()), [](const auto& info) {
   std::string n;
   for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return n;

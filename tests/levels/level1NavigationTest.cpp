@@ -199,6 +199,32 @@ TEST(Level1Navigation, AUseWaitsForItsItemAndKeepsTheSelectionOtherwiseAndAfterw
   EXPECT_EQ(r.frameOf("pclose2_mc"), 3);  // the main view's picture of it
 }
 
+// An item taken past the five slots on view goes out of sight: each paging arrow that leads on
+// carries the number of items that lie its way, and none while it leads nowhere.
+TEST(Level1Navigation, EachPagingArrowShowsHowManyItemsLieItsWay) {
+  Level1Run r;
+  r.enterLevel();
+  auto count = [&](const std::string& arrow) -> std::string {
+    json badge = r.clip("invantory." + arrow + ".count_mc");
+    return badge["shown"].get<bool>() ? badge["text"].get<std::string>() : "";
+  };
+  EXPECT_EQ(count("next_inv"), "");  // nothing in hand
+  EXPECT_EQ(count("prev_inv"), "");
+  r.run({"fetch 16", "fetch 14", "fetch 6", "fetch 17", "fetch 21"});
+  EXPECT_EQ(count("next_inv"), "");  // the five on view are all there is
+  EXPECT_EQ(count("prev_inv"), "");
+  r.run({"fetch 1", "fetch 3"});
+  EXPECT_EQ(count("next_inv"), "2");
+  r.press("next_inv");
+  EXPECT_EQ(count("next_inv"), "");
+  EXPECT_EQ(count("prev_inv"), "5");
+  r.use(3, "pclose_mc");  // one of the two fewer
+  EXPECT_EQ(count("prev_inv"), "5");
+  r.press("prev_inv");
+  EXPECT_EQ(count("next_inv"), "1");
+  EXPECT_EQ(count("prev_inv"), "");
+}
+
 }  // namespace
 }  // namespace sb
 

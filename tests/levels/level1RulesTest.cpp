@@ -1,6 +1,6 @@
 // The rules of level 1 that a player runs into: the item that lights two things, the box that
-// wants its picture seen first, locks solved too early, the number lock, the grid and the
-// adverts the room asks for.
+// wants its picture seen first, locks solved too early, the number lock, the grid, the
+// adverts the room asks for and the touches that cannot work yet.
 #include "tests/levels/level1Walk.h"
 
 namespace sb {
@@ -343,6 +343,30 @@ TEST(Level1Adverts, AskedForAtTheListedUsesSlotsCompletionsAndLocksAndNowhereEls
   };
   EXPECT_EQ(r.adverts, expected);
   EXPECT_EQ(r.screen(), "levelpage");
+}
+
+// ---------------------------------------------------------------- touches answered
+
+// The places on the chain to the fire answer every touch, also one that cannot work yet: with
+// nothing in hand the limp balloon, the lantern's lock and its empty candle holder shake ('not
+// yet'), and each pane of the lattice turns under the finger.
+TEST(Level1NotYet, TheBalloonTheLanternAndTheGridAnswerEveryTouch) {
+  Level1Run r;
+  r.enterLevel();
+  const std::vector<std::pair<std::string, std::string>> waiting{
+      {"s21", "balon_mc"}, {"s12", "lbox_mc.lbox1_mc"}, {"s28", "cand_mc"}};
+  for (const auto& [scene, target] : waiting) {
+    SCOPED_TRACE(scene + " " + target);
+    r.go(scene);
+    r.touch(r.verbFor(target), target);
+    EXPECT_TRUE(r.shakes(target));
+  }
+  r.go(r.lockScene("puzzle3"));
+  const std::string pane = r.lockPath("puzzle3") + ".z1";
+  for (int frame : {2, 1}) {
+    r.press(pane);
+    EXPECT_EQ(r.frameOf(pane), frame);
+  }
 }
 
 }  // namespace

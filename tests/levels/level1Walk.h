@@ -29,7 +29,8 @@ inline const Steps tree{"use 19 ctree_mc", "wait 1200", "expect frame ctree_mc 5
 inline const Steps drawer{"solve puzzle", "take 9"};
 inline const Steps littleBox{"go s12", "use 9 lbox1_mc", "wait 800", "take 25"};
 inline const Steps sack{"select 25", "expect panel pan4_mc", "use 7 sack_mc", "wait 500", "take 28", "tap close4_mc", "expect !held 25"};
-inline const Steps star{"solve puzzle2", "take 8"};
+// The window's frost in "s14" shows the star box's three and arms it.
+inline const Steps star{"go s14", "solve puzzle2", "take 8"};
 inline const Steps yac{"use 8 yac_mc", "wait 1600", "take 22"};
 inline const Steps bottle{"go s6", "use 4 gbot_mc", "wait 800", "take 23"};
 inline const Steps balloon{"use 6 balon_mc", "wait 1500", "expect scene ss27", "take 24"};

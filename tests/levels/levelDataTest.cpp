@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     Level1, LevelDataDamage,
     ::testing::Values(
         Damage{"a scene child renamed", R"({"name": "fpot_mc", "symbol": "l1_fpot_mc")", R"({"name": "fpot2_mc", "symbol": "l1_fpot_mc")",
-               "level 'level1': scene 's5': 'fpot_mc' is not placed on this scene's frame (6)"},
+               "level 'level1': scene 's3': 'fpot_mc' is not placed on this scene's frame (4)"},  // seen there, it leads to "s5"
         Damage{"a scene label removed", R"("s14": 15, )", "",
                "level 'level1': scene 's14': scene 's14' is not a label of the level's art"},
         Damage{"a hit zone missing", R"({"name": "hit7", )", R"({"name": "hit7x", )",

@@ -180,9 +180,9 @@ TEST_P(ResumeAt, TheSavedStateComesBackInANewGameAndTheWayGoesOnToTheExit) {
 std::string nameOf(const ::testing::TestParamInfo<Moment>& info) { return info.param.name; }
 
 // What a player sees of a scene: the frame and visibility of every clip of the scene on view
-// (not the level-wide ones: the strip, the panels, the blockers), by path, clips the art leaves
-// unnamed by their place among their siblings, leaving out the frames of clips that play on by
-// themselves.
+// (not the level-wide ones: the strip, the panels, the blockers, nor the passing looks of a touch
+// in their look-only layer), by path, clips the art leaves unnamed by their place among their
+// siblings, leaving out the frames of clips that play on by themselves.
 std::map<std::string, std::string> sceneViewOf(const Clip& level) {
   std::set<std::string> levelWide;
   for (const auto& p : level.symbol()->placements) {
@@ -201,7 +201,7 @@ std::map<std::string, std::string> sceneViewOf(const Clip& level) {
   };
   for (size_t k = 0; k < level.children().size(); ++k) {
     const Clip& c = *level.children()[k];
-    if (levelWide.count(c.name())) continue;
+    if (levelWide.count(c.name()) || c.lookOnly) continue;
     visit(c, c.name().rfind("instance", 0) == 0 ? "#" + std::to_string(k) : c.name());
   }
   return view;

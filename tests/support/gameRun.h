@@ -27,9 +27,11 @@ struct GameRun {
 
   // `artFile` (relative to the source folder, or empty for none) adds art beside the game's;
   // `addClasses` runs after the game's own classes are registered; `assetsDir`, when given,
-  // is read in place of the build's data folder.
+  // is read in place of the build's data folder; `plain` plays without the looks and sounds over
+  // the game (the runner's --plain).
   GameRun(const std::string& artFile, const std::function<void(ClassRegistry&)>& addClasses,
-          const std::string& storePath = "", const std::string& architecture = "x86", const std::string& assetsDir = "") {
+          const std::string& storePath = "", const std::string& architecture = "x86", const std::string& assetsDir = "",
+          bool plain = false) {
     GameOptions o;
     // The build's data folder: the assets with each art file's parsed form beside it, which
     // loads many times faster than the JSON (and gives the same art, as the cache's tests show).
@@ -37,6 +39,7 @@ struct GameRun {
     o.rootSymbol = "Mainclass";
     o.storePath = storePath;
     o.strict = true;
+    o.plain = plain;
     o.log = [this](const std::string& m) { logged.push_back(m); };
     if (!artFile.empty()) o.extraArtFiles = {std::string(SNOWBOUND_SOURCE_DIR) + "/" + artFile};
     game = std::make_unique<HeadlessGame>(o, [&addClasses](ClassRegistry& r, const ShellSettings& s) {

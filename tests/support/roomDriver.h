@@ -24,7 +24,7 @@
 
 #include "game/room/levelData.h"
 #include "game/room/levelRegistry.h"
-#include "game/room/notYet.h"
+#include "game/room/feedback.h"
 #include "game/room/roomLevel.h"
 #include "runtime/display/stage.h"
 #include "game/shell/mainclass.h"
@@ -81,8 +81,8 @@ class RoomDriver : public GameRun {
  public:
   const LevelData& data;
 
-  explicit RoomDriver(const LevelData& levelData, const std::string& storePath = "")
-      : GameRun("", nullptr, storePath), data(levelData) {}
+  explicit RoomDriver(const LevelData& levelData, const std::string& storePath = "", bool plain = false)
+      : GameRun("", nullptr, storePath, "x86", "", plain), data(levelData) {}
   // A level of a game already under way (several levels played in one run): the driver takes
   // the game over; hand it on to the next one with std::move.
   RoomDriver(const LevelData& levelData, GameRun&& running) : GameRun(std::move(running)), data(levelData) {}
@@ -169,14 +169,15 @@ class RoomDriver : public GameRun {
   }
   void tap(const std::string& t) { touch("tap", t); }
   void press(const std::string& t) { touch("press", t); }
-  // Whether a clip is saying 'not yet' (game/room/notYet.h): moved off its rest now, and back
-  // there once its shake is over. Time passes.
+  // Whether a clip is saying 'not yet' (game/room/feedback.h): drawn off its rest now (a look
+  // only: the clip itself stays where it is, for touches and for the runner), and back there
+  // once its shake is over. Time passes.
   bool shakes(const std::string& t) {
     const double rest = clip(t)["x"].get<double>();
-    wait(static_cast<int>(NotYet::passMs));
-    const double out = clip(t)["x"].get<double>();
-    wait(static_cast<int>(4 * NotYet::passMs));
-    return out != rest && clip(t)["x"].get<double>() == rest;
+    wait(Feedback::notYetMs / 4);
+    const bool out = runner->resolve(t).nudge().dx != 0 && clip(t)["x"].get<double>() == rest;
+    wait(Feedback::notYetMs);
+    return out && runner->resolve(t).nudge().none() && clip(t)["x"].get<double>() == rest;
   }
   static std::string verbOf(Input i) { return i == Input::Press ? "press" : "tap"; }
 
@@ -731,7 +732,7 @@ inline void playBefore(RoomDriver& r, const std::vector<const Steps*>& stretches
 // The driver of one level: its data, and the running level as its own class.
 template <class Level, const LevelData& (*levelData)()>
 struct LevelRun : RoomDriver {
-  explicit LevelRun(const std::string& storePath = "") : RoomDriver(levelData(), storePath) {}
+  explicit LevelRun(const std::string& storePath = "", bool plain = false) : RoomDriver(levelData(), storePath, plain) {}
   Level& room() { return dynamic_cast<Level&>(*main().bgClip); }
 };
 

@@ -31,20 +31,34 @@
   async function start() {
     const manifest = await (await fetchOk('manifest.json')).json();
     const v = '?v=' + encodeURIComponent(manifest.version);
-    // Everything is asked for at once: the program compiles while the art and fonts arrive.
-    // The game starts as soon as what its first picture needs is in; the levels' art follows
-    // while the loading screen shows, and the loading screen waits for it.
+    // Each file fetched goes into this build's cache as well, so the service worker (once it is
+    // installed, after the first visit's loading) fetches nothing twice.
+    const cache = window.caches && window.isSecureContext
+      ? caches.open('snowbound-' + manifest.version).catch(() => null) : Promise.resolve(null);
+    const fetchKept = (url) => fetchOk(url).then((r) => {
+      const copy = r.clone();
+      cache.then((c) => c && c.put(url, copy)).catch(() => {});
+      return r;
+    });
+    // What the first picture needs comes first and alone: the program (it compiles while it
+    // arrives), the shell's art, the settings and the fonts. The levels' art is asked for only
+    // then, and arrives while the loading screen and the title show.
     const wasm = WebAssembly.compileStreaming
-      ? WebAssembly.compileStreaming(fetchOk('game.wasm' + v))
-      : fetchOk('game.wasm' + v).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
-    const fetchFile = (a) => fetchOk(a.path + v).then((r) => r.arrayBuffer()).then((b) => [a, new Uint8Array(b)]);
+      ? WebAssembly.compileStreaming(fetchKept('game.wasm' + v))
+      : fetchKept('game.wasm' + v).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+    const fetchFile = (a) => fetchKept(a.path + v).then((r) => r.arrayBuffer()).then((b) => [a, new Uint8Array(b)]);
     const boot = Promise.all(manifest.assets.filter((a) => a.boot).map(fetchFile));
-    const later = manifest.assets.filter((a) => !a.boot).map(fetchFile);
-    for (const pending of later) pending.catch(() => {});  // reported where it is awaited
-    const fonts = Promise.all(manifest.fonts.map((f) =>
-      new FontFace('DejaVu Sans', 'url(' + f.path + v + ')', {weight: f.weight}).load()));
+    const fonts = Promise.all(manifest.fonts.map((f) => fetchKept(f.path + v)
+      .then((r) => r.arrayBuffer())
+      .then((b) => new FontFace('DejaVu Sans', b, {weight: f.weight}).load())));
     const script = loadScript('game.js' + v);
-    const [module, data, faces] = await Promise.all([wasm, boot, fonts, script]);
+    const firstFiles = Promise.all([wasm, boot, fonts, script]);
+    const later = (async () => {
+      await firstFiles.catch(() => {});
+      return manifest.assets.filter((a) => !a.boot).map(fetchFile);
+    })();
+    later.then((list) => { for (const pending of list) pending.catch(() => {}); }, () => {});  // reported where awaited
+    const [module, data, faces] = await firstFiles;
     for (const face of faces) document.fonts.add(face);
     timings.loaded = performance.now();
 
@@ -68,8 +82,10 @@
     const first = data.filter(([a]) => a.path.endsWith('.art.json')).reduce((n, [a]) => n + a.bytes, 0);
     game._sbArtExpected(first, total);
     run(game);
+    // The sound effects, loaded and decoded now, so that each plays at once the first time.
+    if (game.sbEffects) game.sbEffects.preload(manifest.sounds);
     // The rest of the art, one file a frame so the loading screen keeps moving.
-    for (const pending of later) {
+    for (const pending of await later) {
       const [a, bytes] = await pending;
       await new Promise((next) => requestAnimationFrame(() => setTimeout(next, 0)));
       game.FS.writeFile('/' + a.path, bytes);
@@ -77,9 +93,24 @@
       game.stringToUTF8('/' + a.path, path, game.lengthBytesUTF8('/' + a.path) + 1);
       const ok = game._sbArtArrived(path, a.bytes);
       game._free(path);
+      if (api.wake) api.wake();
       if (!ok) return;
     }
     timings.allArt = performance.now();
+    // The music, fetched once while the loading screen finishes: the player hears these bytes
+    // and the offline copy keeps them, rather than each fetching its own.
+    const track = new URL(manifest.music, document.baseURI).href;
+    let held = null;
+    // Failing, the music comes from its address as the game asks for it.
+    const holding = fetchKept(manifest.music).then((r) => r.blob())
+      .then((b) => (held = URL.createObjectURL(b)), () => (held = track));
+    game.sbTrackSource = (src) => (src === track ? held || holding : src);
+    // Everything is in (the music too, so the worker need not fetch it again): from now on the
+    // game starts and plays with no network.
+    await holding;
+    if (navigator.serviceWorker && window.isSecureContext) {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('snowbound: no offline copy: ' + e.message));
+    }
   }
 
   function run(game) {
@@ -87,8 +118,10 @@
     let frame = 0;
 
     // ---- size: the stage letterboxed in the window, with enough pixels for the display
-    const resize = () => game._sbResize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
-                                        maxCanvasSide);
+    const resize = () => {
+      game._sbResize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1, maxCanvasSide);
+      if (api.wake) api.wake();
+    };
     window.addEventListener('resize', resize);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', resize);
     const watchRatio = () => {
@@ -99,7 +132,7 @@
     resize();
     // A canvas whose context the browser lost and gave back is blank: everything is drawn again.
     for (const id of ['game', 'overlay'])
-      document.getElementById(id).addEventListener('contextrestored', () => game._sbRepaint());
+      document.getElementById(id).addEventListener('contextrestored', () => { game._sbRepaint(); wake(); });
 
     // ---- the bands beside the stage continue the colours of the room's edges: a few pixels
     // along each edge that has a band beside it, copied to a small canvas and read there
@@ -138,14 +171,49 @@
       }
     };
 
-    // ---- the animation frames drive the stage clock
-    const tick = (now) => {
-      if (api.ended) return;
-      game._sbFrame(now);
-      if (timings.firstDraw === undefined && game._sbFramesDrawn() > 0) timings.firstDraw = performance.now();
-      sampleBands(now);
-      frame = requestAnimationFrame(tick);
+    // ---- the animation frames drive the stage clock. The loop sleeps while nothing changes:
+    // each frame says when the next is wanted (at once, after a while for a timer, or not
+    // until an input), and every input wakes it.
+    let timer = 0;
+    const schedule = (inMs) => {
+      if (api.ended || frame || inMs < 0) return;
+      clearTimeout(timer);
+      timer = 0;
+      // A few ms early: the frame clock runs a tick that is due within its slack.
+      if (inMs > 8) timer = setTimeout(() => { timer = 0; schedule(0); }, inMs - 4);
+      else frame = requestAnimationFrame(tick);
     };
+    // The pauses between frames draw ahead what a touch may show next, a piece at a time, each
+    // ending before the next frame is due. While the loop sleeps the browser may offer no idle
+    // time at all: then a short piece runs as its own task, after which any input is handled.
+    let idle = 0;
+    const idleSlackMs = 3, sleepingPieceMs = 8, idleWaitMs = 40;
+    const askIdle = () => {
+      if (!idle && window.requestIdleCallback) idle = requestIdleCallback(drawAhead, {timeout: idleWaitMs});
+    };
+    const drawAhead = (deadline) => {
+      idle = 0;
+      if (api.ended) return;
+      const budget = deadline.didTimeout ? (frame ? 0 : sleepingPieceMs) : deadline.timeRemaining() - idleSlackMs;
+      if (budget > 1 && !game._sbDrawAhead(budget)) return;
+      askIdle();
+    };
+    const tick = (now) => {
+      frame = 0;
+      if (api.ended) return;
+      askIdle();
+      const next = game._sbFrame(now);
+      api.frames = (api.frames || 0) + 1;
+      if (timings.firstDraw === undefined && game._sbFramesDrawn() > 0) {
+        timings.firstDraw = performance.now();
+        const picture = document.getElementById('first');
+        if (picture) picture.remove();
+      }
+      sampleBands(now);
+      schedule(next);
+    };
+    const wake = () => schedule(game._sbNextFrameIn());
+    api.wake = wake;
     frame = requestAnimationFrame(tick);
 
     // ---- one pointer at a time (the game picks it), mouse, finger and pen alike
@@ -154,9 +222,23 @@
       window.addEventListener(type, (e) => {
         if (type === 'pointerdown' && e.pointerType === 'mouse' && e.button !== 0) return;
         if (type === 'pointerdown' && e.cancelable) e.preventDefault();
-        game._sbPointer(phases[type], e.pointerId, e.clientX, e.clientY);
+        game._sbPointer(phases[type], e.pointerId, e.clientX, e.clientY, e.pointerType === 'touch' ? 1 : 0);
+        wake();
       }, {passive: false});
     }
+    // On a touch screen the first tap asks for the whole screen, held sideways, where the
+    // browser allows it (an installed app already has both). The request uses the tap up, so it
+    // comes after everything else the tap starts (the music waits for a tap too).
+    const wholeScreen = (e) => {
+      if (e.pointerType !== 'touch') return;
+      window.removeEventListener('pointerup', wholeScreen);
+      const root = document.documentElement;
+      if (document.fullscreenElement || !root.requestFullscreen || matchMedia('(display-mode: fullscreen)').matches) return;
+      root.requestFullscreen({navigationUI: 'hide'})
+        .then(() => screen.orientation && screen.orientation.lock ? screen.orientation.lock('landscape') : null)
+        .catch(() => {});  // refused: the game plays in the window as it is
+    };
+    window.addEventListener('pointerup', wholeScreen);
     // A long press would bring up the browser's menu for the canvas.
     window.addEventListener('contextmenu', (e) => e.preventDefault());
 
@@ -171,15 +253,20 @@
     window.addEventListener('popstate', () => {
       if (game._sbBack()) history.pushState({snowbound: 'game'}, '');
       else history.back();
+      wake();
     });
     window.addEventListener('keydown', (e) => {
       if (e.key !== 'Escape' || e.repeat) return;
       e.preventDefault();
       game._sbBack();
+      wake();
     });
 
     // ---- the page hidden (another tab, the phone locked) is the game sent to the back
-    const visibility = () => game._sbVisibility(document.visibilityState === 'visible' ? 1 : 0);
+    const visibility = () => {
+      game._sbVisibility(document.visibilityState === 'visible' ? 1 : 0);
+      wake();
+    };
     document.addEventListener('visibilitychange', visibility);
     visibility();
     // Going away (closed, reloaded, or kept in the browser's cache of pages): the level in
@@ -189,6 +276,8 @@
     const ended = () => {
       api.ended = true;
       cancelAnimationFrame(frame);
+      clearTimeout(timer);
+      if (idle) cancelIdleCallback(idle);
     };
     api.onEnded = ended;
 
@@ -207,6 +296,8 @@
     api.state = () => JSON.parse(text(game._sbState()));
     api.locate = (target) => JSON.parse(withString(String(target), (p) => text(game._sbLocate(p))));
     api.framesDrawn = () => game._sbFramesDrawn();
+    // Draws ahead at once for at most `ms` (what the pauses between frames do); true while more remains.
+    api.drawAhead = (ms) => !!game._sbDrawAhead(ms);
     // What the game canvas was given to draw: {frames, wholeFrames, pixels, canvas: [w, h]},
     // and the layers cached now: {layers, layerBytes}.
     api.redrawn = () => JSON.parse(text(game._sbRedrawn()));
@@ -230,6 +321,8 @@
     api.musicPlaying = () => !!(game.sbMusic && game.sbMusic.audio && !game.sbMusic.audio.paused);
     // The game has asked for its music (which the browser may hold back until the first tap).
     api.musicWanted = () => !!(game.sbMusic && game.sbMusic.want);
+    // The names of the sound effects that started playing, oldest first (the last 200).
+    api.effectsPlayed = () => (game.sbEffects ? game.sbEffects.played.slice() : []);
   }
 
   // Resolves true once the game runs, false (with the reason in the console) if it cannot.

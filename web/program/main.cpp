@@ -57,7 +57,11 @@ int main() {
   options.log = sb::consoleWarnings();
   sb::WebLoopHooks hooks;
   hooks.setHandCursor = [](bool hand) { sbHandCursor(hand ? 1 : 0); };
-  hooks.ended = [] { sbEnded(); };
+  hooks.ended = [] {
+    if (game && game->exited()) game->showEndPicture();
+    sbEnded();
+  };
+  hooks.now = [] { return emscripten_get_now(); };
   try {
     int gameCanvas = sb::pageCanvas("game", true);
     int overlayCanvas = sb::pageCanvas("overlay", false);
@@ -94,18 +98,24 @@ EMSCRIPTEN_KEEPALIVE int sbArtArrived(const char* path, double bytes) {
   return game && path && game->addArt(path, bytes) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void sbFrame(double nowMs) {
-  if (game) game->loop().frame(nowMs);
-}
+// Answers how many ms from now the next frame is wanted: 0 the next animation frame, more to
+// sleep until a timer, -1 not until an input.
+EMSCRIPTEN_KEEPALIVE double sbFrame(double nowMs) { return game ? game->loop().frame(nowMs) : -1; }
+
+// A pause between frames: draws ahead for at most `budgetMs`; 1 while more remains.
+EMSCRIPTEN_KEEPALIVE int sbDrawAhead(double budgetMs) { return game && game->loop().drawAhead(budgetMs) ? 1 : 0; }
+
+// After an input: when the next frame is wanted, as sbFrame answers it.
+EMSCRIPTEN_KEEPALIVE double sbNextFrameIn() { return game ? game->loop().nextFrameIn() : -1; }
 
 EMSCRIPTEN_KEEPALIVE void sbResize(double cssW, double cssH, double pixelRatio, int maxCanvasSide) {
   if (game) game->loop().resize(cssW, cssH, pixelRatio, maxCanvasSide);
 }
 
-// phase: 0 down, 1 move, 2 up, 3 cancel
-EMSCRIPTEN_KEEPALIVE void sbPointer(int phase, int pointer, double x, double y) {
+// phase: 0 down, 1 move, 2 up, 3 cancel; finger: 1 for a touch (no cursor, no hover)
+EMSCRIPTEN_KEEPALIVE void sbPointer(int phase, int pointer, double x, double y, int finger) {
   if (!game || phase < 0 || phase > 3) return;
-  game->loop().pointer(static_cast<sb::PointerPhase>(phase), pointer, x, y);
+  game->loop().pointer(static_cast<sb::PointerPhase>(phase), pointer, x, y, finger != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int sbBack() { return game && game->loop().backKey() ? 1 : 0; }

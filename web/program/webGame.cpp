@@ -4,7 +4,9 @@
 
 #include "app/classes.h"
 #include "app/gameAssembly.h"
+#include "runtime/render/artPicture.h"
 #include "game/room/roomLevel.h"
+#include "game/services/recordedAdverts.h"
 #include "game/levels/gameLevels.h"
 #include "game/shell/mainclass.h"
 #include "game/shell/preloader.h"
@@ -45,21 +47,31 @@ WebGame::WebGame(const GameOptions& options, int gameCanvas, int overlayCanvas, 
       serviceSet_(services_.services()),
       gamePainter_(gameCanvas, 1, 1),
       overlayPainter_(overlayCanvas, 1, 1) {
-  // The layer cache keeps its default reach (a few images' worth at the canvas's scale); the
-  // page's layers are half floats, so they take twice the bytes it counts.
+  // The layer cache keeps a few images' worth at the canvas's scale (canvasesResized).
   registerGameClasses(registry_, settings_);
   stage_ = std::make_unique<Stage>(art_, registry_);
   prepareStage(*stage_, options);
+  // Scene changes cross-fade from the picture on the game's canvas, which the renderer keeps.
+  stage_->keepPicture = [this] { renderer_.keepPicture(*stage_, gamePainter_); };
   createGameRoot(*stage_, serviceSet_, options);
   loop_ = std::make_unique<WebLoop>(*stage_, renderer_, gamePainter_, overlayPainter_, services_.lifecycle(),
                                     &services_.overlay(), std::move(hooks));
 }
 
-WebGame::~WebGame() = default;
+WebGame::~WebGame() {
+  if (stage_) stage_->keepPicture = nullptr;  // the renderer and the canvas go first
+}
 
 void WebGame::canvasesResized(int pixelW, int pixelH) {
   gamePainter_.resized(pixelW, pixelH);
   overlayPainter_.resized(pixelW, pixelH);
+  // The layers of a new scale are all new (the renderer drops the old ones), drawn as fine as
+  // that scale needs.
+  bool fine = loop_->pixelRatio() >= fineRatio;
+  gamePainter_.setFineLayers(fine);
+  // Layers in half floats take twice the bytes the cache counts; in 8 bits, what it counts:
+  // the same memory holds twice the layers, room for the scenes a touch away.
+  renderer_.setImagesCached(fine ? SceneRenderer::imagesCached : SceneRenderer::imagesCached / 2.0);
 }
 
 void WebGame::showLoading(double loaded, double total) {
@@ -116,6 +128,14 @@ nlohmann::ordered_json WebGame::state() {
   s["shell"] = shell ? shell->stateJson() : nlohmann::ordered_json(nullptr);
   s["level"] = shell ? RoomLevel::stateOf(shell->bgClip.get()) : nlohmann::ordered_json(nullptr);
   s["store"] = services_.store().contents();
+  // The card on screen, under the runner's names for it: the first service's interstitial, the
+  // second's, the rating prompt.
+  using Card = StandInOverlay::Card;
+  Card card = services_.overlay().card();
+  s["overlay"] = card == Card::None ? nlohmann::ordered_json(nullptr)
+                                    : nlohmann::ordered_json{{"kind", card == Card::Advert        ? overlayKind::interstitial
+                                                                      : card == Card::BreakAdvert ? overlayKind::ads2
+                                                                                                  : overlayKind::rate}};
   s["ended"] = loop_->ended();
   return s;
 }
@@ -165,12 +185,22 @@ nlohmann::ordered_json WebGame::locate(const std::string& target) const {
 
 nlohmann::ordered_json WebGame::redrawn() const {
   const RedrawCount& r = loop_->redrawn();
+
   return {{"frames", r.frames},
           {"wholeFrames", r.wholeFrames},
           {"pixels", r.pixels},
           {"canvas", {renderer_.width(), renderer_.height()}},
           {"layers", renderer_.cacheStats().entries},
-          {"layerBytes", renderer_.cacheStats().bytes}};
+          {"layerBytes", renderer_.cacheStats().bytes},
+          {"layersMade", renderer_.cacheStats().misses},
+          {"layersAhead", renderer_.aheadStats().layers},
+          {"ahead", {{"planned", renderer_.aheadStats().planned},
+                     {"ready", renderer_.aheadStats().ready},
+                     {"full", renderer_.aheadStats().full},
+                     {"calls", renderer_.aheadStats().calls},
+                     {"frameBytes", renderer_.aheadStats().frameBytes},
+                     {"msPerMegapixel", renderer_.aheadStats().msPerMegapixel}}},
+          {"limitBytes", renderer_.cacheStats().limitBytes}};
 }
 
 void WebGame::snapshot(int canvas, double scale) {
@@ -179,6 +209,25 @@ void WebGame::snapshot(int canvas, double scale) {
   bool dirty = stage_->dirty();
   renderer.render(*stage_, painter);
   if (dirty) stage_->markDirty();  // the game's own picture still has to catch up
+}
+
+}  // namespace sb
+
+namespace sb {
+
+void WebGame::showEndPicture() {
+  services_.sound().stopAll();
+  overlayPainter_.setTransform({});
+  overlayPainter_.clear({0, 0, 0, 0});
+  const Symbol* shell = art_.find("Mainclass");
+  int frame = shell ? shell->frameOfLabel("escapepage") : 0;
+  gamePainter_.setTransform({});
+  gamePainter_.clear({0, 0, 0, 1});
+  if (frame > 0) {
+    double s = renderer_.scale();
+    drawArtSymbol(gamePainter_, art_, "Mainclass", {s, 0, 0, s, 0, 0}, 1, frame);
+  }
+  gamePainter_.setTransform({});
 }
 
 }  // namespace sb

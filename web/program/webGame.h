@@ -21,6 +21,11 @@ namespace sb {
 
 class WebGame {
  public:
+  // From this many device pixels a CSS pixel on (a phone's display, most laptops' now), the
+  // pixels are too small to see an edge's steps: layers are drawn at their own size, in 8 bits
+  // a channel (CanvasPainter::setFineLayers).
+  static constexpr double fineRatio = 2;
+
   // Loads the art (throws ArtError) and the settings (throws SettingsError) from
   // options.assetsDir, draws on the page's canvases `gameCanvas` and `overlayCanvas` (numbers
   // the page registered) and makes the root symbol the stage root.
@@ -52,12 +57,17 @@ class WebGame {
   // ok false with an error when there is no such clip.
   nlohmann::ordered_json locate(const std::string& target) const;
   // What the game canvas was given to draw since the page opened: frames drawn, how many of
-  // them whole, the pixels redrawn, the canvas's size in pixels, and the layers cached now
-  // (how many, and the pixels' bytes as the renderer counts them).
+  // them whole, the pixels redrawn, the canvas's size in pixels, the layers cached now (how
+  // many, and the pixels' bytes as the renderer counts them, within its limit), and how many
+  // layers were made in all and of them ahead of the frames that showed them.
   nlohmann::ordered_json redrawn() const;
   // Draws the stage at `scale` onto canvas number `canvas` (of the renderer's size for that
   // scale), as the headless runner's snapshot does; the game's own picture is untouched.
   void snapshot(int canvas, double scale);
+  // The game asked to leave (the exit dialog's yes): the page cannot close itself, so it ends
+  // on a still picture of the escape screen, with nothing above it and the music stopped.
+  bool exited() { return services_.lifecycle().exitRequested(); }
+  void showEndPicture();
 
  private:
   ArtLibrary art_;

@@ -11,8 +11,8 @@ void gather(LevelData& d) {
   d.flags = joined({flagFamily("a", 1, 45, {19, 42}),  // a19 and a42 are not used
                     flagNames({"p2", "p3", "p4", "p6"})});
   d.scenes = level1Scenes();
-  // Two close-ups, once seen, arm a lock elsewhere: "s4" puzzle1, "s14" puzzle2.
-  d.hitFlags = {{6, "p4"}, {15, "p2"}};
+  // Two close-ups, once seen, arm a lock elsewhere: "s4" puzzle1, "s14" puzzle2 (their set-ups
+  // set the flags, however the player comes in).
   level1Uses(d);
   // Props offer their pickups and hide the pictures of taken items on every frame; those of
   // the close-ups are drawn again, small, in the main views, where they only show.

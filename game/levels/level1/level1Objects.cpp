@@ -23,7 +23,8 @@ void level1Objects(LevelData& d) {
 
   // ---- things that open at a touch, and the pictures of them elsewhere
   object("pot_mc").in("s7").opens("a28").looks({"a28"}, 2).seenIn("s1").plays(level1Picture("pot_mc")).addTo(d);
-  object("bas_mc").in("s17").opens("a2").looks({"a2"}, 2).seenIn("s2").plays(level1Picture("bas_mc")).addTo(d);
+  // The knitting basket is seen whole beside the jack-in-the-box, and its cloth lifts there too.
+  object("bas_mc").in("s17").alsoIn("s16").opens("a2").looks({"a2"}, 2).seenIn("s2").plays(level1Picture("bas_mc")).addTo(d);
   object("shopa_mc").in("s18").opens("a4").looks({"a4"}, 2).plays(level1Picture("shopa_mc")).addTo(d);
   object("ss").looks({"a4"}, 2).seenIn("s1").plays(level1Picture("ss")).addTo(d);  // the same awning, seen by the door
   object("panch_mc").in("s25").opens("a5").looks({"a5"}, 2).plays(level1Picture("panch_mc")).addTo(d);
@@ -104,7 +105,9 @@ void level1Objects(LevelData& d) {
       .takes({.item = 27, .flag = "a41", .from = 6, .to = 7, .release = false, .later = {item27Done}})
       .looks({"a39"}, 2)
       .seenIn("s2")
-      .plays(level1Picture("firebox_mc").frameIf(2, {"a40"}, 6).sequence(3, 6, 300).frameIf(6, {"a41"}, 9).step(7, 300, 8).step(8, 500, 9))
+      // Seen beside another close-up's pieces, its light washes over them but takes none of their touches.
+      .plays(level1Picture("firebox_mc").frameIf(2, {"a40"}, 6).sequence(3, 6, 300).frameIf(6, {"a41"}, 9).step(7, 300, 8).step(8, 500, 9)
+                 .passesTouchesAsTwin())
       .addTo(d);
   // The way out: from here the player cannot go back; the door's last frame ends the level.
   object("fdoor_mc").in("s24").touchedBy(tap)

@@ -20,21 +20,25 @@ namespace {
 const std::map<std::string, std::set<std::string>>& pictureIn() {
   static const std::map<std::string, std::set<std::string>> table{
       {"balloonUp_mc", {"s12", "s24", "s28"}},
-      {"bas_mc", {"s15", "s16", "s20"}},
+      {"bas_mc", {"s15", "s20"}},
+      {"bellsFar_mc", {"s3", "s11"}},
       {"big_mc", {"s5", "s7", "s18", "s24"}},
       {"book_mc", {"s23", "s24", "s25"}},
       {"cand_mc", {"s24", "ss27"}},
       {"cap_mc", {"s24"}},
       {"ctreeFoot_mc", {"s9", "s16", "s17", "s20"}},
       {"ctree_mc", {"s14"}},
+      {"digitsFar_mc", {"s8", "s21"}},
       {"dor_mc", {"s8", "s13", "s21"}},
       {"draw_mc", {"s11"}},
       {"firebox_mc", {"s6", "s15", "s16"}},
       {"fpot_mc", {"s3", "s18", "s23", "s24"}},
       {"gbot_mc", {"s19"}},
       {"gif_mc", {"s20"}},
+      {"gridFar_mc", {"s3", "s7", "s8", "s13", "s21"}},
       {"l_mc", {"s11"}},
       {"lbox2_mc", {"s24", "ss27"}},
+      {"moonFar_mc", {"s6"}},
       {"num_mc", {"s8", "s13", "s21"}},
       {"panch_mc", {"s4"}},
       {"pclose_mc", {"s22"}},
@@ -90,7 +94,8 @@ std::vector<PropEntry> level1Props() {
   add("ctreeFoot_mc", restored("a18", 5));
 
   // ---- targets that take three items
-  add("tbox_mc", slots(restored("a17", 3).step(2, 100, 3), "s", {"a14", "a15", "a16"}, tap, "s_fun"));  // "s8"
+  // "s8": what went in shows first, so that a box entered again open still shows its three.
+  add("tbox_mc", slots(PropSettings(), "s", {"a14", "a15", "a16"}, tap, "s_fun").append(restored("a17", 3).step(2, 100, 3)));
   add("pgift_mc", slots(PropSettings(), "g", {"a24", "a25", "a26"}, tap, "g_fun"));                         // "s20"
   add("pgiftRoom_mc", PropSettings().childFrameIf(1, {"a24"}, "gd1", 2).childFrameIf(1, {"a25"}, "gd2", 2).childFrameIf(1, {"a26"}, "gd3", 2));
   add("balloonUp_mc", restored("a29", 2));  // the balloon under the ceiling, seen beside the lantern
@@ -102,7 +107,7 @@ std::vector<PropEntry> level1Props() {
   add("draw_mc", restored("a20", 2));
   add("l_mc", restored("a20", 2));
   add("star_mc", restored("a22", 2));
-  add("big_mc", restored("a10", 3));
+  add("big_mc", PropSettings().cellsOf(1, "n", 3, "puzzle1").append(restored("a10", 3)));  // its lock's cells on its plate
   add("dor_mc", restored("a37", 2));
   add("num_mc", restored("a43", 2));
   add("lbox2_mc", restored("a21", 4));  // the little box as the main view shows it
@@ -110,6 +115,13 @@ std::vector<PropEntry> level1Props() {
   add("gbotRoom_mc", restored("a30", 2));  // the bottle on the cupboard, laid down once emptied
   add("shape", PropSettings().childFrameIf(1, {"a45"}, "bok_mc", 8));  // "s4": the book stays on its last page
   add("mhit", PropSettings().opener(1, "mhit_mc"));  // shows what is inside until the scene is left
+
+  // ---- the locks as the views beside them see them: their cells show what the lock shows now,
+  // and once it is solved its answer, for good
+  add("bellsFar_mc", PropSettings().cellsOf(1, "n", 3, "puzzle"));
+  add("digitsFar_mc", PropSettings().cellsOf(1, "num", 4, "puzzle4"));
+  add("gridFar_mc", PropSettings().cellsOf(1, "z", 25, "puzzle3"));
+  add("moonFar_mc", PropSettings().cellsOf(1, "n", 3, "puzzle2"));
 
   // ---- pickup holders: the common part only
   for (const char* holder : {"hold1_mc", "hold3_mc", "hold5_mc", "hold7_mc", "hold18_mc", "hold19_mc"}) add(holder, PropSettings());

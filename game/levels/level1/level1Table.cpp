@@ -46,6 +46,7 @@ RoomTable level1Table() {
   t.dimmedOpacity = 0.5;
   t.pagingDimmedOpacity = 0.58;
   t.pagingDimmedPages = {2, 3};
+  t.pageCount = "count_mc";
 
   // ---- items: tapped pickups and icons; a use keeps the item selected, only its glow goes
   t.pickupPrefix = "thinks";

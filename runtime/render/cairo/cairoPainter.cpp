@@ -51,6 +51,7 @@ class CairoLayer final : public Layer {
     cairo_surface_flush(surface_);
   }
   cairo_pattern_t* pattern() const { return pattern_; }
+  cairo_surface_t* surface() const { return surface_; }
   bool opaque(const PixelRect& wanted) const override {
     PixelRect a = wanted.intersected({0, 0, w_, h_});
     if (a.empty() || !(a == wanted)) return false;
@@ -499,6 +500,19 @@ void CairoPainter::drawLayer(const Layer& layer, const Matrix& m, double alpha) 
   if (alpha >= 1) cairo_paint(g);
   else cairo_paint_with_alpha(g, alpha);
   applyTransform();
+}
+
+std::shared_ptr<Layer> CairoPainter::copyTarget() {
+  const Target& device = targets_.front();
+  cairo_surface_flush(device.surface);
+  auto copy = std::make_shared<CairoLayer>(std::max(device.w, 1), std::max(device.h, 1));
+  cairo_t* g = cairo_create(copy->surface());
+  cairo_set_operator(g, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(g, device.surface, 0, 0);
+  cairo_paint(g);
+  cairo_destroy(g);
+  copy->finish();
+  return copy;
 }
 
 }  // namespace sb

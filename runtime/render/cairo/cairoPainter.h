@@ -46,6 +46,7 @@ class CairoPainter final : public Painter {
 
   std::shared_ptr<Layer> createLayer(int width, int height) override;
   void drawLayer(const Layer& layer, const Matrix& m, double alpha) override;
+  std::shared_ptr<Layer> copyTarget() override;
 
   // Groups still open (0 outside any group).
   size_t groupDepth() const { return targets_.size() - 1; }

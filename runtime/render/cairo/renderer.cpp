@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "runtime/display/stage.h"
 #include "runtime/render/cairo/cairoPainter.h"
 #include "runtime/services/quote.h"
 #include "runtime/services/regularFile.h"
@@ -49,6 +50,31 @@ bool Renderer::render(Stage& stage) {
   }
   if (drawn) cairo_surface_flush(image_);
   return drawn;
+}
+
+bool Renderer::drawAhead(Stage& stage, double budgetMs) {
+  if (!painter_ || !painter_->ok()) return false;
+  return scene_.drawAhead(stage, *painter_, budgetMs);
+}
+
+void Renderer::keepPicture(Stage& stage) {
+  if (!image_) return;
+  ensureImage();
+  if (!painter_ || !painter_->ok()) {
+    painter_ = std::make_unique<CairoPainter>(image_);
+    scene_.invalidate();
+  }
+  try {
+    scene_.keepPicture(stage, *painter_);
+  } catch (...) {
+    painter_.reset();
+    throw;
+  }
+  cairo_surface_flush(image_);
+}
+
+void Renderer::keepPicturesOf(Stage& stage) {
+  stage.keepPicture = [this, &stage] { keepPicture(stage); };
 }
 
 std::uint32_t Renderer::pixel(int x, int y) const {

@@ -40,6 +40,14 @@ class Renderer {
   const std::vector<PixelRect>& changedAreas() const { return scene_.changedAreas(); }
   // Makes the next render redraw even if nothing changed.
   void invalidate() { scene_.invalidate(); }
+  // Draws ahead, within `budgetMs`, the layers of what a touch may show next (see
+  // SceneRenderer::drawAhead); nothing before the first render. True while work remains.
+  bool drawAhead(Stage& stage, double budgetMs);
+  // For the stage's cross-fades: the picture of the stage as it is now, to fade from (see
+  // SceneRenderer::keepPicture). Nothing before the first render: there is no picture yet.
+  void keepPicture(Stage& stage);
+  // Makes this renderer keep the stage's pictures for its cross-fades (Stage::keepPicture).
+  void keepPicturesOf(Stage& stage);
 
   // The image (premultiplied ARGB32), kept between frames; null before the first render.
   cairo_surface_t* surface() const { return image_; }

@@ -103,6 +103,20 @@ TEST(RoomRules, TheStripClosesUpAfterSingleGapsAndLeavesDoubleOnes) {
   EXPECT_TRUE(roomRules::prevEnabled(s));
   EXPECT_TRUE(roomRules::parked(s, 5));
   EXPECT_EQ(roomRules::homeOf(s, 6), 1);
+  // What lies either way of the page on view: the five before it, and nothing after.
+  EXPECT_EQ(roomRules::inHandBefore(s), 5);
+  EXPECT_EQ(roomRules::inHandAfter(s), 0);
+  roomRules::place(s, 10, 12);
+  roomRules::place(s, 11, 12);
+  roomRules::place(s, 12, 12);
+  roomRules::place(s, 1, 12);
+  roomRules::place(s, 3, 12);  // the page on view is full
+  EXPECT_EQ(roomRules::inHandAfter(s), 0);
+  roomRules::place(s, 4, 12);  // slot 11: one on the page after
+  EXPECT_EQ(roomRules::inHandAfter(s), 1);
+  roomRules::prevPage(s);
+  EXPECT_EQ(roomRules::inHandBefore(s), 0);
+  EXPECT_EQ(roomRules::inHandAfter(s), 6);
 }
 
 }  // namespace

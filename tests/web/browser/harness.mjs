@@ -181,8 +181,8 @@ export async function snapshot(page, scale = 1) {
 }
 
 // The native program's picture after a runner script (its `snapshot` lines name files in a
-// fresh folder); resolves to { name: PNG bytes }.
-export function nativeSnapshots(lines, assets = path.join(root, 'assets')) {
+// fresh folder), run with the program's further options `extraArgs`; resolves to { name: PNG bytes }.
+export function nativeSnapshots(lines, assets = path.join(root, 'assets'), extraArgs = []) {
   if (!fs.existsSync(nativeProgram))
     throw new Error(`${nativeProgram} is missing: the release build makes it (tools/run-tests builds it first)`);
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'snowbound-native-'));
@@ -193,7 +193,7 @@ export function nativeSnapshots(lines, assets = path.join(root, 'assets')) {
     names.push(m[1]);
     return `snapshot ${path.join(dir, m[1] + '.png')}`;
   }).join('\n') + '\n';
-  const run = spawnSync(nativeProgram, ['--headless', '--assets', assets], { input: script });
+  const run = spawnSync(nativeProgram, ['--headless', '--assets', assets, ...extraArgs], { input: script });
   if (run.status !== 0) throw new Error(`the native program failed: ${run.stderr}`);
   for (const line of run.stdout.toString().trim().split('\n')) {
     const answer = JSON.parse(line);
@@ -226,6 +226,23 @@ export function pageWithArt(edit) {
   fs.writeFileSync(manifestPath, JSON.stringify(manifest));
   for (const ext of ['.gz', '.br']) fs.rmSync(manifestPath + ext, { force: true });
   return { dir, assets, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };
+}
+
+// What the page's game canvas shows now, scaled to `width` x `height`, as PNG bytes.
+export async function canvasPicture(page, width = 1096, height = 658) {
+  const data = await page.evaluate(async ([w, h]) => {
+    const c = new OffscreenCanvas(w, h);
+    const x = c.getContext('2d');
+    x.imageSmoothingQuality = 'high';
+    x.drawImage(document.getElementById('game'), 0, 0, w, h);
+    const blob = await c.convertToBlob({ type: 'image/png' });
+    return await new Promise((done) => {
+      const r = new FileReader();
+      r.onload = () => done(r.result);
+      r.readAsDataURL(blob);
+    });
+  }, [width, height]);
+  return Buffer.from(data.split(',')[1], 'base64');
 }
 
 // Compares two PNG pictures of the same size in the page's browser; resolves to the share of

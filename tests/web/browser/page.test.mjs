@@ -1,8 +1,8 @@
 // The game as a web page in Debian's chromium, played by touch in a phone-sized window: the
 // pictures match the native build's, the title leads to the level select and into level 1,
 // an item is taken, the back key and the browser's back button open the exit dialog, a link
-// opens a new page, saved progress and a level in progress survive a reload, and the console
-// stays free of errors.
+// opens a new page, saved progress and a level in progress survive a reload, every touch sounds
+// an effect (muted by the sound button), scenes cross-fade, and the console stays free of errors.
 // Nothing is reached off this machine: the page is served on 127.0.0.1 and every other address
 // is answered by a stub.
 import assert from 'node:assert/strict';
@@ -11,7 +11,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  enterLevel, launchBrowser, root, locate, nativeSnapshots, newContext, openGame, pageWithArt, pictureDifference,
+  canvasPicture, enterLevel, launchBrowser, root, locate, nativeSnapshots, newContext, openGame, pageWithArt, pictureDifference,
   screen, servePage, setPageVisible, touchStage,
   sizes, snapshot, state, toLevelSelect, toLevelTile, touch, waitForScreen,
 } from './harness.mjs';
@@ -33,6 +33,8 @@ before(async () => {
     'tap thinks16', 'wait 1000', 'snapshot room',
     'tap obj16', 'wait 1000', 'snapshot selected',
   ]);
+  // The escape screen's still picture alone (played plainly it does not move), for the page's end.
+  Object.assign(native, nativeSnapshots(['snapshot escape'], path.join(root, 'assets'), ['--root', 'shellEscapeScreen', '--plain']));
 });
 
 after(async () => {
@@ -92,10 +94,20 @@ describe('in a phone held sideways, by touch', () => {
   test('level 1 opens and an item is taken by touch', async (t) => {
     await enterLevel(page, 1);
     await page.waitForTimeout(1000);
+    const whole = async () => (await page.evaluate(() => window.snowbound.redrawn())).wholeFrames;
+    const before = await whole();
     await touch(page, 'next_btn');
     await page.waitForFunction(() => window.snowbound.state().level.label === 's2', null, { timeout: 5000 });
+    // The other view cross-fades in from the one left: a few whole frames, blending the two.
+    await page.waitForTimeout(500);
+    const fadeFrames = (await whole()) - before;
+    t.diagnostic(`the scene change drew ${fadeFrames} whole frames`);
+    assert.ok(fadeFrames >= 3, `the scene change drew ${fadeFrames} whole frames`);
     await touch(page, 'thinks16');
     await page.waitForFunction(() => window.snowbound.state().level.strip.slots[0] === 16, null, { timeout: 5000 });
+    // Each touch sounded over the music: the way to the other view, the item taken.
+    await page.waitForFunction(() => ['step', 'pickup'].every((e) => window.snowbound.effectsPlayed().includes(e)), null,
+                               { timeout: 3000 });
     await page.waitForTimeout(1000);
     await expectLike(t, page, native.room, 'level 1 with item 16 taken');
   });
@@ -141,6 +153,36 @@ describe('in a phone held sideways, by touch', () => {
     await touch(page, 'closeOp');
   });
 
+  test('the sound button mutes the sound effects with the music', async () => {
+    const played = () => page.evaluate(() => window.snowbound.effectsPlayed().length);
+    const toggle = async () => {
+      await touch(page, 'options');
+      await page.waitForTimeout(700);
+      // Opening the options may bring up an interstitial house advert: the back key closes it.
+      if ((await state(page)).overlay) {
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => !window.snowbound.state().overlay, null, { timeout: 3000 });
+      }
+      await touch(page, 'sound');
+      await touch(page, 'closeOp');
+      await page.waitForTimeout(700);
+    };
+    await toggle();
+    assert.equal((await state(page)).shell.pauseSoundVar, true);
+    const before = await played();
+    await touch(page, 'obj16');  // its panel opens, which would whoosh
+    await page.waitForFunction(() => window.snowbound.state().level.panel === 'pan2_mc', null, { timeout: 3000 });
+    await touch(page, 'close2_mc');
+    await page.waitForFunction(() => window.snowbound.state().level.panel === null, null, { timeout: 3000 });
+    assert.equal(await played(), before, 'muted');
+    await toggle();
+    assert.equal((await state(page)).shell.pauseSoundVar, false);
+    await touch(page, 'obj16');
+    await page.waitForFunction((n) => window.snowbound.effectsPlayed().length > n, before, { timeout: 3000 });
+    await touch(page, 'close2_mc');
+    await page.waitForFunction(() => window.snowbound.state().level.panel === null, null, { timeout: 3000 });
+  });
+
   test('the house advert banner opens the first of our other games, answered on this machine', async () => {
     const [popup] = await Promise.all([context.waitForEvent('page'), touchStage(page, 548, 629)]);
     await popup.waitForLoadState();
@@ -180,7 +222,7 @@ describe('in a phone held sideways, by touch', () => {
     assert.equal(await page.evaluate(() => localStorage.getItem('Dediz:gameScore4')), null);
   });
 
-  test('the exit dialog\'s yes ends the game: the picture stays, the music stops', async () => {
+  test('the exit dialog\'s yes ends the game on the escape screen\'s still picture, the music stopped', async (t) => {
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => window.snowbound.locate('gamesClose_mc').shown, null, { timeout: 3000 });
     await touch(page, 'yes_btn');
@@ -189,6 +231,18 @@ describe('in a phone held sideways, by touch', () => {
     const drawn = await page.evaluate(() => window.snowbound.framesDrawn());
     await page.waitForTimeout(300);
     assert.equal(await page.evaluate(() => window.snowbound.framesDrawn()), drawn);
+    // The sky of the escape screen above its buttons, as the native build draws the screen's
+    // picture; nothing of the dialog or the banner is left.
+    const shown = await canvasPicture(page);
+    const sky = [0, 0, 1096, 380];
+    const d = await pictureDifference(page, shown, native.escape, 24, sky);
+    t.diagnostic(`the end picture: ${(d.share * 100).toFixed(2)} % of the sky differs`);
+    assert.ok(d.share <= 0.03, `${(d.share * 100).toFixed(2)} % of the escape screen's sky differs`);
+    assert.equal(await page.evaluate(() => {
+      const o = document.getElementById('overlay');
+      const px = o.getContext('2d').getImageData(o.width / 2, o.height - 40, 1, 1).data;
+      return px[3];
+    }), 0, 'the overlay canvas is clear');
   });
 
   test('the console showed no error', () => {
@@ -416,6 +470,11 @@ describe('beneath the title\'s sky', () => {
       try {
         const shown = await openGame(context, server2.url);
         await waitForScreen(shown, 'playPage');
+        // Once the pauses have drawn ahead all they will, both pages hold the same layers.
+        await shown.waitForFunction(() => {
+          const a = window.snowbound.redrawn().ahead;
+          return a.full || a.ready === a.planned;
+        }, null, { timeout: 10000, polling: 100 });
         await shown.waitForTimeout(300);
         assert.deepEqual(problems, []);
         return await shown.evaluate(() => window.snowbound.redrawn());
@@ -426,8 +485,10 @@ describe('beneath the title\'s sky', () => {
     };
     try {
       const [hidden, plain] = [await cached(withHidden.dir), await cached(undefined)];
-      // The renderer knows the hidden picture's place (one more entry) but made no pixels for it.
-      assert.equal(hidden.layers, plain.layers + 1);
+      // The renderer knew the hidden picture's place (an entry, which goes with the screen's
+      // first frame like everything that frame did not draw) but made no pixels for it.
+      assert.ok(hidden.layers === plain.layers + 1 || hidden.layers === plain.layers, `${hidden.layers} against ${plain.layers}`);
+      assert.equal(hidden.layersMade, plain.layersMade);
       assert.equal(hidden.layerBytes, plain.layerBytes);
     } finally {
       withHidden.remove();

@@ -78,6 +78,7 @@ struct Page {
   std::vector<Rect> placed;
   std::vector<std::pair<int, int>> pixels;
   int taps = 0;
+  double realMs = 0;  // the page's clock when input arrives
   std::unique_ptr<WebLoop> loop;
 
   Page() {
@@ -91,6 +92,7 @@ struct Page {
       pixels.emplace_back(w, h);
       return lost;
     };
+    hooks.now = [this] { return realMs; };
     loop = std::make_unique<WebLoop>(*fixture.stage, renderer, game, overlay, lifecycle, &cards, hooks);
   }
   Stage& stage() { return *fixture.stage; }
@@ -225,6 +227,63 @@ TEST(WebLoop, AHiddenPageIsTheGameSentToTheBack) {
   EXPECT_EQ(activated, 1);
   p.loop->frame(200);
   EXPECT_EQ(p.game.clears, 1);
+}
+
+TEST(WebLoop, SleepsUntilSomethingIsDue) {
+  Page p;
+  p.loop->resize(1096, 658, 1);
+  EXPECT_EQ(p.loop->frame(0), -1) << "the first picture drawn, a still stage wants no frame until an input";
+  EXPECT_EQ(p.loop->framesDrawn(), 1u);
+  // A timer of the game wakes the loop when it is due.
+  bool ran = false;
+  p.stage().addTimer(&p.fixture.root(), 500, 0, [&] {
+    ran = true;
+    p.fixture.root().child("btn").setX(20);
+  });
+  EXPECT_NEAR(p.loop->nextFrameIn(), 500, 1);
+  // The page slept 500 ms: idle time, not a stall, so the stage catches all of it up, and the
+  // frame draws what the timer moved.
+  EXPECT_EQ(p.loop->frame(517), -1);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(p.loop->framesDrawn(), 2u);
+  // Input that changes the picture wants the next frame.
+  p.fixture.root().child("btn").onPress("move", [&](PointerEvent&) { p.fixture.root().child("btn").setX(30); });
+  // A tap long after, with no frame in between, happens at its own time.
+  p.realMs = 10000;
+  p.loop->pointer(PointerPhase::Down, 1, 70, 329);
+  EXPECT_EQ(p.loop->nextFrameIn(), 0);
+  p.loop->pointer(PointerPhase::Up, 1, 80, 329);
+  EXPECT_EQ(p.taps, 1);
+  EXPECT_GE(p.stage().now(), 9990);
+}
+
+TEST(WebLoop, ATimeHiddenIsAStallNotIdleTime) {
+  Page p;
+  p.loop->resize(1096, 658, 1);
+  p.loop->frame(0);
+  p.loop->frame(17);
+  p.realMs = 1000;
+  p.loop->visibility(false);
+  std::int64_t away = p.stage().now();
+  p.realMs = 60000;
+  p.loop->visibility(true);
+  p.loop->frame(60000);
+  EXPECT_LE(p.stage().now() - away, FrameClock::maxStepMs + 34) << "the game resumes where it was";
+}
+
+TEST(WebLoop, AResizeDropsTheLayersOfTheOldSize) {
+  Page p;
+  p.loop->resize(1096, 658, 1);
+  p.loop->frame(0);
+  ASSERT_GT(p.renderer.cacheStats().entries, 0u);
+  std::size_t oneSize = p.renderer.cacheStats().bytes;
+  p.loop->resize(844, 390, 3);
+  EXPECT_EQ(p.renderer.cacheStats().entries, 0u);
+  p.loop->frame(17);
+  EXPECT_GT(p.renderer.cacheStats().bytes, oneSize) << "only the new size's layers, drawn larger";
+  p.loop->resize(1096, 658, 1);
+  p.loop->frame(34);
+  EXPECT_EQ(p.renderer.cacheStats().bytes, oneSize) << "turned back, the cache holds one size's layers again";
 }
 
 }  // namespace

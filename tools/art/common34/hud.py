@@ -80,4 +80,4 @@ def build_banner(art, p, number, sky='#24407a'):
           ell(I, 172, -38, 46, fill=rad(I, 160, -52, 60, (0, GOLDL), (0.7, GOLD), (1, GOLDD)), stroke=OUT, width=3.5),
           ell(I, 172, -38, 36, stroke=GOLDD, width=2),
           text(I, 172, -16, str(number), 58, OUT)]
-    art.sym(f'{p}Banner', b + banner_snow(), note='Slides in over the room when the way out opens.')
+    art.sym(f'{p}Banner', b + banner_snow(), [banner_time(art, p)], note='Slides in over the room when the way out opens.')

@@ -27,9 +27,10 @@ from .rim import light_rim                                              # noqa: 
 from .material import (candle_flame, fabric_folds, fire, flame, flame_d, floor_grain,  # noqa: F401
                        fold_fill, sheen, wallpaper_motif, wood_grain)
 from .hud import (BACK_AT, NEXT_X, PREV_X, SLOT_X, SLOT_Y, back_arrow, banner_door, banner_frame,  # noqa: F401
-                  banner_rays, banner_snow, build_hot_spot, build_paging, button_disc, close_button_shapes,
+                  banner_rays, banner_snow, banner_time, build_hot_spot, build_paging, button_disc, close_button_shapes,
                   paging_arrow, slot_x, strip_children)
 from .hints import HINT_AT, build_hints, hint_button_child, hint_light_child  # noqa: F401
+from .icons import clock_icon, cup_icon                                 # noqa: F401
 from .preview import Preview                                            # noqa: F401
 from .clues import write_clues                                          # noqa: F401
 from .save import save                                                  # noqa: F401

@@ -49,11 +49,14 @@ def close_button_shapes(face):
              path(I, 'M -12 -12 L 12 12 M 12 -12 L -12 12', stroke=SNOW, width=6)])
 
 
-def build_paging(art, p, disc):
+def build_paging(art, p, disc, badge=None):
     """The paging arrows {p}InvNext and {p}InvPrev on the button `disc` (its shapes), and the
-    cover that lies over a disabled one."""
-    art.sym(f'{p}InvNext', disc + [paging_arrow(1)])
-    art.sym(f'{p}InvPrev', disc + [paging_arrow(-1)])
+    cover that lies over a disabled one. badge: a symbol placed on each arrow's outer shoulder
+    as its child count_mc (how many items lie that way), or None."""
+    def on(direction):
+        return [child(badge, 24 * direction, -24, name='count_mc', visible=False)] if badge else []
+    art.sym(f'{p}InvNext', disc + [paging_arrow(1)], on(1))
+    art.sym(f'{p}InvPrev', disc + [paging_arrow(-1)], on(-1))
     art.sym(f'{p}InvCover', [ell(I, 0, 0, 35, fill=NAVY, opacity=0.45)],
             note='Lies over a disabled paging arrow and takes its press.')
 
@@ -123,3 +126,11 @@ def banner_time_plate(face='#f4ead5', ink=NAVY):
             path(I, 'M -72 0 L -72 -10 M -72 0 L -64 4', stroke=OUT, width=3),
             ell(I, -72, 0, 2.5, fill=BERRY),
             text(I, -48, 14, '00:00', 38, ink, field_width=146)]
+
+
+def banner_time(art, p, y=142):
+    """The plate showing the level's time on a banner whose art has none of its own, pinned over
+    the bottom edge of its card: draws the plate's symbol and answers its placement, the field
+    time_mc that the code writes the time into."""
+    art.sym(f'{p}BannerTime', banner_time_plate(), note='The plate showing the level\'s time: the code writes it into the field.')
+    return child(f'{p}BannerTime', 0, y, name='time_mc')

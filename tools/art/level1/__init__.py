@@ -9,6 +9,7 @@ from .balloon import build_balloon
 from .closeups_a import build_closeups_a
 from .closeups_b import build_closeups_b
 from .clues import write_level_clues
+from .farlocks import build_far_locks
 from .hud import build_hud
 from .items import build_items
 from .level import build_level
@@ -30,6 +31,7 @@ def build_art(hits=False):
     build_hud(art)
     build_balloon(art)
     build_locks(art)
+    build_far_locks(art)
     build_s1(art)
     build_s2(art)
     build_closeups_a(art)

@@ -20,8 +20,11 @@ from .wall_a_left import cap_shapes, door_shapes, flower_pot_shapes
 def build_closeups_a(art):
     # ---------------------------------------------------------------- s3: the toy chest and its shape lock
     t = closeup(art, 's3', 'A', 458, 450, 4, own=('chest',))
+    # its lock's cells lie on its plate, as the lock shows them (the level sets their faces)
     art.states('big_mc', 3, toy_chest_shapes, TZ(Z_CHEST),
-               note='The toy chest: 1 shut, 2 lid lifting, 3 open, full of toys.')
+               children=[child('l1CellB', (-24 + 24 * i) * Z_CHEST, -39 * Z_CHEST, name=f'n{i + 1}', scale=0.2 * Z_CHEST)
+                         for i in range(3)],
+               note='The toy chest: 1 shut, 2 lid lifting, 3 open, full of toys; n1-n3 its lock\'s cells on its plate.')
     scene(art, 's3', place('big_mc', *t.p(*CHEST)),
               place('puzzle1', *t.p(CHEST[0], CHEST[1] - 39)))
 
@@ -65,7 +68,7 @@ def build_closeups_a(art):
     scene(art, 's8', place('tbox_mc', *t.p(*TBOX)), place('bb_mc', *t.p(*VASE)))
 
     # ---------------------------------------------------------------- s11: the dresser's upper part: lattice, door, number drawer
-    t = closeup(art, 's11', 'A', 697, 358, 3.8, own=('doors',))
+    t = closeup(art, 's11', 'A', 697, 358, 3.8, own=('doors', 'gridFar', 'digitsFar'))
     dz = TZ(Z_DRESSER)
     art.states('dor_mc', 2, dresser_door_shapes, dz,
                children=[child(rest(art, 29), 2 * Z_DRESSER, -128 * Z_DRESSER, name='thinks29', frames=[2, 2], scale=1.1)],
@@ -99,7 +102,7 @@ def build_closeups_a(art):
         scene(art, label, place('lbox_mc', 548, y, scale=scale))
 
     # ---------------------------------------------------------------- s13: the dresser's lower drawer and its picture lock
-    t = closeup(art, 's13', 'A', 697, 460, 3.8, cy=290, own=('lowdrawer',))
+    t = closeup(art, 's13', 'A', 697, 460, 3.8, cy=290, own=('lowdrawer', 'bellsFar'))
     art.states('l_mc', 2, dresser_lowdrawer_shapes, dz,
                children=[child(rest(art, 9, foot=10), 40 * Z_DRESSER, -55 * Z_DRESSER, name='thinks9', frames=[2, 2], scale=1.35)],
                note='The lower drawer: 1 shut, 2 pulled out with the small gold key inside.')

@@ -18,7 +18,7 @@ SLOT_NOTES = {'g1': 'The ribbon place: 1 empty outline, 2 the green ribbon on.',
 
 def build_closeups_b(art):
     # s6: the cupboard door and the bottle
-    t = closeup(art, 's6', 'B', 910, 262, Z_CUP, own=('cupdoor', 'bottle'))
+    t = closeup(art, 's6', 'B', 910, 262, Z_CUP, own=('cupdoor', 'bottle'), takes=('sobj16',))
     cz = TZ(Z_CUP)
     art.sym('knob_mc', draw_item(3, T(0, 0, 0.5)), note='The porcelain knob on the cupboard door.')
     art.states('pclose_mc', 3, cup_door_shapes, cz, before=[hitbox(cz, -72, -256, 144, 116)],
@@ -43,7 +43,7 @@ def build_closeups_b(art):
     scene(art, 's9', place('gif_mc', X, Y), place('gg_mc', X, Y), held_at_rest(art, 19, *t.p(*FALLEN_STAR_AT), FALLEN_STAR_K * Z_GIF, -20))
 
     # s10: the tree
-    t = closeup(art, 's10', 'B', 207, 165, Z_TREE, own=('tree',))
+    t = closeup(art, 's10', 'B', 207, 165, Z_TREE, own=('tree',), takes=('sobj7',))
     tz = TZ(Z_TREE)
     art.states('ctreeFoot_mc', 5, tree_foot_shapes, tz,
                note='The lower boughs of the tree and its stand, for the views by the floor: frames as ctree_mc.')
@@ -53,8 +53,8 @@ def build_closeups_b(art):
     scene(art, 's10', place('ctree_mc', *t.p(*TREE)))
 
     # s14: the window, its frost pictures; the scissors on the sill
-    t = closeup(art, 's14', 'B', 415, 215, 2.6, own=('sobj7',))
-    scene(art, 's14', held_at_rest(art, 7, *t.p(*SCISSORS_AT), 0.42 * 2.6, 80))
+    t = closeup(art, 's14', 'B', 415, 215, 2.6, own=('sobj7',), takes=('sobj16',))
+    scene(art, 's14', held_at_rest(art, 7, *t.p(*SCISSORS_AT), SCISSORS_K * 2.6, 80))
 
     # s15: the corner by the fireplace, the pump
     z = 3.4
@@ -62,14 +62,15 @@ def build_closeups_b(art):
     scene(art, 's15', place(art.item(6), *t.p(*PUMP_AT), name='thinks6', scale=PUMP_SCALE * z),
           held(1, *t.p(*CAN_AT), CAN_SCALE * z))
 
-    # s16: the jack-in-the-box
-    t = closeup(art, 's16', 'B', 478, 420.4, Z_JACK, own=('jack',))
+    # s16: the jack-in-the-box; the knitting basket beside it is seen whole, and its cloth lifts
+    # here as in its own close-up; the pump and the watering can are taken here too
+    t = closeup(art, 's16', 'B', 478, 420.4, Z_JACK, own=('jack', 'basket'), takes=('sobj6', 'sobj1'))
     jz = TZ(Z_JACK)
     art.states('yac_mc', 6, jack_shapes, jz, before=[hitbox(jz, -36, -72, 94, 72)] + fr([hitbox(jz, -36, -190, 94, 190)], [5, 6]),
                children=[child(rest(art, 22), -56 * Z_JACK, -13.5 * Z_JACK, name='thinks22', frames=[6, 6], scale=1.3)],
                note='The jack-in-the-box: 1 no crank, 2 the crank on, 3-4 winding (the box shakes), 5 the lid pops, '
                     '6 the jack is out and the ribbon spool lies beside the box.')
-    scene(art, 's16', place('yac_mc', *t.p(*JACK)))
+    scene(art, 's16', place('bas_mc', *t.p(*BASKET), scale=Z_JACK / Z_BAS), place('yac_mc', *t.p(*JACK)))
 
     # s17: the knitting basket
     t = closeup(art, 's17', 'B', 355, 452, Z_BAS, own=('basket',))
@@ -84,7 +85,7 @@ def build_closeups_b(art):
     # s19: the wall shelf: the red box, the star box and its picture lock; framed so that the
     # mantel's candles below stand clear of the strip
     zs = 3.2
-    t = closeup(art, 's19', 'B', 745, 150, zs, own=('star', 'sobj17', 'cupdoor'))
+    t = closeup(art, 's19', 'B', 745, 150, zs, own=('star', 'sobj17', 'cupdoor', 'moonFar'), takes=('sobj16',))
     sz = TZ(Z_STAR)
     crank = rest(art, 8, rot=-10, foot=24, rx=30)
     art.states('star_mc', 2, star_box_shapes, sz, before=[hitbox(sz, -34, -34, 68, 68)],
@@ -113,5 +114,5 @@ def build_closeups_b(art):
     scene(art, 's20', place('pgift_mc', *t.p(*PGIFT)))
 
     # s22: the hearth
-    t = closeup(art, 's22', 'B', 700, 415, FIREZ, own=('fire',))
+    t = closeup(art, 's22', 'B', 700, 415, FIREZ, own=('fire',), takes=('sobj6', 'sobj1'), over_own=('sobj6', 'sobj1'))
     scene(art, 's22', place('firebox_mc', *t.p(*FIRE)))

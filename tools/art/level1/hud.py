@@ -3,6 +3,8 @@ the panels' close button and the level-complete banner."""
 from kit import *
 from kit.hud import banner_time_plate
 
+from .items import icon_symbol
+
 
 def disc(t, r, base, light, frames=None):
     return button_disc(t, r, [ell(t, 0, 0, r, fill=base, stroke=OUT, width=3, frames=frames),
@@ -26,7 +28,12 @@ def build_hud(art):
                              rrect(I, -35, -35, 70, 70, 11, fill='#4e3019'),
                              rrect(I, -35, -35, 70, 70, 11, stroke=CREAM, width=1.5, opacity=0.35),
                              path(I, 'M -33 28 Q 0 34 33 28 L 33 33 L -33 33 Z', fill=WOODL, opacity=0.35)])
-    build_paging(art, 'l1', disc(I, 33, GOLDD, GOLD))
+    # on each paging arrow, while it leads on, a berry badge with the number of items that lie
+    # that way in the tray
+    art.sym('l1PageCount', [ell(I, 0, 1.5, 14, fill=BLACK, opacity=0.3), ell(I, 0, 0, 14, fill=BERRY, stroke=SNOW, width=2.5),
+                            text(I, 0, 7, '', 19, SNOW, field_width=0)],
+            note='How many items lie the arrow\'s way in the tray: the code writes the number into its field.')
+    build_paging(art, 'l1', disc(I, 33, GOLDD, GOLD), badge='l1PageCount')
     build_hints(art, 'l1', disc)
     tray = [rrect(I, 258, 515, 584, 90, 22, fill=BLACK, opacity=0.25),
             rrect(I, 262, 513, 576, 87, 20, fill=WOOD, stroke=OUT, width=3),
@@ -35,7 +42,7 @@ def build_hud(art):
             path(I, 'M 276 590 Q 420 584 600 590 Q 720 596 826 588', stroke=WOODD, width=2, opacity=0.6)]
     for x in (265, 835):
         tray.append(ell(I, x, 518, 5, fill=HOLLY, stroke=OUT, width=1.5))
-    art.sym('l1Strip', tray, strip_children('l1', [(f'l1Item{n}', f'obj{n}') for n in range(1, 31)], 34),
+    art.sym('l1Strip', tray, strip_children('l1', [(icon_symbol(n), f'obj{n}') for n in range(1, 31)], 34),
             note='The inventory tray. Slots 1-5 show; slots 6-30 wait off stage to the right; icons rest above the stage.')
 
     # back: a U-turn arrow on a gold disc

@@ -14,6 +14,20 @@ ITEMS = {1: a.watering_can, 2: a.gift_tag, 3: a.cupboard_knob, 4: a.corkscrew, 5
          21: b.scroll, 22: b.ribbon_spool, 23: b.scarf, 24: b.top_hat, 25: b.pouch,
          26: b.candle, 27: b.matchbox, 28: b.logs, 29: b.pine_cone, 30: b.big_key}
 ITEM_FRAMES = {14: 2, 16: 2, 17: 2, 21: 2, 25: 3}
+PANEL_ITEMS = (14, 16, 17, 21, 25)      # a tap on their icon opens them in a panel
+
+
+def icon_symbol(n):
+    """The symbol of item n's icon in the strip: the item's own, or, for an item that opens in a
+    panel, the item with a magnifying glass on its corner, which says that a tap looks into it."""
+    return f'l1Icon{n}' if n in PANEL_ITEMS else f'l1Item{n}'
+
+
+def magnifier(t):
+    """A small magnifying glass on a cream disc, its lens up and left, its handle down to the right."""
+    return [ell(t, 0, 1.5, 13, fill=BLACK, opacity=0.3), ell(t, 0, 0, 13, fill=CREAM, stroke=OUT, width=2),
+            path(t, 'M 3 3 L 9 9', stroke=OUT, width=6), path(t, 'M 3.5 3.5 L 8.5 8.5', stroke=WOOD, width=3),
+            ell(t, -2.5, -2.5, 6.5, fill=ICE, stroke=OUT, width=2.5), ell(t, -4.5, -4.5, 2, fill=WHITE, opacity=0.8)]
 
 
 def draw_item(n, t=I):
@@ -57,5 +71,8 @@ def build_items(art):
             kids = [child(f'l1Item17Socket{k}', -20 + (k - 1) * 20, 8, name=f'jj{k}') for k in (1, 2, 3)]
         # a light rim under each drawing, so that a dark item reads on the strip's dark slot and
         # on a shadowy floor
-        art.sym(art.item(n), [item_hit()] + light_rim(draw_item(n), 2.2, color='#fff4de', opacity=0.6) + draw_item(n), kids,
-                frames=frames, stops='all' if frames > 1 else None)
+        shapes = [item_hit()] + light_rim(draw_item(n), 2.2, color='#fff4de', opacity=0.6) + draw_item(n)
+        art.sym(art.item(n), shapes, kids, frames=frames, stops='all' if frames > 1 else None)
+        if n in PANEL_ITEMS:
+            art.sym(icon_symbol(n), shapes + magnifier(I.sub(24, 24, 1)), kids, frames=frames, stops='all' if frames > 1 else None,
+                    note=f'Item {n} in the strip: a tap opens it in its panel, as the magnifying glass on its corner says.')

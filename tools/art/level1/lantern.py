@@ -66,6 +66,12 @@ def candle_piece_shapes(t, state):
         out += draw_item(26, t.sub(0, 20, 1.9))
     if state == 3:
         out += candle_flame(t, 0, -28, 22)
+    # what the holder still waits for shows faintly where it goes: the candle in the empty
+    # holder, then a small flame on the wick of the candle standing cold
+    if state == 1:
+        out += ghost(draw_item(26, t.sub(0, 20, 1.9)), opacity=0.3)
+    elif state == 2:
+        out += ghost(flame(t, 0, -24, 12, 26), opacity=0.34)
     # the lattice: five rows of five panes over the glass
     pw, ph = 172 / 5.0, 194 / 5.0
     for i in range(5):

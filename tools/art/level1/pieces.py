@@ -45,9 +45,12 @@ class Piece:
         x, y = t.p(*self.at)
         return sym, name, x, y, z / k
 
-    def place(self, t, z, f, view=None, light=None):
-        """The piece's clip on frame f; light: its placement's tint (colour, amount), or None."""
+    def place(self, t, z, f, view=None, light=None, pickup=False):
+        """The piece's clip on frame f; light: its placement's tint (colour, amount), or None;
+        pickup: a picture of an item placed as its pickup (thinks{n}), not as its picture."""
         sym, name, x, y, scale = self.placement(t, z, view)
+        if pickup:
+            name = 'thinks' + self.key[len('sobj'):]
         tint, amount = light if light else (None, 1.0)
         return child(sym, x, y, name=name, frames=[f, f], scale=scale, rot=self.rot, tint=tint, amount=amount)
 
@@ -124,7 +127,7 @@ def _wall_a():
               lambda t, s: dresser_door_shapes(t, s) + dresser_numdrawer_shapes(t, s), 2),
         Piece('lowdrawer', 'draw2_mc', DRESSER, [('draw_mc', Z_DRESSER)], dresser_lowdrawer_shapes, 2),
         Piece('tbox', 'tbox_mc', TBOX, [('tbox_mc', Z_TBOX)], tbox_shapes, 3),
-    ]
+    ] + [far_lock(name) for name in ('gridFar_mc', 'digitsFar_mc', 'bellsFar_mc')]
 
 
 def _wall_b():
@@ -139,7 +142,7 @@ def _wall_b():
         picture(19, FALLEN_STAR_AT, FALLEN_STAR_K, rot=-20, rests=True),
         Piece('basket', 'bas_mc', BASKET, [('bas_mc', Z_BAS)], basket_shapes, 2),
         Piece('jack', 'yac_mc', JACK, [('yac_mc', Z_JACK)], jack_shapes, 6),
-        picture(7, SCISSORS_AT, 0.42, rot=80, rests=True),
+        picture(7, SCISSORS_AT, SCISSORS_K, rot=80, rests=True),
         picture(6, PUMP_AT, PUMP_SCALE),
         picture(1, CAN_AT, CAN_SCALE),
         Piece('fire', 'firebox_mc', FIRE, [('firebox_mc', FIREZ)], firebox_shapes, 9),
@@ -148,7 +151,14 @@ def _wall_b():
         picture(16, TEDDY, 1.0, main=False),
         Piece('cupdoor', 'pclose2_mc', CUPBOARD, [('pclose_mc', Z_CUP)], cup_door_shapes, 3),
         Piece('bottle', 'gbot_mc', BOTTLE, [('gbotRoom_mc', 1), ('gbot_mc', Z_CUP, 'gbot2_mc')], bottle_shapes, 4),
+        far_lock('moonFar_mc'),
     ]
+
+
+def far_lock(name):
+    """The far view of a lock (farlocks.py), a piece of its own over the plate the room paints."""
+    from .farlocks import FAR_LOCKS, far_box
+    return Piece(name[:-3], name, FAR_LOCKS[name][6], [(name, 1)], box=far_box(name))
 
 
 # ---------------------------------------------------------------- close-ups
@@ -158,10 +168,13 @@ def view_of(fx, fy, z, cy=270):
     return fx - 548 / z, fy - cy / z, fx + 548 / z, fy + (658 - cy) / z
 
 
-def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=()):
+def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=(), takes=(), over_own=()):
     """The background of close-up `label` (wall 'A' or 'B', room point (fx, fy) at zoom z) and
     the clips of the pieces it sees besides its own, which art.scene() puts under the
-    close-up's own clips. Returns the zoom's transform."""
+    close-up's own clips. takes: the pictures of items (their keys, 'sobj6') that the view
+    shows whole and clear of the controls, placed as the items' pickups there, so that an item
+    seen lying in a close-up is taken where it is seen; those of them in over_own lie over the
+    close-up's own clips (in front of the light of a fire). Returns the zoom's transform."""
     from .view_s1 import room1_shapes
     from .view_s2 import room2_shapes
     room_fn = room1_shapes if wall == 'A' else room2_shapes
@@ -173,17 +186,32 @@ def closeup(art, label, wall, fx, fy, z, cy=270, own=(), extra=()):
         return cut_lines(clip_to_stage(room_fn(t, skip=skip, twins=twins)))
     t = closeup_bg(art, label, drawn, fx, fy, z, cy=cy, extra=list(extra) + view_shade(), skip=tuple(own) + tuple(p.key for p in seen))
     art.twins[label] = [(p, t, z, view) for p in seen]
+    pictures = {p.key for p in seen if p.picture}
+    if set(takes) - pictures:
+        raise SystemExit(f'art: level1: {label} takes {sorted(set(takes) - pictures)}, which it does not see as pictures of items')
+    if set(over_own) - set(takes):
+        raise SystemExit(f'art: level1: {label} lays {sorted(set(over_own) - set(takes))} over its own clips, which it does not take')
+    _PICKUPS[label] = set(takes)
+    _OVER_OWN[label] = set(over_own)
     return t
 
 
-def twin_places(art, label):
-    """The placements of the pieces a close-up sees, for the level clip's frame f."""
-    return [lambda a, f, p=p, t=t, z=z, v=v: p.place(t, z, f, v) for p, t, z, v in art.twins.get(label, [])]
+_PICKUPS = {}         # close-up -> the keys of the pictures it places as pickups
+_OVER_OWN = {}        # close-up -> those of them placed over its own clips
+
+
+def twin_places(art, label, over=False):
+    """The placements of the pieces a close-up sees, for the level clip's frame f: those under its
+    own clips, or (over) those over them."""
+    takes, above = _PICKUPS.get(label, set()), _OVER_OWN.get(label, set())
+    return [lambda a, f, p=p, t=t, z=z, v=v: p.place(t, z, f, v, pickup=p.key in takes)
+            for p, t, z, v in art.twins.get(label, []) if (p.key in above) == over]
 
 
 def scene(art, label, *places):
-    """Registers scene `label`: the clips of the pieces it sees, then its own clips."""
-    art.scene(label, *twin_places(art, label), *places)
+    """Registers scene `label`: the clips of the pieces it sees, its own clips, then the pickups it
+    lays over them."""
+    art.scene(label, *twin_places(art, label), *places, *twin_places(art, label, over=True))
 
 
 def twins_by_symbol(art):

@@ -38,4 +38,4 @@ def build_hud(art):
     for (x, y, R) in ((-170, -40, 40), (170, -40, 40), (-118, -104, 26), (118, -104, 26)):
         b.append(poly(I, star_pts(x, y + 3, R, R * 0.42), fill=BLACK, opacity=0.2))
         b.append(poly(I, star_pts(x, y, R, R * 0.42), fill=lin(I, x - R, y - R, x + R, y + R, (0, GOLDL), (1, GOLDD)), stroke=OUT, width=3))
-    art.sym('l2Banner', b + banner_snow(), note='Slides in over the room when the front door opens.')
+    art.sym('l2Banner', b + banner_snow(), [banner_time(art, 'l2')], note='Slides in over the room when the front door opens.')

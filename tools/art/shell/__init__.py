@@ -7,13 +7,14 @@ from .cabin import build_cabin, build_logo
 from .buttons import (build_dialog_buttons, build_escape_buttons, build_host_buttons, build_panel_buttons,
                       build_select_buttons, build_title_buttons)
 from .decor import build_decor
+from .feel import build_feel
 from .dialogs import build_exit, build_options
 from .levels import build_level_buttons, build_level_strip
 from .games import build_games
 from .hints import build_hint_button
 from .resume import build_resume_mark
 from .main import build_level_host, build_main
-from .score import build_escape, build_score, build_score_fields
+from .score import build_escape, build_escape_motion, build_score, build_score_fields
 from .select import build_select
 from .wordmark import build_wordmark
 from .screens import build_loading, build_title
@@ -41,6 +42,7 @@ def build_art():
     build_loading(art)
     build_title(art)
     build_select(art)
+    build_escape_motion(art)
     build_escape(art)
     build_score(art)
     build_options(art)
@@ -48,6 +50,7 @@ def build_art():
     build_games(art)
     build_level_strip(art)
     build_level_host(art)
+    build_feel(art)
     return art
 
 

@@ -54,7 +54,8 @@ def build_cabin(art):
            # the door frame and step (the door itself is shellCabinDoorShut or shellCabinDoorOpen)
            rect(I, -128, -134, 90, 134, fill=WOODD, stroke=OUT, width=3),
            rect(I, -138, -8, 110, 10, fill='#7d8aa3', stroke=OUT, width=2)]
-    art.sym('shellCabin', sh, [child('shellCabinSmoke', 112, -340)])
+    art.sym('shellCabinHouse', sh, note='The cabin without its smoke: the escape screen lets its own smoke rise.')
+    art.sym('shellCabin', [], [child('shellCabinHouse', name='house'), child('shellCabinSmoke', 112, -340)])
     art.sym('shellCabinSnowbank', [rawpath('M -176 6 Q -170 -22 -146 -12 Q -128 -22 -132 -4 L -34 -4 Q -30 -20 -6 -14 Q 20 -26 50 -12 '
                                            'Q 80 -24 110 -10 Q 140 -24 160 -12 Q 178 -18 178 6 Z', fill=SNOW, stroke='#b8cbe6', width=2)])
     art.sym('shellCabinSmoke', [ell(I, x, y, rx, ry, fill='#c5cfe0', opacity=a)

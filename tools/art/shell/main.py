@@ -2,6 +2,8 @@
 screen; the code moves the playhead and never the art."""
 from kit import *
 
+from .score import RESULT_X, RESULT_Y
+
 # (frame or frame span, instance name, symbol, x, y, extra placement keywords), in drawing order
 SCREENS = [
     ([1, 2], 'loadBg', 'shellLoadingScreen', 0, 0, {}),
@@ -28,6 +30,7 @@ SCREENS = [
     (7, 'Again_btn', 'shellAgainButton', 380, 480, {}),
     (7, 'backbtnn', 'shellBackButton', 716, 480, {}),
     (7, 'newlevel_mc', 'shellNewLevelBadge', 900, 140, {}),
+] + [(7, f'levelResult{n}', f'shellLevelResult{n}', RESULT_X[n - 1], RESULT_Y, {}) for n in range(1, 5)] + [
     (7, 'more_btn', 'shellMoreButton', 1000, 548, {}),
     (3, 'gamesPanel_mc', 'shellGamesPanel', 548, 1500, {}),
     (7, 'gamesPanel_mc', 'shellGamesPanel', 548, 1500, {}),

@@ -18,30 +18,40 @@ def plate(icon, field):
 
 
 def build_score_fields(art):
-    clock = [ell(I, -106, 2, 26, fill=BLACK, opacity=0.2),
-             ell(I, -116, -24, 8, fill=BERRY, stroke=OUT, width=2),
-             ell(I, -96, -24, 8, fill=BERRY, stroke=OUT, width=2),
-             ell(I, -106, 0, 25, fill=SNOW, stroke=OUT, width=3),
-             ell(I, -106, 0, 19, stroke=ICE, width=2),
-             rawpath('M -106 -17 L -106 -13 M -106 13 L -106 17 M -123 0 L -119 0 M -93 0 L -89 0', stroke=OUT, width=2.5),
-             rawpath('M -106 0 L -106 -12 M -106 0 L -97 5', stroke=OUT, width=3.5),
-             ell(I, -106, 0, 3, fill=BERRY)]
-    art.sym('shellTimeField', plate(clock, '00:00'),
+    art.sym('shellTimeField', plate(clock_icon(T(-106, 0)), '00:00'),
             note='Origin at the middle of the plate; the code writes the time into the field.')
-    handles = 'M -120 -20 C -138 -20 -136 4 -116 4 M -92 -20 C -74 -20 -76 4 -96 4'
-    cup = [rawpath(handles, stroke=OUT, width=7), rawpath(handles, stroke=GOLD, width=3.5),
-           rawpath('M -124 -24 L -88 -24 Q -88 8 -106 12 Q -124 8 -124 -24 Z', fill=GOLD, stroke=OUT, width=3),
-           rect(I, -110, 10, 8, 10, fill=GOLD, stroke=OUT, width=2),
-           rrect(I, -120, 18, 28, 9, 3, fill=WOOD, stroke=OUT, width=2.5),
-           rawpath('M -118 -18 Q -118 0 -110 4', stroke=WHITE, width=3, opacity=0.6),
-           poly(I, star_pts(-106, -8, 7, 3), fill=GOLDL)]
-    art.sym('shellScoreField', plate(cup, '0'),
+    art.sym('shellScoreField', plate(cup_icon(T(-106, 0)), '0'),
             note='Origin at the middle of the plate; the code writes the score into the field.')
     art.sym('shellNewLevelBadge', [ell(I, 0, 0, 70, fill=GOLDL, opacity=0.15), ell(I, 0, 0, 54, fill=GOLDL, opacity=0.2)],
             [child('shellPresent', 0, 44, scale=1.05), child('shellStar', 0, -46, scale=0.7),
              child('shellTwinkle', -58, -30, scale=0.6), child('shellTwinkle', 56, -8, scale=0.5),
              child('shellTwinkle', -50, 40, scale=0.4)],
             note='Origin at the middle: the code pulses its scale.')
+    build_level_results(art)
+
+
+# Where the four levels' results stand over the score board: a card each, in a row in the sky.
+RESULT_X = [300, 444, 588, 732]
+RESULT_Y = 86
+
+
+def build_level_results(art):
+    """The breakdown above the totals: for each level a small card with its number on a gold medal,
+    its time (by a clock) and its score (by a cup), the two fields the code writes into."""
+    art.sym('shellResultTime', [text(I, -26, 9, '00:00', 22, NAVY, field_width=88)],
+            note="A level's time on its result card: the code writes it.")
+    art.sym('shellResultScore', [text(I, -26, 8, '0', 20, NAVY, field_width=88)],
+            note="A level's score on its result card: the code writes it.")
+    for n in range(1, 5):
+        sh = [rrect(I, -64, -46, 128, 104, 18, fill=BLACK, opacity=0.25),
+              rrect(I, -64, -52, 128, 104, 18, fill=CREAM, stroke=OUT, width=3),
+              rrect(I, -56, -46, 112, 12, 6, fill=WHITE, opacity=0.45),
+              ell(I, 0, -52, 19, fill=rad(I, -6, -58, 25, (0, GOLDL), (0.7, GOLD), (1, GOLDD)), stroke=OUT, width=2.5),
+              text(I, 0, -43, str(n), 24, OUT)]
+        sh += clock_icon(T(-40, -6, 0.55)) + cup_icon(T(-40, 28, 0.55))
+        art.sym(f'shellLevelResult{n}', sh, [child('shellResultTime', 0, -6, name='time_txt'),
+                                             child('shellResultScore', 0, 28, name='score_txt')],
+                note=f'Level {n} on the score page: its number, its time and its score.')
 
 
 def firework(seed, cx, cy, R, n, color):
@@ -57,31 +67,55 @@ def firework(seed, cx, cy, R, n, color):
         [ell(I, cx, cy, 5, fill=WHITE)]
 
 
+# (x, y, radius, rays, colour) of the bursts over the escape screen, round the game's name.
 FIREWORKS = [(150, 120, 58, 14, '#ef5350'), (980, 170, 56, 14, ICE), (880, 70, 34, 10, '#ba68c8'), (250, 60, 30, 10, GOLDL)]
+# Where the smoke leaves the cabin's chimney on the escape screen.
+CHIMNEY = (582, 140)
+FLAKES = 54
+
+
+def build_escape_motion(art):
+    """What moves on the escape screen (the code moves it, game/shell/escapeScene): a burst per
+    firework drawn about its origin, the puffs of smoke, and the falling flakes."""
+    for k, (x, y, R, n, color) in enumerate(FIREWORKS):
+        art.sym(f'shellFirework{k + 1}', firework(k + 1, 0, 0, R, n, color),
+                note='A firework burst about its origin: the code swells and fades it, again and again.')
+    art.sym('shellSmokePuff', [ell(I, 0, 0, 22, 16, fill=rad(I, 0, 0, 22, (0, '#dbe2ee', 0.8), (0.6, '#c5cfe0', 0.55), (1, '#c5cfe0', 0)))],
+            note='A puff of chimney smoke about its origin: the code lifts, swells and fades it.')
+    art.sym('shellSnowFlake', [ell(I, 0, 0, 3.2, fill=SNOW, opacity=0.9)], note='A flake of falling snow.')
+    rnd = random.Random(31)
+    flakes = []
+    for k in range(FLAKES):
+        flakes.append(child('shellSnowFlake', 1096 * rnd.random(), 680 * rnd.random() - 10, name=f'flake{k + 1}',
+                            scale=round(0.6 + 0.9 * rnd.random() ** 2, 2)))
+    art.sym('shellEscapeSnow', [], flakes, note='The falling snow: flake1..flakeN, which the code moves down and sways.')
 
 
 def build_escape(art):
-    """The way out: the cabin door open, light across the snow, footprints leading off, fireworks."""
+    """The way out: the cabin door open, light across the snow, footprints leading off, and above it
+    all fireworks bursting, snow falling and smoke rising from the chimney (game/shell/escapeScene)."""
     sh = sky(1096, 658, '#3a4f8c') + stars(6)
-    for k, burst in enumerate(FIREWORKS):
-        sh += firework(k + 1, *burst)
     sh += [hill(4, 430, 44, HILL)] + snowfield(9, 478)
     sh += [poly(I, [352, 486, 422, 486, 680, 660, 150, 660], fill=GOLDL, opacity=0.28),
            poly(I, [360, 486, 416, 486, 580, 660, 240, 660], fill=GOLDL, opacity=0.3)]
     for k in range(9):
         sh.append(ell(I, 386 + 52 * k, 508 + 0.5 * k * (19 - k) + (7 if k % 2 == 0 else -7), 8, 5, fill='#a9bedc'))
     kids = [child('shellMoon', 60, 270, scale=0.45)]
+    kids += [child(f'shellFirework{k + 1}', x, y, name=f'burst{k + 1}') for k, (x, y, R, n, color) in enumerate(FIREWORKS)]
     kids += twinkles(12, 14, 345, clear_of((490, 300, 150), boxes=[(250, 20, 846, 160)]))   # the cabin, the name
     kids += pine_row(14, 14, 448, (0.3, 0.2), gap=(240, 660))
-    kids += [child(s, 470, 486) for s in ('shellCabin', 'shellCabinDoorOpen', 'shellCabinSnowbank')]
+    kids += [child(s, 470, 486) for s in ('shellCabinHouse', 'shellCabinDoorOpen', 'shellCabinSnowbank')]
     # the tree stands between the cabin and the next button, its baubles clear of both buttons
     kids += [child('shellFestiveTree', 760, 492, scale=0.92),
              child('shellPresent', 676, 500, scale=0.7, tint='#1e88e5', amount=0.8),
              child('shellPresent', 842, 506, scale=0.6),
              child('shellSnowman', 262, 556, scale=0.5),
-             child('shellWordmark', 548, 100, scale=0.86),
-             child('shellFallingSnow2')]
-    art.sym('shellEscapeScreen', sh, kids)
+             child('shellWordmark', 548, 100, scale=0.86)]
+    # the smoke blows away under the name, in front of its shadow
+    kids += [child('shellSmokePuff', *CHIMNEY, name=f'puff{k + 1}', alpha=0) for k in range(4)]
+    kids += [child('shellEscapeSnow', name='snow_mc')]
+    art.sym('shellEscapeScreen', sh, kids,
+            note='Its code (game/shell/escapeScene) bursts the fireworks, lifts the smoke and lets the snow fall.')
 
 
 def build_score(art):
