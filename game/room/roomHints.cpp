@@ -127,14 +127,17 @@ void RoomHints::show() {
   h.path.clear();
   if (h.step >= 3 && onView && plan_.puzzle) target = detail(h.path);
   const RoomTable& t = level_.table();
-  if (h.step >= 2 && onView && plan_.item && level_.selected() != plan_.item) {
-    h.item = plan_.item;
-    slot_ = level_.slotOf(plan_.item);
-  }
   // An icon to touch, or a slot to glow, is brought on view.
   int icon = -1;
   const std::string strip = t.strip + "." + t.iconPrefix;
   if (target.rfind(strip, 0) == 0) icon = std::atoi(target.c_str() + strip.size());
+  // The item the thing needs: its slot glows from the second press on (on the way there too,
+  // unless the way is an icon of its own), and once the thing is on view it is the item to
+  // select first.
+  if (h.step >= 2 && plan_.item && level_.selected() != plan_.item && (onView || icon < 0)) {
+    if (onView) h.item = plan_.item;
+    slot_ = level_.slotOf(plan_.item);
+  }
   if (int k = icon > 0 ? level_.slotOf(icon) : slot_) level_.showPage((k - 1) / RoomLevel::pageSize);
   if (slot_) level_.marker(slot_).setGlow(slotGlow);
   h.target = full(target);
