@@ -40,7 +40,7 @@ RoomObject& RoomObject::opens(std::string flag, int frame, bool hidesTouched, st
 }
 
 RoomObject& RoomObject::looks(std::vector<std::string> when, int frame) {
-  look_ = std::make_pair(std::move(when), frame);
+  looks_.emplace_back(std::move(when), frame);
   return *this;
 }
 
@@ -128,16 +128,16 @@ void RoomObject::addTo(LevelData& d) const {
   }
 
   // Its look, restored by the scenes it is touched in and by every scene it is seen in.
-  if (look_) {
-    for (const std::string& here : touchedIn) sceneNamed(here).restores.push_back(frameIf(look_->first, clip_, look_->second));
-    for (const auto& [label, frame] : seen_)
-      sceneNamed(label).restores.push_back(frameIf(look_->first, clip_, frame ? frame : look_->second));
+  for (const auto& [when, frame] : looks_) {
+    for (const std::string& here : touchedIn) sceneNamed(here).restores.push_back(frameIf(when, clip_, frame));
+    for (const auto& [label, seenFrame] : seen_) sceneNamed(label).restores.push_back(frameIf(when, clip_, seenFrame ? seenFrame : frame));
   }
 
   // Its prop: the look first, then what it plays.
   if (prop_) {
     PropSettings s;
-    if (look_ && propRestores_) s.frameIf(1, look_->first, look_->second);
+    if (propRestores_)
+      for (const auto& [when, frame] : looks_) s.frameIf(1, when, frame);
     s.append(*prop_);
     const size_t dot = clip_.rfind('.');
     d.props.push_back({symbol_.empty() ? (dot == std::string::npos ? clip_ : clip_.substr(dot + 1)) : symbol_, std::move(s)});

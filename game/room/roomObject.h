@@ -57,9 +57,10 @@ class RoomObject {
   // A touch that needs no item: sets the flag and sends the object (or `send`) to the frame.
   RoomObject& opens(std::string flag, int frame = 2, bool hidesTouched = false, std::string send = "");
   // Its look once the conditions hold: its prop restores it as it arrives, and its own scene and
-  // the scenes it is seen in restore it on entry.
+  // the scenes it is seen in restore it on entry. An object may have several looks, one after
+  // another (open, then emptied): each applies where its conditions hold, in this order.
   RoomObject& looks(std::vector<std::string> when, int frame);
-  // A scene (besides its own) that restores its look on entry, showing `frame` (0: its look's).
+  // A scene (besides its own) that restores its looks on entry, showing `frame` (0: the look's own).
   RoomObject& seenIn(std::string scene, int frame = 0);
   RoomObject& seenIn(std::initializer_list<const char*> scenes);
   // What its prop does besides restoring its look (sequences, pickups, links, twins); a prop
@@ -90,7 +91,7 @@ class RoomObject {
     std::string send;
   };
   std::optional<Open> open_;
-  std::optional<std::pair<std::vector<std::string>, int>> look_;
+  std::vector<std::pair<std::vector<std::string>, int>> looks_;
   std::vector<std::pair<std::string, int>> seen_;
   std::optional<PropSettings> prop_;
   bool propRestores_ = true;

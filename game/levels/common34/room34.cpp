@@ -101,13 +101,6 @@ UseSettings use34(int item, int target, const std::string& scene, const std::str
                    .sendFrame = 2, .hideTarget = true, .advert = advert}};
 }
 
-SceneSettings targetScene(const std::string& label, int target, const std::string& flag, std::vector<Restore> restores) {
-  SceneSettings s{.label = label, .targets = {useTarget(target)}};
-  s.restores.push_back(hideIf({flag}, useTarget(target)));
-  for (auto& r : restores) s.restores.push_back(std::move(r));
-  return s;
-}
-
 SceneSettings linkScene(const std::string& label, const std::string& control, const std::string& to, const std::string& openFlag,
                     std::vector<Restore> restores) {
   SceneSettings s{.label = label, .links = {{control, to, Input::Press}}};

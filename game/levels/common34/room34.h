@@ -49,9 +49,6 @@ UseSettings use34(int item, int target, const std::string& scene, const std::str
               bool advert, bool blocker = true);
 
 // ---- scenes
-// A close-up with a use target: hitobjM wired, hidden once its flag is set, and the looks that
-// flag (and later ones) restore.
-SceneSettings targetScene(const std::string& label, int target, const std::string& flag, std::vector<Restore> restores = {});
 // A close-up with a control that leads on to a deeper close-up while `openFlag` is false.
 SceneSettings linkScene(const std::string& label, const std::string& control, const std::string& to, const std::string& openFlag,
                     std::vector<Restore> restores = {});

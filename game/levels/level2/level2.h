@@ -3,8 +3,10 @@
 // its icon, eight inspection panels, two locks, a memory match and a needle dial.
 //
 // The level is its data: the engine's table of names and variants (level2Table.cpp), the
-// scenes (level2Scenes.cpp), the uses (level2Uses.cpp), the props and the panels' item clips
-// (level2Props.cpp) and the puzzles (level2Puzzles.cpp), gathered in level2Data.cpp.
+// scenes (level2Scenes.cpp), the mechanisms with one use each, declared once with their use,
+// look and prop (level2Objects.cpp), the other uses (level2Uses.cpp), the other props and the
+// panels' item clips (level2Props.cpp) and the puzzles (level2Puzzles.cpp), gathered in
+// level2Data.cpp.
 #include "game/room/levelData.h"
 #include "game/room/roomLevel.h"
 
@@ -16,6 +18,7 @@ const LevelData& level2Data();
 RoomTable level2Table();
 std::vector<SceneSettings> level2Scenes();
 void level2Uses(LevelData& d);
+void level2Objects(LevelData& d);
 std::vector<PropEntry> level2Props();
 void level2Puzzles(LevelData& d);
 

@@ -15,6 +15,7 @@ void gather(LevelData& d) {
   d.scenes = level2Scenes();
   level2Uses(d);
   d.props = level2Props();  // each itself in its own close-up, a picture everywhere else
+  level2Objects(d);
   level2Puzzles(d);
 }
 }  // namespace

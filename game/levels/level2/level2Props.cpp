@@ -24,10 +24,7 @@ std::vector<PropEntry> level2Props() {
   std::vector<PropEntry> p;
   auto add = [&p](const std::string& symbol, PropSettings s) { p.push_back({symbol, std::move(s)}); };
 
-  // ---- the room's mechanisms
-  // "zoom2": the drumstick beats the drum in four steps behind the blocker; its top springs
-  // open on the tin of hooks.
-  add("drum", own("zoom2").frameIf(1, {"use1"}, 6).blocker(2, true).sequence(2, 6, 300).blocker(6, false).pickup(6, "thing2"));
+  // ---- the room's mechanisms (those with one use each are declared as objects, level2Objects.cpp)
   // "zoom9": the tree and its five decorations s1..s5; open (2) once all five are on, the present
   // under it leading to its close-up, where items 8 and 9 lie; emptied (3) once both are out.
   // The way into the present works from the room too.
@@ -48,8 +45,6 @@ std::vector<PropEntry> level2Props() {
   }
   treeClose.showSceneIf(1, finished, "zoom9");
   add("treeclose", std::move(treeClose));
-  // "zoom15": the coin slot; the coin drops through in two steps and the machine's view follows.
-  add("pink", own("zoom15").blocker(2, true).step(2, 300, 3).setFlag(3, "gap4", 300).showScene(3, "zoom16", 300));
   // "zoom16": the capsule machine turns (4) and drops its capsule into the tray (6).
   add("ggg", own("zoom16").frameIf(1, {"gap5"}, 6).blocker(4, true).step(4, 300, 6).blocker(6, false).setFlag(6, "gap5").pickup(6, "thing14"));
   // The toy box and the green box, opened by their locks; shut, their fronts show the locks'
@@ -64,10 +59,7 @@ std::vector<PropEntry> level2Props() {
   add("green", std::move(robot));
   // "zoom25": the clock case, clock1 its face; the case door opens on the key.
   add("ripp", own("zoom25").childFrameIf(1, {"use13"}, "clock1", 2).frameIf(1, {"open4"}, 2).pickup(2, "thing24"));
-  add("clock", own("zoom26").frameIf(1, {"use13"}, 2));  // the face; with its hand (2) it is the dial
   add("clockface", PropSettings().neverTwin());              // the face as the case shows it
-  // "zoom28": the key turns in three steps, the bolt goes back, and the door's view follows.
-  add("door", own("zoom28").blocker(2, true).sequence(2, 5, 300).blocker(5, true).showScene(5, "zoom27", 300));
   add("door1", own("zoom27").exit(7));  // the front door; open (7), the level ends
 
   // ---- the items lying about the room, each offered in its own close-up; where another

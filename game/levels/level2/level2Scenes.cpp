@@ -32,7 +32,7 @@ std::vector<Restore> robotLook() {
 
 std::vector<SceneSettings> level2Scenes() {
   const std::vector<Restore> room = joined<Restore>(
-      {{frameIf({"use1"}, "drum", 6), frameIf({"open2"}, "box", 2), frameIf({"gap5"}, "ggg", 6), frameIf({"open3"}, "gbox", 2)},
+      {{frameIf({"open2"}, "box", 2), frameIf({"gap5"}, "ggg", 6), frameIf({"open3"}, "gbox", 2)},
        treeLook("tree"),
        robotLook(),
        {frameIf({"use13"}, "ripp.clock1", 2), frameIf({"open4"}, "ripp", 2)}});
@@ -45,7 +45,7 @@ std::vector<SceneSettings> level2Scenes() {
       // The room shows every piece as it was left.
       {.label = "bg1", .restores = room},
       {.label = "zoom1"},
-      {.label = "zoom2", .targets = {"hitstobj1"}, .restores = {hideIf({"use1"}, "hitstobj1"), frameIf({"use1"}, "drum", 6)}},
+      {.label = "zoom2"},
       {.label = "zoom4"},
       {.label = "zoom5"},
       {.label = "zoom6"},
@@ -57,7 +57,7 @@ std::vector<SceneSettings> level2Scenes() {
       {.label = "zoom11"},
       {.label = "zoom13", .links = {{"ccc2", "zoom14", tap}}, .restores = {hideIf({"open2"}, "ccc2"), frameIf({"open2"}, "box", 2)}},
       {.label = "zoom14"},
-      {.label = "zoom15", .targets = {"hitstobj8"}, .restores = {hideIf({"use8"}, "hitstobj8"), frameIf({"use8"}, "pink", 2)}},
+      {.label = "zoom15"},
       // The machine opens on every entry once the coin has gone in, until it has opened: a visit
       // cut short during its opening does not lose item 14.
       {.label = "zoom16",
@@ -72,12 +72,12 @@ std::vector<SceneSettings> level2Scenes() {
       {.label = "zoom25",
        .links = {{"ccc6", "zoom26", tap}},
        .restores = {frameIf({"use13"}, "ripp.clock1", 2), hideIf({"open4"}, "ccc6"), frameIf({"open4"}, "ripp", 2)}},
-      {.label = "zoom26", .targets = {"hitstobj13"}, .restores = {hideIf({"use13"}, "hitstobj13"), frameIf({"use13"}, "clock", 2)}},
+      {.label = "zoom26"},
       // The door: once unlocked, the way to its lock closes and the door opens to the end.
       {.label = "zoom27",
        .links = {{"www", "zoom28", tap}},
        .restores = {hideIf({"use14"}, "www"), frameIf({"use14"}, "door1", 7)}},
-      {.label = "zoom28", .targets = {"hitstobj14"}, .restores = {hideIf({"use14"}, "hitstobj14")}},
+      {.label = "zoom28"},
       {.label = "zoom29"},
   };
 }

@@ -1,5 +1,6 @@
-// Level 2's uses of items on its targets (hitstobj1..hitstobj14, all on the one use operation),
-// the operation a pickup runs, and what each panel's icon shows as the panel closes.
+// Level 2's uses of items on the tree's spots and the robot's places (the mechanisms with one use
+// each are level2Objects.cpp's), the operation a pickup runs, and what each panel's icon shows as
+// the panel closes.
 #include "game/levels/level2/level2.h"
 
 namespace sb {
@@ -19,8 +20,6 @@ Later batteriesDone() {
 }  // namespace
 
 void level2Uses(LevelData& d) {
-  // The drumstick on the drum: it drums itself open and offers the tin of hooks.
-  d.sharedUses.push_back({{.item = 1, .target = 1, .flag = "use1", .send = "drum", .sendFrame = 2, .hideTarget = true, .advert = true}});
   // The five decorations, each on its own spot of the tree, once the tin of hooks is open (before
   // that the spot shakes: not yet).
   const int decorations[5][2] = {{3, 2}, {5, 3}, {7, 4}, {6, 5}, {4, 6}};  // item, target
@@ -30,8 +29,6 @@ void level2Uses(LevelData& d) {
                                      .send = numbered("tree.s", k + 1), .sendFrame = 2, .hideTarget = true},
                             .later = {treeDone()}});
   }
-  // The coin in the machine's slot.
-  d.sharedUses.push_back({{.item = 13, .target = 8, .flag = "use8", .send = "pink", .sendFrame = 2, .hideTarget = true, .advert = true}});
   // The battery pack, one battery a place, once all four are in hand (before that the place
   // shakes: not yet), each showing in its place and lighting its lamp on the robot above; the
   // pack stays until empty.
@@ -41,12 +38,6 @@ void level2Uses(LevelData& d) {
                                      .hideTarget = true, .release = false,
                                      .countedUse = true},
                             .later = {batteriesDone()}});
-  // The clock hand on the clock.
-  d.sharedUses.push_back({{.item = 9, .target = 13, .flag = "use13", .send = "clock", .sendFrame = 2, .hideTarget = true}});
-  // The key in the front door: from here there is no way back.
-  d.sharedUses.push_back({.rule = {.item = 24, .target = 14, .flag = "use14", .send = "door", .sendFrame = 2, .hideTarget = true,
-                                   .advert = true},
-                          .hidesBack = true});
 
   // Taking the capsule lets the coin go, should it still be in hand.
   d.onPickup = {{14, "freefun1"}};

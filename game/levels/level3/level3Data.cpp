@@ -13,6 +13,7 @@ void gather(LevelData& d) {
   d.scenes = level3Scenes();
   level3Uses(d);
   d.props = level3Props();
+  level3Objects(d);
   level3Puzzles(d);
 }
 }  // namespace

@@ -1,24 +1,11 @@
-// Level 3's uses of items on the room's use targets, and what each panel's icon shows as the
-// panel closes.
+// What each of level 3's panels' icons shows as the panel closes (the uses of items on the
+// room's pieces are the pieces' own: level3Objects.cpp).
 #include "game/levels/common34/room34.h"
 #include "game/levels/level3/level3.h"
 
 namespace sb {
 
 void level3Uses(LevelData& d) {
-  // Every use shows the blocker and starts its prop's steps; the teddy and the helicopter ask
-  // for no advert.
-  d.sharedUses = {
-      use34(2, 1, "s3", "use1", "wood", true),         // the match lights the stove
-      use34(3, 2, "s8", "use2", "balloon", true),      // the pump fills the balloon
-      use34(5, 3, "s19", "use3", "giftbox", true),     // the scissors cut the ribbon
-      use34(6, 4, "s20", "use4", "teddy", false),      // the key winds the teddy's music box
-      use34(4, 5, "s25", "use5", "startree", true),    // the star tops the tree
-      use34(9, 6, "s26", "use6", "helicoptor", false),  // the battery starts the helicopter
-      use34(10, 7, "s27", "use7", "soffa", true),      // the torch looks under the sofa
-      use34(12, 8, "s31", "use8", "escapeway", true),  // the key opens the door
-  };
-
   // A panel's icon shows what was done inside; once the item's contents are taken it goes, once.
   // An icon comes back only while its item is in hand (the engine keeps it so), which matters
   // for the picture card: the board lets it go 300 ms after it is solved, open panel or not.

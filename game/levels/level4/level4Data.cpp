@@ -13,6 +13,7 @@ void gather(LevelData& d) {
   d.scenes = level4Scenes();
   level4Uses(d);
   d.props = level4Props();
+  level4Objects(d);
   level4Puzzles(d);
 }
 }  // namespace

@@ -19,19 +19,8 @@ std::vector<PropEntry> level4Props() {
   auto add = [&p](const char* symbol, PropSettings s) { p.push_back({symbol, std::move(s)}); };
 
   // ---- the room's pieces. Each restores its own look from the flags as it arrives (so that any
-  // view can show it as it is) and takes input only in its own close-up.
-  // "s3": the star key turns in the glass star ball, which opens on the red bauble.
-  add("starball", steps34(3).frameIf(1, {"use1"}, 3).twinIn(elsewhere({"s3"})));
-  // "s5": the rose board. The crayon draws its figure on it: there the drawing is a live
-  // puzzle (frame 2); in every other view the board shows the same figure as a picture
-  // (frame 4), so that no puzzle runs where the player is not. Solved, it opens on the
-  // chocolates (frame 3).
-  add("rosepuz", PropSettings()
-                     .frameIf(1, {"opendraw"}, 3)
-                     .frameIf(1, {"use9", "!opendraw"}, 2, 4)
-                     .twinIn(elsewhere({"s5"})));
-  // "s18": the little key opens the blue chest in five steps; it holds the three riders.
-  add("bluebox", steps34(7).frameIf(1, {"use2"}, 7).twinIn(elsewhere({"s18"})));
+  // view can show it as it is) and takes input only in its own close-up; those with one use
+  // each are declared as objects (level4Objects.cpp).
   // "s19": the carousel with three empty places; once all three riders are on it turns and
   // its canopy opens on the colour box.
   add("merry", PropSettings()
@@ -51,8 +40,7 @@ std::vector<PropEntry> level4Props() {
   // "bg1": the fire on the hearth flares up at a touch, sparks flying, and settles again (a
   // picture of it in the other views).
   add("hearth", PropSettings().advanceOn(1, "poke").sequence(2, 6, 110).step(6, 110, 1).twinIn(elsewhere({"bg1"})));
-  // "s31": the front door (a picture of it elsewhere); "s30": its wall, where the level ends.
-  add("escapeway", door34("s30").frameIf(1, {"use5"}, 6).twinIn(elsewhere({"s31"})));
+  // "s30": the wall with the way out, where the level ends.
   add("exitWall", exitWall34());
 
   // ---- the panels' contents (level-wide: they keep their state between openings)

@@ -12,8 +12,6 @@ namespace sb {
 
 namespace {
 // The looks that the pieces seen from more than one view share.
-Restore starball() { return frameIf({"use1"}, "starball", 3); }
-Restore bluebox() { return frameIf({"use2"}, "bluebox", 7); }
 std::vector<Restore> merry() {
   return {frameIf({"use6"}, "merry.h", 2), frameIf({"use7"}, "merry.i", 2), frameIf({"use8"}, "merry.aa", 2),
           frameIf({"use6", "use7", "use8"}, "merry", 2)};
@@ -21,21 +19,20 @@ std::vector<Restore> merry() {
 std::vector<Restore> toys() {
   return {frameIf({"use3"}, "toys.stick1", 2), frameIf({"use4"}, "toys.stick2", 2), frameIf({"use3", "use4"}, "toys", 2)};
 }
-Restore door() { return frameIf({"use5"}, "escapeway", 6); }
 }  // namespace
 
 std::vector<SceneSettings> level4Scenes() {
   return {
       // The main view. Its start lifts the blocker on every entry.
-      {.label = "bg1", .restores = joined<Restore>({{starball(), bluebox()}, merry(), toys(), {door()}})},
+      {.label = "bg1", .restores = joined<Restore>({merry(), toys()})},
       // Where the star key lies, by the door.
       {.label = "s1"},
-      targetScene("s3", 1, "use1", {starball()}),
+      {.label = "s3"},
       // The rose board: the crayon puts its drawing on it.
-      targetScene("s5", 9, "use9"),
+      {.label = "s5"},
       // Where the folded sheet lies, on the mantel.
       {.label = "s8"},
-      targetScene("s18", 2, "use2", {bluebox()}),
+      {.label = "s18"},
       // The carousel: three places, one use target each.
       {.label = "s19",
        .targets = {useTarget(6), useTarget(7), useTarget(8)},
@@ -47,8 +44,8 @@ std::vector<SceneSettings> level4Scenes() {
        .targets = {useTarget(3), useTarget(4)},
        .restores = joined<Restore>({{hideIf({"use3"}, useTarget(3)), hideIf({"use4"}, useTarget(4))}, toys()})},
       // The wall with the way out: once the door is open its wall ends the level.
-      linkScene("s30", "hita", "s31", "use5", joined<Restore>({merry(), {starball(), door()}})),
-      targetScene("s31", 5, "use5", {door()}),
+      linkScene("s30", "hita", "s31", "use5", merry()),
+      {.label = "s31"},
   };
 }
 

@@ -1,6 +1,6 @@
-// Level 4's uses of items on the room's use targets, its two targets filled part by part (the
-// carousel's three places and the snowman's two sticks), and what each panel's icon shows as
-// the panel closes.
+// Level 4's two targets filled part by part (the carousel's three places and the snowman's two
+// sticks), and what each panel's icon shows as the panel closes (the pieces with one use each
+// are level4Objects.cpp's).
 #include "game/levels/common34/room34.h"
 #include "game/levels/level4/level4.h"
 
@@ -36,15 +36,11 @@ UseSettings partOf(int item, int target, const std::string& scene, const std::st
 void level4Uses(LevelData& d) {
   const std::vector<std::string> carousel{"use6", "use7", "use8"}, snowman{"use3", "use4"};
   d.sharedUses = {
-      use34(1, 1, "s3", "use1", "starball", true),                          // the star key opens the star ball
-      use34(5, 2, "s18", "use2", "bluebox", false),                         // the little key opens the blue chest
       partOf(11, 3, "s26", "use3", "stick1", "toys", snowman),              // the twig arm
       partOf(12, 4, "s26", "use4", "stick2", "toys", snowman),              // the broom arm
-      use34(13, 5, "s31", "use5", "escapeway", true),                       // the door key: the way out
       partOf(7, 6, "s19", "use6", "h", "merry", carousel),                  // the horse
       partOf(8, 7, "s19", "use7", "i", "merry", carousel),                  // the reindeer
       partOf(9, 8, "s19", "use8", "aa", "merry", carousel),                 // the swan
-      use34(3, 9, "s5", "use9", "rosepuz", true, false),                    // the crayon: the drawing can start at once
   };
 
   // A panel's icon shows what was done inside; once the item's contents are taken it goes, once.
