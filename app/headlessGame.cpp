@@ -36,6 +36,7 @@ HeadlessGame::HeadlessGame(const GameOptions& options, const ClassRegistration& 
   if (auto* shell = dynamic_cast<Mainclass*>(&root)) {
     stateSections["shell"] = [shell] { return shell->stateJson(); };
     stateSections["level"] = [shell] { return RoomLevel::stateOf(shell->bgClip.get()); };
+    stateSections["hint"] = [shell] { return RoomLevel::hintOf(shell->bgClip.get()); };
   }
 }
 

@@ -76,10 +76,12 @@ void MemoryMatch::buttonfunc() {
 }
 
 void MemoryMatch::wireAll() {
-  for (int k = 1; k <= settings_.cards; ++k) {
-    card(k).onPress(this, &MemoryMatch::click_fun1);
-    card(k).buttonMode = true;
-  }
+  for (int k = 1; k <= settings_.cards; ++k) wire(k);
+}
+
+void MemoryMatch::wire(int k) {
+  card(k).onPress(this, &MemoryMatch::click_fun1);
+  card(k).buttonMode = true;
 }
 
 void MemoryMatch::unwire(int k) {
@@ -113,7 +115,13 @@ void MemoryMatch::click_fun1(PointerEvent& ev) {
     } else {
       // Not a pair: the whole board turns down in a moment, and every card answers at once.
       setTimeout(settings_.mismatchMs, [this] {
-        for (int k = 1; k <= settings_.cards; ++k) card(k).gotoAndStop(1);
+        // Every card turns down and answers again, a pair turned up during the delay too (else
+        // it would lie face down for good, and the board could never be finished); only a card
+        // still waiting for its partner keeps still, so that its partner's touch pairs them.
+        for (int k = 1; k <= settings_.cards; ++k) {
+          card(k).gotoAndStop(1);
+          if (!(countt && k == st)) wire(k);
+        }
         keepBoard();
       });
       wireAll();
@@ -188,6 +196,35 @@ class MatchKind : public PuzzleKindOf<MatchSettings> {
 
   // How long after the last touch it opens what it opens.
   int settleOf(const MatchSettings& m) const override { return m.solvedDelayMs; }
+
+  // Next, for a hint: the partner of the card waiting for one (turned up alone, or turned down
+  // again by a reset while it waited, when it no longer answers), else a card still face down;
+  // nothing while a wrong pair waits to turn down, or before the deal. The deal is what the
+  // level keeps.
+  std::optional<PuzzleTouch> nextTouchOf(const MatchSettings& m, PuzzleHands& hands) const override {
+    const PuzzleState* kept = hands.kept();
+    if (!kept || static_cast<int>(kept->progress.size()) != m.cards) return std::nullopt;
+    auto card = [&](int k) { return m.cardPrefix + std::to_string(k); };
+    auto partner = [&](int k) {
+      for (int j = 1; j <= m.cards; ++j)
+        if (j != k && kept->progress[static_cast<size_t>(j) - 1] == kept->progress[static_cast<size_t>(k) - 1]) return j;
+      return 0;
+    };
+    std::vector<int> waiting;
+    int down = 0;
+    for (int k = 1; k <= m.cards; ++k) {
+      const bool up = hands.frameOf(card(k)) > 1;
+      if (!up && hands.answers(card(k))) {
+        if (!down) down = k;
+        continue;
+      }
+      int p = partner(k);
+      if (p && hands.frameOf(card(p)) <= 1) waiting.push_back(k);
+    }
+    if (waiting.size() == 1) return PuzzleTouch{card(partner(waiting.front()))};
+    if (waiting.empty() && down) return PuzzleTouch{card(down)};
+    return std::nullopt;
+  }
 
   // Played as a player with a good memory plays it: cards turned two at a time to see their
   // faces (a wrong pair turns the board down again), then each pair remembered turned up.

@@ -63,6 +63,7 @@ class MemoryMatch : public Puzzle<MatchSettings> {
  private:
   Clip& card(int k) { return child(settings_.cardPrefix, k); }
   void wireAll();
+  void wire(int k);
   void unwire(int k);
   void keepBoard();
   bool takeUpKept();

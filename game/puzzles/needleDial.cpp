@@ -213,10 +213,15 @@ class DialKind : public PuzzleKindOf<DialSettings> {
   int settleOf(const DialSettings& d) const override { return d.solvedDelayMs; }
 
   // The needle taken by its tip, led to each zone of the order in turn and let go there.
+  // Takes the needle to each zone of the order in turn, passing over the zones the dial has
+  // taken already (its lamps are lit, and the level keeps them).
   void solveWith(const DialSettings& d, PuzzleHands& hands) const override {
     const std::string tip = d.needle + "." + d.tip;
+    const PuzzleState* kept = hands.kept();
+    auto taken = [kept](int zone) { return kept && std::find(kept->progress.begin(), kept->progress.end(), zone) != kept->progress.end(); };
     for (const auto& step : d.order)
       for (int zone : step) {
+        if (taken(zone)) continue;
         Point from = hands.middleOf(tip), to = hands.middleOf(d.zonePrefix + std::to_string(zone));
         hands.stroke(d.needle, {from, to});
       }

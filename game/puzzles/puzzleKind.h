@@ -5,6 +5,7 @@
 // and how a player solves one on screen (which the tests play and the hints point at). Each kind
 // registers itself; a level lists its puzzles as PuzzleEntry values, each naming its kind, so a
 // new kind is its own files and the levels that place it.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/puzzles/puzzleState.h"
 #include "runtime/art/artLibrary.h"
 #include "runtime/art/geometry.h"
 #include "runtime/display/registry.h"
@@ -61,6 +63,13 @@ class PuzzleHands {
   virtual void wait(int ms) = 0;
   // What the way of solving expects to see as it goes (a card shows a face, a reel came round).
   virtual void expect(bool ok, const std::string& what) = 0;
+  // Whether a part glows (a tile chosen, a lamp lit), as a player sees it.
+  virtual bool lit(const std::string& /*part*/) { return false; }
+  // Whether a part takes a touch now, as a player finds by touching it (a card waiting for its
+  // partner does not).
+  virtual bool answers(const std::string& /*part*/) { return true; }
+  // What the level keeps of the puzzle (its faces, its deal, its progress), null for nothing.
+  virtual const PuzzleState* kept() { return nullptr; }
 
   Point middleOf(const std::string& part) {
     Rect b = boxOf(part);
@@ -72,6 +81,14 @@ class PuzzleHands {
 struct PuzzleAnswer {
   std::vector<int> solution;
   std::string armedBy;
+};
+
+// One touch of a player's hand on a puzzle: a press (or tap) on a part, at its middle; or a
+// stroke that begins on the part and runs through points on the stage, first to last (one point
+// only for a press somewhere else on the part than its middle).
+struct PuzzleTouch {
+  std::string part{};
+  std::vector<Point> stroke{};
 };
 
 class PuzzleKind {
@@ -96,7 +113,17 @@ class PuzzleKind {
   // Touches the puzzle until its last touch; settleMs() later it has opened what it opens.
   virtual void solve(const void* settings, PuzzleHands& hands) const = 0;
   virtual int settleMs(const void* settings) const = 0;
+  // The level flag the puzzle sets once it is solved.
+  virtual std::string solvedFlag(const void* settings) const = 0;
+  // The touch a player makes next on the puzzle as it stands, or nothing when no touch would do
+  // anything now (a reel still coming round to its symbol, a wrong pair about to turn down).
+  virtual std::optional<PuzzleTouch> nextTouch(const void* settings, PuzzleHands& hands) const = 0;
 };
+
+// The first touch a way of solving makes, read from the puzzle as it stands: the hands it is given
+// read the puzzle, and the first press, tap or stroke ends the solving there. Waits take no time
+// (the puzzle does not move meanwhile), so a way that only waits finds nothing to touch.
+std::optional<PuzzleTouch> firstTouchOf(PuzzleHands& hands, const std::function<void(PuzzleHands&)>& solve);
 
 // Every kind, in the level sheet's order.
 std::vector<const PuzzleKind*> puzzleKinds();
@@ -117,6 +144,10 @@ class PuzzleKindOf : public PuzzleKind {
   std::optional<PuzzleAnswer> answer(const void* s) const final { return answerOf(*static_cast<const Settings*>(s)); }
   void solve(const void* s, PuzzleHands& hands) const final { solveWith(*static_cast<const Settings*>(s), hands); }
   int settleMs(const void* s) const final { return settleOf(*static_cast<const Settings*>(s)); }
+  std::string solvedFlag(const void* s) const final { return static_cast<const Settings*>(s)->flag; }
+  std::optional<PuzzleTouch> nextTouch(const void* s, PuzzleHands& hands) const final {
+    return nextTouchOf(*static_cast<const Settings*>(s), hands);
+  }
 
  protected:
   virtual ClassRegistry::Factory makeFor(const Settings& s) const = 0;
@@ -125,6 +156,10 @@ class PuzzleKindOf : public PuzzleKind {
   virtual std::optional<PuzzleAnswer> answerOf(const Settings& s) const = 0;
   virtual void solveWith(const Settings& s, PuzzleHands& hands) const = 0;
   virtual int settleOf(const Settings& s) const = 0;
+  // By default the first touch of the way of solving, which takes up wherever the puzzle stands.
+  virtual std::optional<PuzzleTouch> nextTouchOf(const Settings& s, PuzzleHands& hands) const {
+    return firstTouchOf(hands, [this, &s](PuzzleHands& h) { solveWith(s, h); });
+  }
 };
 
 // One puzzle of a level: its class (and art symbol) name, its kind and its settings.
@@ -143,6 +178,13 @@ struct PuzzleEntry {
   std::optional<PuzzleAnswer> answer() const { return kind->answer(settings.get()); }
   void solve(PuzzleHands& hands) const { kind->solve(settings.get(), hands); }
   int settleMs() const { return kind->settleMs(settings.get()); }
+  std::string solvedFlag() const { return kind->solvedFlag(settings.get()); }
+  // The flag that arms it ("" for a puzzle that is always armed, as a memory match is).
+  std::string armedBy() const {
+    auto a = answer();
+    return a ? a->armedBy : std::string();
+  }
+  std::optional<PuzzleTouch> nextTouch(PuzzleHands& hands) const { return kind->nextTouch(settings.get(), hands); }
 };
 
 template <class Settings>

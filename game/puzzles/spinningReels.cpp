@@ -144,8 +144,15 @@ class ReelsKind : public PuzzleKindOf<ReelSettings> {
   // stops them; done once every reel has been stopped on its symbol.
   void solveWith(const ReelSettings& r, PuzzleHands& hands) const override {
     hands.wait(r.wireDelayMs);
+    // Reels stopped for good before (the level keeps them) are left as they are.
+    const PuzzleState* kept = hands.kept();
     std::vector<bool> stopped(r.target.size(), false);
     size_t left = r.target.size();
+    for (size_t k = 0; k < stopped.size(); ++k)
+      if (kept && k < kept->progress.size() && kept->progress[k]) {
+        stopped[k] = true;
+        --left;
+      }
     for (int tick = 0; tick < 4 * r.frames && left > 0; ++tick) {
       for (size_t k = 0; k < r.target.size(); ++k) {
         const std::string reel = r.cellPrefix + std::to_string(k + 1);

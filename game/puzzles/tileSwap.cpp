@@ -181,7 +181,9 @@ class SwapKind : public PuzzleKindOf<SwapSettings> {
   int settleOf(const SwapSettings& w) const override { return w.completionDelayMs; }
 
   // Reads the board as it is dealt and swaps each piece into its place: a tile that is wrong, the
-  // tile that shows the piece it wants, then the swap button; the board opens a moment later.
+  // tile that shows the piece it wants, then the swap button; the board opens a moment later. It
+  // takes up a choice already made (the chosen tiles glow): the right pair chosen is swapped at
+  // once, half of it is completed, and any other single choice is dropped first.
   void solveWith(const SwapSettings& w, PuzzleHands& hands) const override {
     hands.wait(1);  // dealt at the next turn
     auto tile = [&](size_t k) { return w.tilePrefix + std::to_string(k + 1); };
@@ -189,8 +191,16 @@ class SwapKind : public PuzzleKindOf<SwapSettings> {
       if (hands.frameOf(tile(k)) == w.solution[k]) continue;
       for (size_t j = k + 1; j < w.solution.size(); ++j) {
         if (hands.frameOf(tile(j)) != w.solution[k]) continue;
-        hands.press(tile(k));
-        hands.press(tile(j));
+        std::vector<size_t> chosen;
+        for (size_t t = 0; t < w.solution.size(); ++t)
+          if (hands.lit(tile(t))) chosen.push_back(t);
+        auto ours = [&](size_t t) { return t == k || t == j; };
+        if (!std::all_of(chosen.begin(), chosen.end(), ours)) {
+          if (chosen.size() == 1) hands.press(tile(chosen.front()));  // a lone choice of another tile is dropped
+          chosen.clear();  // two others chosen: the next press begins a new choice
+        }
+        for (size_t t : {k, j})
+          if (std::find(chosen.begin(), chosen.end(), t) == chosen.end()) hands.press(tile(t));
         hands.press(w.button);
         break;
       }

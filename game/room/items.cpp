@@ -147,6 +147,7 @@ void RoomLevel::showPanelOpen(const PanelSettings& p) {
   if (host_) host_->setCover(true);
   setEngineFlag(engine_.panelOpen, true);
   state_.panel = p.name;
+  state_.seen.insert(p.name);
   child(table_.panelBlocker).show();
   for (int item : p.items)
     if (item >= 1 && item <= table_.items) {

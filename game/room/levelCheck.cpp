@@ -206,6 +206,9 @@ class Checker {
     // zoom views, which all lead back.
     if (t.backButtonBySetup) names.push_back(t.backButton.name);
     if (!t.banner.empty()) names.push_back(t.banner);
+    // The hint button and the light its hints put on things.
+    if (!t.hintButton.name.empty()) names.push_back(t.hintButton.name);
+    if (!t.hintLight.empty()) names.push_back(t.hintLight);
     for (const auto& p : t.panels) names.push_back(p.name);
     for (const auto& n : names) {
       for (const auto& [label, frame] : levelSymbol->labels)
@@ -220,6 +223,11 @@ class Checker {
         if (frame && !placedOn(*levelSymbol, frame, t.backButton.name))
           fault(sceneWhere(zoom), t.backButton.name, "is not placed on this scene's frame (" + std::to_string(frame) + ")");
       }
+    // The light has three looks (the way, the thing, the detail).
+    if (!t.hintLight.empty())
+      if (const Placement* pl = placedOn(*levelSymbol, 0, t.hintLight))
+        if (const Symbol* s = art.find(pl->symbol); s && s->frameCount < 3)
+          fault("the hint light", t.hintLight, "has " + std::to_string(s->frameCount) + " frames for its 3 looks");
     for (const auto& p : t.panels) {
       const Placement* pl = placedOn(*levelSymbol, 0, p.name);
       const Symbol* s = pl ? art.find(pl->symbol) : nullptr;

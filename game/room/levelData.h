@@ -227,6 +227,9 @@ struct LevelData {
   std::vector<PropEntry> props{};
   // Its puzzles, each of its kind (game/puzzles/puzzleKind.h): lockPuzzle, gridPuzzle, ...
   std::vector<PuzzleEntry> puzzles{};
+  // Flags its hints aim at first, in this order, where the nearest step is not the one to take
+  // (game/room/hintPlanner.h); most levels need none.
+  std::vector<std::string> hintMilestones{};
   // The level's one-offs by name, for what no table above can say.
   std::vector<std::pair<std::string, std::function<void(RoomLevel&, PointerEvent*)>>> oneOffs{};
 };

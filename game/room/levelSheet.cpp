@@ -18,6 +18,7 @@ json propJson(const LevelData& data, const PropEntry& p) {
   std::set<int> frames{1};
   std::set<std::string> pickups;
   for (const auto& n : p.settings.names()) {
+    if (n.call == PropCall::Blocker || n.call == PropCall::After) continue;  // they name no frame of their own
     frames.insert(n.frame);
     for (int f : n.toFrames) frames.insert(f);
     for (const auto& c : n.children) {
@@ -97,6 +98,8 @@ static json sheetOfLevel(const LevelData& d) {
           {"hitTargets", t.hitTargets},
           {"parents", parents},
           {"backButton", t.backButton.name},
+          {"hintButton", t.hintButton.name},
+          {"hintLight", t.hintLight},
           {"blocker", t.blocker},
           {"panelBlocker", t.panelBlocker},
           {"strip",

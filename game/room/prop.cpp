@@ -42,42 +42,43 @@ std::vector<std::string> flagNamesOf(const std::vector<std::string>& conditions)
 }  // namespace
 
 PropSettings& PropSettings::hideIf(int frame, std::vector<std::string> flags, std::string child) {
-  note({.frame = frame, .children = {child}, .flags = flagNamesOf(flags)});
+  note({.call = PropCall::Hide, .frame = frame, .children = {child}, .flags = flagNamesOf(flags), .when = flags});
   return add(frame, [flags, child](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.child(child).hide();
   }, false);
 }
 
 PropSettings& PropSettings::showIf(int frame, std::vector<std::string> flags, std::string child) {
-  note({.frame = frame, .children = {child}, .flags = flagNamesOf(flags)});
+  note({.call = PropCall::Show, .frame = frame, .children = {child}, .flags = flagNamesOf(flags), .when = flags});
   return add(frame, [flags, child](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.child(child).show();
   }, false);
 }
 
 PropSettings& PropSettings::frameIf(int frame, std::vector<std::string> flags, int toFrame) {
-  note({.frame = frame, .toFrames = {toFrame}, .flags = flagNamesOf(flags)});
+  note({.call = PropCall::Goto, .frame = frame, .toFrames = {toFrame}, .flags = flagNamesOf(flags), .when = flags});
   return add(frame, [flags, toFrame](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.gotoAndStop(toFrame);
   }, false);
 }
 
 PropSettings& PropSettings::frameIf(int frame, std::vector<std::string> flags, int toFrame, int asTwin) {
-  note({.frame = frame, .toFrames = {toFrame, asTwin}, .flags = flagNamesOf(flags)});
+  note({.call = PropCall::Goto, .frame = frame, .toFrames = {toFrame, asTwin}, .flags = flagNamesOf(flags), .when = flags});
   return add(frame, [flags, toFrame, asTwin](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.gotoAndStop(p.twin() ? asTwin : toFrame);
   }, false);
 }
 
 PropSettings& PropSettings::childFrameIf(int frame, std::vector<std::string> flags, std::string child, int childFrame) {
-  note({.frame = frame, .children = {child}, .childFrames = {{child, childFrame}}, .flags = flagNamesOf(flags)});
+  note({.call = PropCall::ChildFrame, .frame = frame, .children = {child}, .childFrames = {{child, childFrame}},
+        .flags = flagNamesOf(flags), .when = flags});
   return add(frame, [flags, child, childFrame](Prop& p, RoomLevel* l) {
     if (l && l->holds(flags)) p.child(child).gotoAndStop(childFrame);
   }, false);
 }
 
 PropSettings& PropSettings::pickup(int frame, std::string child) {
-  note({.frame = frame, .children = {child}, .pickup = true});
+  note({.call = PropCall::Pickup, .frame = frame, .children = {child}, .pickup = true});
   // A twin shows the pickup as a picture: hidden once taken, never taken from here.
   return add(frame, [child](Prop& p, RoomLevel* l) {
     if (!l) return;
@@ -87,7 +88,8 @@ PropSettings& PropSettings::pickup(int frame, std::string child) {
 }
 
 PropSettings& PropSettings::opener(int frame, std::string child, std::string flag, int openFrame, Input input) {
-  note({.frame = frame, .children = {child}, .toFrames = {openFrame}, .flags = flag.empty() ? std::vector<std::string>{} : std::vector<std::string>{flag}, .input = input});
+  note({.call = PropCall::Opener, .frame = frame, .children = {child}, .toFrames = {openFrame},
+        .flags = flag.empty() ? std::vector<std::string>{} : std::vector<std::string>{flag}, .input = input});
   std::string key = "propOpener" + std::to_string(nextKey_++);
   return add(frame, [child, flag, openFrame, key, input](Prop& p, RoomLevel*) {
     wire(p.child(child), input, key, onProp(p, [flag, openFrame](Prop& prop, RoomLevel& level, PointerEvent&) {
@@ -99,7 +101,7 @@ PropSettings& PropSettings::opener(int frame, std::string child, std::string fla
 }
 
 PropSettings& PropSettings::advanceOn(int frame, std::string child, Input input) {
-  note({.frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = input});
+  note({.call = PropCall::Advance, .frame = frame, .children = {child}, .toFrames = {frame + 1}, .input = input});
   std::string key = "propAdvance" + std::to_string(nextKey_++);
   return add(frame, [child, frame, key, input](Prop& p, RoomLevel*) {
     wire(p.child(child), input, key, onProp(p, [frame](Prop& prop, RoomLevel& level, PointerEvent&) {
@@ -122,7 +124,10 @@ PropSettings::Action delayed(int ms, PropSettings::Action action) {
 }
 }  // namespace
 
-PropSettings& PropSettings::after(int frame, int ms, Action action) { return add(frame, delayed(ms, std::move(action)), false); }
+PropSettings& PropSettings::after(int frame, int ms, Action action) {
+  note({.call = PropCall::After, .frame = frame, .ms = ms});
+  return add(frame, delayed(ms, std::move(action)), false);
+}
 
 // What changes the level rather than the prop's own look: a display twin leaves it out.
 PropSettings& PropSettings::acting(int frame, Action action, int afterMs) {
@@ -131,8 +136,8 @@ PropSettings& PropSettings::acting(int frame, Action action, int afterMs) {
 
 PropSettings& PropSettings::step(int frame, int ms, int toFrame) {
   int to = toFrame ? toFrame : frame + 1;
-  note({.frame = frame, .toFrames = {to}});
-  return after(frame, ms, [to](Prop& p, RoomLevel*) { p.gotoAndStop(to); });
+  note({.call = PropCall::Step, .frame = frame, .toFrames = {to}, .ms = ms});
+  return add(frame, delayed(ms, [to](Prop& p, RoomLevel*) { p.gotoAndStop(to); }), false);
 }
 
 PropSettings& PropSettings::sequence(int from, int to, int ms) {
@@ -141,6 +146,7 @@ PropSettings& PropSettings::sequence(int from, int to, int ms) {
 }
 
 PropSettings& PropSettings::blocker(int frame, bool shown) {
+  note({.call = PropCall::Blocker, .frame = frame, .shown = shown});
   return acting(frame, [shown](Prop&, RoomLevel* l) {
     if (!l) return;
     if (shown) l->showBlocker();
@@ -149,49 +155,49 @@ PropSettings& PropSettings::blocker(int frame, bool shown) {
 }
 
 PropSettings& PropSettings::setFlag(int frame, std::string flag, int afterMs) {
-  note({.frame = frame, .flags = {flag}});
+  note({.call = PropCall::SetFlag, .frame = frame, .flags = {flag}, .ms = afterMs});
   return acting(frame, [flag](Prop&, RoomLevel* l) {
     if (l) l->setFlag(flag);
   }, afterMs);
 }
 
 PropSettings& PropSettings::showScene(int frame, std::string label, int afterMs) {
-  note({.frame = frame, .scene = label});
+  note({.call = PropCall::ShowScene, .frame = frame, .scene = label, .ms = afterMs});
   return acting(frame, [label](Prop&, RoomLevel* l) {
     if (l) l->showScene(label);
   }, afterMs);
 }
 
 PropSettings& PropSettings::showSceneIf(int frame, std::vector<std::string> flags, std::string label) {
-  note({.frame = frame, .flags = flagNamesOf(flags), .scene = label});
+  note({.call = PropCall::ShowSceneIf, .frame = frame, .flags = flagNamesOf(flags), .scene = label, .when = flags});
   return acting(frame, [flags, label](Prop&, RoomLevel* l) {
     if (l && l->holds(flags)) l->showScene(label);
   });
 }
 
 PropSettings& PropSettings::levelFrame(int frame, std::string path, int toFrame) {
-  note({.frame = frame, .levelFrames = {{path, toFrame}}});
+  note({.call = PropCall::LevelFrame, .frame = frame, .levelFrames = {{path, toFrame}}});
   return acting(frame, [path, toFrame](Prop&, RoomLevel* l) {
     if (l) l->at(path).gotoAndStop(toFrame);
   });
 }
 
 PropSettings& PropSettings::link(int frame, std::string child, std::string scene, Input input, std::set<std::string> alsoIn) {
-  note({.frame = frame, .children = {child}, .scene = scene, .input = input});
+  note({.call = PropCall::Link, .frame = frame, .children = {child}, .scene = scene, .input = input, .alsoIn = alsoIn});
   return add(frame, [child, scene, input](Prop& p, RoomLevel* l) {
     if (l) l->wireLink(p.child(child), scene, input);
   }, true, std::move(alsoIn));
 }
 
 PropSettings& PropSettings::target(int frame, std::string child) {
-  note({.frame = frame, .children = {child}, .input = Input::Press});
+  note({.call = PropCall::Target, .frame = frame, .children = {child}, .input = Input::Press});
   return add(frame, [child](Prop& p, RoomLevel* l) {
     if (l) l->wireTarget(p.child(child));
   }, true);
 }
 
 PropSettings& PropSettings::call(int frame, std::string child, Input input, std::string operation) {
-  note({.frame = frame, .children = {child}, .operation = operation, .input = input});
+  note({.call = PropCall::Call, .frame = frame, .children = {child}, .operation = operation, .input = input});
   std::string key = "propCall:" + operation;
   return add(frame, [child, input, operation, key](Prop& p, RoomLevel*) {
     wire(p.child(child), input, key, onProp(p, [operation](Prop&, RoomLevel& level, PointerEvent& ev) {
@@ -201,7 +207,7 @@ PropSettings& PropSettings::call(int frame, std::string child, Input input, std:
 }
 
 PropSettings& PropSettings::call(int frame, std::string child, Input input, LevelOperation operation) {
-  note({.frame = frame, .children = {child}, .input = input});
+  note({.call = PropCall::Call, .frame = frame, .children = {child}, .input = input});
   std::string key = "propCall" + std::to_string(nextKey_++);
   return add(frame, [child, input, operation, key](Prop& p, RoomLevel*) {
     wire(p.child(child), input, key, onProp(p, [operation](Prop& prop, RoomLevel& level, PointerEvent& ev) { operation(level, prop, ev); }));
@@ -209,7 +215,7 @@ PropSettings& PropSettings::call(int frame, std::string child, Input input, Leve
 }
 
 PropSettings& PropSettings::mirror(int frame, std::string childPrefix, int count, std::string numberPrefix) {
-  PropNames n{.frame = frame};
+  PropNames n{.call = PropCall::Mirror, .frame = frame};
   for (int i = 1; i <= count; ++i) {
     n.children.push_back(childPrefix + std::to_string(i));
     n.numbers.push_back(numberPrefix + std::to_string(i));
@@ -222,7 +228,7 @@ PropSettings& PropSettings::mirror(int frame, std::string childPrefix, int count
 }
 
 PropSettings& PropSettings::cellsOf(int frame, std::string childPrefix, int count, std::string puzzle) {
-  PropNames n{.frame = frame, .puzzle = puzzle};
+  PropNames n{.call = PropCall::CellsOf, .frame = frame, .puzzle = puzzle};
   for (int i = 1; i <= count; ++i) n.children.push_back(childPrefix + std::to_string(i));
   note(std::move(n));
   return add(frame, [childPrefix, count, puzzle](Prop& p, RoomLevel* l) {
@@ -236,7 +242,8 @@ PropSettings& PropSettings::cellsOf(int frame, std::string childPrefix, int coun
 
 PropSettings& PropSettings::leadsTo(int frame, std::string child, std::string scene, std::set<std::string> from,
                                     std::vector<std::string> when) {
-  note({.frame = frame, .children = {child}, .flags = flagNamesOf(when), .scene = scene, .input = Input::Tap, .asPicture = true});
+  note({.call = PropCall::LeadsTo, .frame = frame, .children = {child}, .flags = flagNamesOf(when), .scene = scene,
+        .input = Input::Tap, .asPicture = true, .when = when, .alsoIn = from});
   // Where the prop is itself the child does what its own frame says; as a picture it leads on.
   // Several for one child share a key, so the first that holds is the one wired.
   std::string key = "propLeads:" + child;
@@ -251,7 +258,7 @@ PropSettings& PropSettings::leadsTo(int frame, std::string child, std::string sc
 }
 
 PropSettings& PropSettings::fixedPicture(int frame, std::string childPrefix, std::vector<int> frames) {
-  PropNames n{.frame = frame};
+  PropNames n{.call = PropCall::Picture, .frame = frame};
   for (size_t i = 0; i < frames.size(); ++i) {
     std::string c = childPrefix + std::to_string(i + 1);
     n.children.push_back(c);
@@ -264,7 +271,7 @@ PropSettings& PropSettings::fixedPicture(int frame, std::string childPrefix, std
 }
 
 PropSettings& PropSettings::exit(int frame) {
-  note({.frame = frame});
+  note({.call = PropCall::Exit, .frame = frame});
   return acting(frame, [](Prop& p, RoomLevel* l) {
     if (l) l->exitReached(p);
   });

@@ -34,10 +34,17 @@ namespace sb {
 
 class Prop;
 
-// What one builder call of a prop names, so that a level can be checked against its art
-// before it runs: the prop's children on that frame, the frames it sends itself or a child to,
-// the flags it reads or sets, the scenes it shows and the level operations it calls.
+// What one builder call of a prop does, as data: the kind of call (below), on which frame,
+// the prop's children it names there, the frames it sends itself or a child to, the flags it
+// reads or sets, the scenes it shows and the level operations it calls. The level is checked
+// against its art with these before it runs, and the hints read from them what a prop would
+// show and what touching it does.
+enum class PropCall {
+  Other, Hide, Show, Goto, ChildFrame, Pickup, Opener, Advance, Step, After, Blocker, SetFlag, ShowScene, ShowSceneIf,
+  LevelFrame, Link, Target, Call, Mirror, CellsOf, LeadsTo, Picture, Exit
+};
 struct PropNames {
+  PropCall call = PropCall::Other;
   int frame = 1;
   std::vector<std::string> children{};
   std::vector<int> toFrames{};
@@ -51,6 +58,10 @@ struct PropNames {
   std::optional<Input> input{};  // how its child reacts, when it takes touches
   bool asPicture = false;        // it reacts only where the prop is a display twin
   std::string puzzle{};          // a puzzle of the level whose cells it shows
+  std::vector<std::string> when{};  // the conditions as written ("!name" must not hold)
+  bool shown = false;               // Blocker: shows it (else hides it)
+  int ms = 0;                       // Step, After, SetFlag, ShowScene: how long after arriving
+  std::set<std::string> alsoIn{};   // Link: display twins in these scenes still lead on; LeadsTo: the scenes it leads from
 };
 
 class PropSettings {
@@ -131,6 +142,7 @@ class PropSettings {
   // (a fire whose light washes over the pieces round it).
   PropSettings& passesTouchesAsTwin();
   bool holdsItemsOnEveryFrame() const { return holdsItems_; }
+  bool playsOnAt(int frame) const { return playing_.count(frame) > 0; }
   bool isNeverTwin() const { return neverTwin_; }
   bool twinScenesGiven() const { return !twinScenes_.empty() || !ownScenes_.empty(); }
   const std::set<std::string>& ownScenesGiven() const { return ownScenes_; }

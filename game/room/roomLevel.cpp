@@ -9,6 +9,7 @@
 #include "game/room/feedback.h"
 #include "game/puzzles/puzzle.h"
 #include "game/room/levelData.h"
+#include "game/room/roomHints.h"
 #include "runtime/display/stage.h"
 
 namespace sb {
@@ -207,6 +208,7 @@ void RoomLevel::enterScene() {
   auto current = [&] { return entries_ == entry; };
   stop();
   state_.scene = label;
+  state_.seen.insert(label);
   const MainView* view = nullptr;
   for (const auto& v : table_.mainViews)
     if (v.label == label) view = &v;
@@ -218,6 +220,8 @@ void RoomLevel::enterScene() {
   if (table_.backButtonBySetup) child(table_.backButton.name).setVisible(view == nullptr && !closed());
   for (const auto& v : table_.mainViews)
     if (!v.button.empty()) child(v.button).setVisible(view == &v);
+  if (data_ && !table_.hintButton.name.empty())
+    if (Clip* hint = findChild(table_.hintButton.name)) react(*hint, table_.hintButton.input, &RoomLevel::hintFun);
   if (view) {
     if (!view->pushesNext.empty()) state_.nextStack.push_back(view->pushesNext);
     if (!view->button.empty()) react(child(view->button), table_.mainViewButtonInput, &RoomLevel::nextFun);
@@ -267,6 +271,20 @@ void RoomLevel::hitFun(PointerEvent& ev) {
   std::string to = roomRules::hitTarget(table_, n);
   if (!to.empty()) showScene(to);
 }
+
+// ---------------------------------------------------------------- hints
+
+RoomHints& RoomLevel::hints() {
+  if (!data_) throw std::logic_error("level '" + table_.className + "': hints come from a level's data");
+  if (!hints_) hints_ = std::make_unique<RoomHints>(*this);
+  return *hints_;
+}
+
+void RoomLevel::showHint() {
+  if (data_ && hasStage()) hints().press();
+}
+
+void RoomLevel::hintFun(PointerEvent&) { showHint(); }
 
 void RoomLevel::wireLink(Clip& link, const std::string& scene, Input input) {
   auto go = [this, scene](PointerEvent&) { showScene(scene); };
@@ -338,6 +356,7 @@ void RoomLevel::restore(const RoomState& saved) {
   if (!saved.scene.empty() && saved.scene != frameLabel()) showScene(saved.scene);
   state_.backStack = saved.backStack;
   state_.nextStack = saved.nextStack;
+  state_.seen = saved.seen;
   state_.puzzles = saved.puzzles;
   for (const auto& [path, frame] : saved.looks)
     if (Clip* c = find(path)) c->gotoAndStop(frame);
@@ -361,6 +380,12 @@ nlohmann::ordered_json RoomLevel::stateOf(const Clip* bgClip) {
   auto* level = dynamic_cast<const RoomLevel*>(bgClip);
   if (!level || !level->onStage()) return nullptr;
   return level->stateJson();
+}
+
+nlohmann::ordered_json RoomLevel::hintOf(const Clip* bgClip) {
+  auto* level = dynamic_cast<const RoomLevel*>(bgClip);
+  if (!level || !level->onStage() || !level->hints_) return nullptr;
+  return level->hints_->json();
 }
 
 nlohmann::ordered_json RoomLevel::stateJson() const {

@@ -30,6 +30,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/host/levelHints.h"
 #include "game/host/resumableLevel.h"
 #include "game/puzzles/puzzleHost.h"
 #include "game/room/roomRules.h"
@@ -80,7 +81,9 @@ struct MultiPart {
   std::function<void()> complete{};  // delayMs later
 };
 
-class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel {
+class RoomHints;
+
+class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel, public LevelHints {
  public:
   static constexpr int slotCount = RoomState::slotCount;
   static constexpr int pageSize = 5;
@@ -119,6 +122,8 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel {
 
   // The runner's view of the shell's bgClip: null unless it is a level on the display.
   static nlohmann::ordered_json stateOf(const Clip* bgClip);
+  // The hint it shows, as the runner reports it: null when none shows (game/room/roomHints.h).
+  static nlohmann::ordered_json hintOf(const Clip* bgClip);
   nlohmann::ordered_json stateJson() const;
 
   // ---- flags, by the names the level declared
@@ -174,6 +179,11 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel {
   bool prevEnabled() const { return roomRules::prevEnabled(state_); }
   bool releaseItem(int item);
   bool freefun1() { return freefun(1); }
+  void showPage(int page);  // the strip shows that page of its slots (the hints page to an item)
+
+  // ---- hints (game/room/roomHints.h): the hint button, the options panel's, and what shows
+  void showHint() override;
+  RoomHints& hints();  // a level described as data only
 
   // ---- pickups, as props offer them
   void offerPickup(Clip& pickup);  // wires it to the pickup operation and hides it when taken
@@ -253,6 +263,7 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel {
   void nextView();
   void nextFun(PointerEvent&);
   void hitFun(PointerEvent&);
+  void hintFun(PointerEvent&);
 
   // ---- the strip
   void addstorage(int item);  // the first free slot, then the strip closes up
@@ -336,6 +347,7 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel {
   bool defined_ = false;
   bool armingDue_ = false;
   std::uint64_t entries_ = 0;
+  std::unique_ptr<RoomHints> hints_;
 };
 
 }  // namespace sb

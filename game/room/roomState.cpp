@@ -74,7 +74,7 @@ nlohmann::ordered_json stateToJson(const RoomState& s, const RoomSchema& schema)
   return {{"flags", flags},         {"slots", slots},         {"page", s.page},
           {"selected", s.selected}, {"panel", s.panel},       {"scene", s.scene},
           {"backStack", s.backStack}, {"nextStack", s.nextStack}, {"looks", looks},
-          {"puzzles", puzzles},     {"clockSeconds", s.clockSeconds}};
+          {"puzzles", puzzles},     {"clockSeconds", s.clockSeconds}, {"seen", s.seen}};
 }
 
 namespace {
@@ -162,6 +162,8 @@ RoomState stateFromJson(const nlohmann::json& j, const RoomSchema& schema, const
     s.puzzles[name] = std::move(ps);
   }
   s.clockSeconds = wholeNumber(field(j, "clockSeconds"), "'clockSeconds'", 0, INT32_MAX);
+  if (auto seen = j.find("seen"); seen != j.end())
+    for (const auto& label : labels(*seen, "'seen'")) s.seen.insert(label);
   return s;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -37,6 +38,7 @@ struct RoomState {
   std::map<std::string, std::int32_t> looks{};  // level-wide clips (paths from the level) and the frame each keeps
   std::map<std::string, PuzzleState> puzzles{};  // by the puzzle's class name
   std::int32_t clockSeconds = 0;
+  std::set<std::string> seen{};              // the scenes and panels the player has had on view
 
   bool operator==(const RoomState&) const = default;
 
@@ -77,6 +79,7 @@ class RoomSchema {
 // A state as JSON, every flag (shown or not) under its name, and back. Reading refuses what
 // does not fit the schema or the level (a flag it does not declare or of another kind, a value
 // out of range, an item number past the level's last); the error names the field and the fault.
+// The views seen may be left out (nothing seen yet).
 struct RoomStateLimits {
   int items = 0;  // items 1..items
 };

@@ -137,6 +137,10 @@ struct RoomTable {
   bool firstStartClearsHighlights = true;
   std::vector<std::string> firstStartHides{};   // children of the level hidden by the first start
 
+  // ---- hints (game/room/roomHints.h)
+  Control hintButton{"hint_btn", Input::Tap};  // a level-wide button on the HUD; "" for none
+  std::string hintLight = "hint_mc";           // a level-wide light of three looks (the way, the thing, the detail); "" for none
+
   // ---- completion
   std::string banner{};              // the level-complete banner, a child of the level
   std::string bannerTimeField = "time_mc";  // its text field for the level's time, where it has one

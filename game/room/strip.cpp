@@ -104,6 +104,13 @@ void RoomLevel::prevPage() {
   showStrip();
 }
 
+// Page by page, as the arrows would go.
+void RoomLevel::showPage(int page) {
+  page = std::clamp(page, 0, table_.lastPage);
+  for (int guard = 0; guard <= table_.lastPage && state_.page < page; ++guard) nextPage();
+  for (int guard = 0; guard <= table_.lastPage && state_.page > page; ++guard) prevPage();
+}
+
 void RoomLevel::movenext_inv(PointerEvent&) { nextPage(); }
 void RoomLevel::moveprev_inv(PointerEvent&) { prevPage(); }
 

@@ -233,17 +233,20 @@ void Mainclass::optionsFun(PointerEvent&) {
   if (label == "addlevel") panel.child("menuBtn").onTap(this, &Mainclass::menuFun);
   panel.child("sound").onTap(this, &Mainclass::soundFun);
   panel.child("walk_mc").onTap(this, &Mainclass::walkFun);
+  panel.child("hintBtn").onTap(this, &Mainclass::hintFun);
   panel.child("levelSelectBtn").onTap(this, &Mainclass::levelSelectFun);
   panel.child("sound").gotoAndStop(soundVar ? 2 : 1);
 }
 
 void Mainclass::closeOpFun(PointerEvent&) {
+  if (exitDialogUp_) return;
   startClock(lev);
   child("stopPanel").hide();
   child("optionsPanel").tween(TweenSettings().to(500).toX(panelOpenX).toY(panelClosedY));
 }
 
 void Mainclass::menuFun(PointerEvent&) {
+  if (exitDialogUp_) return;
   resume_.levelOver();
   child("stopPanel").hide();
   services().sound.stopAll();
@@ -251,12 +254,14 @@ void Mainclass::menuFun(PointerEvent&) {
 }
 
 void Mainclass::levelSelectFun(PointerEvent&) {
+  if (exitDialogUp_) return;
   resume_.levelOver();
   child("stopPanel").hide();
   gotoAndStop("levelpage");
 }
 
 void Mainclass::soundFun(PointerEvent& ev) {
+  if (exitDialogUp_) return;
   Clip& button = *ev.current;
   if (button.currentFrame() == 1) {
     pauseSoundVar = true;
@@ -272,7 +277,15 @@ void Mainclass::soundFun(PointerEvent& ev) {
 }
 
 void Mainclass::walkFun(PointerEvent&) {
+  if (exitDialogUp_) return;
   if (lev >= 1 && lev <= 4) services().links.open(settings_.walkthrough[lev], "_blank");
+}
+
+// The options close, and the level shows its next hint as its own hint button would.
+void Mainclass::hintFun(PointerEvent& ev) {
+  if (exitDialogUp_) return;
+  closeOpFun(ev);
+  if (auto* hints = dynamic_cast<LevelHints*>(bgClip.get())) hints->showHint();
 }
 
 // ---------------------------------------------------------------- escape screen and score page
@@ -312,8 +325,10 @@ void Mainclass::scorePage() {
 // ---------------------------------------------------------------- exit dialog
 
 // The exit dialog is modal: while it shows, the veil under it takes every touch outside it, so
-// nothing behind it (a level's buttons, the options) reacts. The veil is the options panel's
-// too; it is left as the dialog found it.
+// nothing behind it (a level's buttons, the options) reacts, and the options panel, which lies
+// above the veil, answers none of its buttons (were one to close the options, the veil the
+// dialog then puts back would lie over a room with no panel to lift it). The veil is the
+// options panel's too; it is left as the dialog found it.
 bool Mainclass::backKey() {
   Clip& dialog = child("gamesClose_mc");
   Clip& veil = child("stopPanel");

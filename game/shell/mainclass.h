@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/display/clip.h"
+#include "game/host/levelHints.h"
 #include "game/host/levelHost.h"
 #include "game/shell/resumeKeeper.h"
 #include "game/shell/settings.h"
@@ -123,6 +124,7 @@ class Mainclass : public Clip, public LevelHost {
   void menuFun(PointerEvent&);
   void soundFun(PointerEvent&);
   void walkFun(PointerEvent&);
+  void hintFun(PointerEvent&);
   void levelSelectFun(PointerEvent&);
   void levelFun(PointerEvent&);
   void playFun(PointerEvent&);

@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                "level 'level1': prop 'l1_balon_mc': 'kkk' is not placed on frame 6"},
         Damage{"a lock cell with fewer symbols than the code needs", R"({"name": "n1", "symbol": "l1CellB")",
                R"({"name": "n1", "symbol": "l1CellA")", "level 'level1': lock 'puzzle1': 'n1' has 3 frames for a cell of 4"},
-        Damage{"a prop symbol missing", "l1_tbear_mc", "l1_tbearX_mc", "level 'level1': props: 'l1_tbear_mc' has no art symbol"}),
+        Damage{"a prop symbol missing", "l1_tbear_mc", "l1_tbearX_mc", "level 'level1': props: 'l1_tbear_mc' has no art symbol"},
+        Damage{"the hint button missing", R"({"name": "hint_btn", )", R"({"name": "hint_x", )",
+               "level 'level1': scene 's1': 'hint_btn' is not placed on this scene's frame (2)"}),
     damageName);
 
 // A damaged copy of the assets stops the program at start-up with that line.

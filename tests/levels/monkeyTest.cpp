@@ -5,113 +5,15 @@
 // never on screen again, an icon shows only while its item is in hand, the strip's page is one
 // of its pages.
 #include <iostream>
-#include <random>
 #include <set>
 
 #include "game/levels/gameLevels.h"
-#include "tests/support/roomDriver.h"
+#include "tests/support/monkey.h"
 
 namespace sb {
 namespace {
 
 using namespace sb::testing;
-
-struct Monkey {
-  RoomDriver& r;
-  std::mt19937 rng;
-
-  // The clips on screen that take touches, with where a touch would land.
-  std::vector<Point> targets() {
-    std::vector<Point> out;
-    std::vector<Clip*> todo{r.game->stage().root()};
-    while (!todo.empty()) {
-      Clip* c = todo.back();
-      todo.pop_back();
-      if (!c->visible()) continue;
-      if (c->reactsToPointer()) {
-        Rect b = c->bounds().intersected({0, 0, Stage::width, Stage::height});
-        if (!b.empty()) out.push_back({b.x + b.w / 2, b.y + b.h / 2});
-      }
-      for (const auto& k : c->children()) todo.push_back(k.get());
-    }
-    return out;
-  }
-
-  std::string at(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-
-  void step() {
-    std::uniform_int_distribution<int> kind(0, 99);
-    int k = kind(rng);
-    Runner& run = *r.runner;
-    if (k < 45) {  // a touch on something that takes touches
-      std::vector<Point> t = targets();
-      if (!t.empty()) {
-        Point p = t[std::uniform_int_distribution<size_t>(0, t.size() - 1)(rng)];
-        run.execute("down " + at(p));
-        run.execute("up " + at(p));
-      }
-    } else if (k < 80) {  // anywhere on the stage
-      Point p{std::uniform_real_distribution<double>(0, Stage::width)(rng),
-              std::uniform_real_distribution<double>(0, Stage::height)(rng)};
-      run.execute("down " + at(p));
-      if (kind(rng) < 20) run.execute("move " + at({p.x + 30, p.y + 10}));
-      run.execute("up " + at(p));
-    } else if (k < 92) {
-      run.execute("wait " + std::to_string(std::uniform_int_distribution<int>(1, 700)(rng)));
-    } else if (k < 98) {
-      // The way back out of a close-up or a panel, as a player keeps finding it.
-      auto* level = dynamic_cast<RoomLevel*>(r.main().bgClip.get());
-      if (level && level->onStage()) {
-        std::string out = level->table().backButton.name;
-        if (const PanelSettings* p = level->panelNamed(level->openPanelName())) out = p->closeButton;
-        run.execute("tap " + out);
-        run.execute("press " + out);
-      }
-    } else {
-      run.execute("key back");
-    }
-  }
-
-  // The rules a level's state must keep.
-  void check(const std::string& when) {
-    Mainclass& shell = r.main();
-    auto* level = dynamic_cast<RoomLevel*>(shell.bgClip.get());
-    if (!level || !level->onStage()) return;
-    const RoomTable& t = level->table();
-    std::vector<int> slotOfItem(static_cast<size_t>(t.items) + 1, 0);
-    for (int k = 1; k <= RoomLevel::slotCount; ++k) {
-      int item = level->slotItem(k);
-      if (item == 0) continue;
-      ASSERT_TRUE(item >= 1 && item <= t.items) << when << ": slot " << k << " holds " << item;
-      ASSERT_EQ(slotOfItem[static_cast<size_t>(item)], 0) << when << ": item " << item << " in two slots";
-      slotOfItem[static_cast<size_t>(item)] = k;
-      if (!t.takenPrefix.empty() && item <= t.takenLimit && item != t.counted.item) {
-        ASSERT_TRUE(level->taken(item)) << when << ": item " << item << " in hand but never taken";
-      }
-    }
-    ASSERT_TRUE(level->page() >= 0 && level->page() <= t.lastPage) << when;
-    // Pickups of taken items and icons of items not in hand are never on screen.
-    std::vector<std::pair<Clip*, bool>> todo{{level, true}};
-    const Clip* strip = level->findChild(t.strip);
-    while (!todo.empty()) {
-      auto [c, shown] = todo.back();
-      todo.pop_back();
-      shown = shown && c->visible();
-      if (!shown) continue;
-      int n = c->nameNumber(t.pickupPrefix);
-      if (n >= 1 && n <= t.takenLimit && level->taken(n) && strip && !strip->isAncestorOf(*c) && c->alpha() > 0 &&
-          !c->bounds().intersected({0, 0, Stage::width, Stage::height}).empty())
-        FAIL() << when << ": the pickup " << c->path() << " of taken item " << n << " is on screen";
-      if (strip && c->parent() == strip) {
-        int icon = c->nameNumber(t.iconPrefix);
-        if (icon >= 1 && icon <= t.items && !c->bounds().intersected({0, 0, Stage::width, Stage::height}).empty() &&
-            slotOfItem[static_cast<size_t>(icon)] == 0 && level->openPanelName().empty())
-          FAIL() << when << ": the icon of item " << icon << " is on screen but the item is not in hand";
-      }
-      for (const auto& k : c->children()) todo.push_back({k.get(), shown});
-    }
-  }
-};
 
 std::vector<std::string> levelNames() {
   std::vector<std::string> names;

@@ -198,6 +198,34 @@ TEST(MemoryMatch, ACardTurnedDuringTheResetDelayStaysTheWaitingCard) {
   EXPECT_EQ(run.frame(x), run.board->prob(x));
 }
 
+// A whole pair turned up during the delay goes down with the rest and answers again: were its
+// cards left still, face down, the board could never be finished.
+TEST(MemoryMatch, APairTurnedDuringTheResetDelayAnswersAgainOnceTheBoardIsDown) {
+  MatchRun run;
+  run.stage->advance(300);
+  auto [x, y] = run.wrongPair();
+  run.press(x);
+  run.press(y);
+  run.stage->advance(200);
+  const std::vector<int> mates = run.pairs()[run.board->prob(y)];
+  run.press(mates[0]);
+  run.press(mates[1]);
+  EXPECT_FALSE(run.board->countt);
+  run.stage->advance(300);
+  EXPECT_EQ(run.allFrames(), std::vector<int>(16, 1));
+  // Each answers again, and the board can be finished.
+  run.press(mates[0]);
+  EXPECT_EQ(run.frame(mates[0]), run.board->prob(mates[0]));
+  run.press(mates[1]);
+  auto pairs = run.pairs();
+  for (const auto& [face, two] : pairs) {
+    if (face == run.board->prob(mates[0])) continue;
+    run.press(two[0]);
+    run.press(two[1]);
+  }
+  EXPECT_EQ(run.level->numbers.size(), 16u);
+}
+
 // Solves the board pair by pair, the last pair's second card left for the caller.
 int solveAllButOne(MatchRun& run) {
   auto pairs = run.pairs();

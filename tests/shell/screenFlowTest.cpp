@@ -224,6 +224,31 @@ TEST(ExitDialog, TwoBackKeysShowOneDialogAndNoFadesItAway) {
   EXPECT_EQ(run.screen(), "playPage");
 }
 
+// Over the open options the dialog is modal too: none of the panel's buttons answers until it is
+// gone, and then the options are as they were, veil and all, and close as always.
+TEST(ExitDialog, OverTheOptionsNoneOfTheirButtonsAnswersUntilItIsGone) {
+  ShellRun run;
+  run.toLevelSelect();
+  run.enterLevel(3);
+  run.cmd("tap options");
+  run.cmd("wait 500");
+  run.cmd("key back");
+  run.events();
+  for (const char* button : {"closeOp", "hintBtn", "menuBtn", "levelSelectBtn", "sound", "walk_mc"}) {
+    run.cmd(std::string("tap ") + button);
+    EXPECT_EQ(run.screen(), "addlevel") << button;
+    EXPECT_TRUE(run.events().empty()) << button;
+  }
+  EXPECT_EQ(run.clip("optionsPanel")["y"], 329.8);
+  run.cmd("press no_btn");
+  run.cmd("wait 700");
+  EXPECT_EQ(run.clip("stopPanel")["visible"], true);
+  run.cmd("tap closeOp");
+  run.cmd("wait 500");
+  EXPECT_EQ(run.clip("stopPanel")["visible"], false);
+  EXPECT_EQ(run.clip("optionsPanel")["y"], -489.2);
+}
+
 TEST(ExitDialog, YesStopsTheSoundAndExits) {
   ShellRun run;
   run.toLevelSelect();

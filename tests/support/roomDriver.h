@@ -423,8 +423,12 @@ class RoomDriver : public GameRun {
   // through hit-testing and must land on the part it aims at.
   class Hands : public PuzzleHands {
    public:
-    Hands(RoomDriver& r, std::string puzzlePath) : r_(r), path_(std::move(puzzlePath)) {}
+    Hands(RoomDriver& r, std::string puzzlePath, std::string className = "")
+        : r_(r), path_(std::move(puzzlePath)), className_(std::move(className)) {}
     int frameOf(const std::string& part) override { return r_.frameOf(at(part)); }
+    bool lit(const std::string& part) override { return r_.runner->resolve(at(part)).glow().has_value(); }
+    bool answers(const std::string& part) override { return r_.runner->resolve(at(part)).reactsToPointer(); }
+    const PuzzleState* kept() override { return className_.empty() ? nullptr : r_.room().puzzleState(className_); }
     Rect boxOf(const std::string& part) override {
       json box = r_.clip(at(part))["box"];
       return {box[0].get<double>(), box[1].get<double>(), box[2].get<double>(), box[3].get<double>()};
@@ -444,7 +448,7 @@ class RoomDriver : public GameRun {
    private:
     std::string at(const std::string& part) const { return path_ + "." + part; }
     RoomDriver& r_;
-    std::string path_;
+    std::string path_, className_;
   };
 
   // Touches each cell of a lock on from the face it shows to the face the code wants.
@@ -463,7 +467,7 @@ class RoomDriver : public GameRun {
   void sortBoard(const std::string& name) {
     const PuzzleEntry* board = puzzleNamed(data.puzzles, name);
     ASSERT_TRUE(board) << name;
-    Hands hands(*this, lockPath(name));
+    Hands hands(*this, lockPath(name), name);
     board->solve(hands);
   }
   // Takes a dial's needle by its tip, lets it follow the finger to the zone's middle and lets go there.
@@ -478,7 +482,7 @@ class RoomDriver : public GameRun {
     goTo(placeOf(name));
     const PuzzleEntry* p = puzzleNamed(data.puzzles, name);
     ASSERT_TRUE(p) << name << " is no puzzle of " << table().className;
-    Hands hands(*this, lockPath(name));
+    Hands hands(*this, lockPath(name), name);
     p->solve(hands);
     wait(p->settleMs());
   }
@@ -486,7 +490,7 @@ class RoomDriver : public GameRun {
   // ---- the controls on view, as a finger finds them
   // What is wrong with the controls a player can touch now, one line each: each must be a
   // finger wide (60 by 60 stage pixels on view), its own (its centre, and a finger's width round
-  // it, land on it and on nothing above it), and a scene's clear of the tray, the back and
+  // it, land on it and on nothing above it), and a scene's clear of the tray, the back, hint and
   // options buttons and the advert band. Controls behind an open panel or under the blocker,
   // and disabled paging arrows, are not on offer and are left out.
   std::vector<std::string> controlProblems() {
@@ -510,6 +514,8 @@ class RoomDriver : public GameRun {
                                                        {"the advert band", Rect{0, 600, Stage::width, 58}}};
     if (back && shown(*back)) reserved.emplace_back("the back button", back->bounds());
     if (options && shown(*options)) reserved.emplace_back("the options button", options->bounds());
+    Clip* hint = level.findChild(t.hintButton.name);
+    if (hint && shown(*hint)) reserved.emplace_back("the hint button", hint->bounds());
     std::vector<Clip*> todo{&level};
     while (!todo.empty()) {
       Clip& c = *todo.back();
@@ -517,7 +523,7 @@ class RoomDriver : public GameRun {
       if (!c.visible()) continue;
       for (const auto& k : c.children()) todo.push_back(k.get());
       if (!c.reactsToPointer() || &c == &level) continue;
-      const bool inStrip = within(c, &strip), isBack = &c == back, inPanel = within(c, panel);
+      const bool inStrip = within(c, &strip), isBack = &c == back || &c == hint, inPanel = within(c, panel);
       if (panel && !inPanel && !inStrip) continue;             // behind the open panel and its blocker
       if (blocked && !inPanel && !inStrip && !isBack) continue;  // a sequence runs; the room waits
       if ((c.name() == t.nextArrow && strip.child(t.nextCover).visible()) ||

@@ -27,7 +27,8 @@ const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& s
       {"s19", {{"gbot2_mc", "s6"}}},
       {"s20", {{"gif_mc", "s9"}, {"bas_mc", "s17"}}},
       {"s23", {{"book_mc", "s4"}, {"ss", "s18"}}},
-      {"s24", {{"fpot_mc", "s5"}, {"cap_mc", "s26"}, {"tab_mc", "s25"}, {"ss", "s18"}, {"big_mc", "s3"}, {"lbox2_mc", "s12"}}},
+      // (the little box, seen at the top of the door's close-up, lies under the hint button: no link)
+      {"s24", {{"fpot_mc", "s5"}, {"cap_mc", "s26"}, {"tab_mc", "s25"}, {"ss", "s18"}, {"big_mc", "s3"}}},
       {"s25", {{"book_mc", "s4"}, {"tbox_mc", "s8"}}},
   };
   return table;

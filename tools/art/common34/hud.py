@@ -22,6 +22,7 @@ def build_hud(art, p, items, wood=WOOD, wood_dark=WOODD, wood_light=WOODL, slot=
                                rrect(I, -35, -35, 70, 70, 11, stroke=CREAM, width=1.5, opacity=0.3),
                                path(I, 'M -33 28 Q 0 34 33 28 L 33 33 L -33 33 Z', fill=wood_light, opacity=0.35)])
     build_paging(art, p, disc(I, 33, GOLD, GOLDL))
+    build_hints(art, p, disc)
     tray = [rrect(I, 258, 517, 584, 90, 22, fill=BLACK, opacity=0.28),
             rrect(I, 262, 513, 576, 87, 20, fill=lin(I, 0, 513, 0, 600, (0, wood_light), (0.25, wood), (1, wood_dark)), stroke=OUT, width=3),
             rrect(I, 268, 518, 564, 76, 16, fill=lin(I, 0, 518, 0, 594, (0, wood), (1, wood_dark))),

@@ -2,7 +2,7 @@
 each a stop, and above them the level-wide children in their drawing order: the blocker, the
 back button (on the close-ups only), the panel blocker, the tray, the panels at rest and the
 banner at rest."""
-from kit import BACK_AT, I, child, rect
+from kit import BACK_AT, I, child, hint_button_child, hint_light_child, rect
 
 
 def scene_frames(s):
@@ -22,7 +22,9 @@ def level_wide(art, s, n=None):
     rest = s['panelRest']
     for panel in s['panels']:
         kids.append(child(art.panels[panel['name']], rest[0], rest[1], name=panel['name'], frames=span))
+    kids.append(hint_button_child(p, s, span))
     kids.append(child(f'{p}Banner', *s['bannerRest'], name=s['banner'], frames=span))
+    kids.append(hint_light_child(p, s, span))
     return kids
 
 

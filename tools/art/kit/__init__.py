@@ -1,6 +1,6 @@
 """The drawing kit every art generator shares: palette, transforms, shape builders, geometry,
 symbols and their placements, room pieces, light, lit bodies and material (kit/light.py,
-kit/bodies.py, kit/material.py), close-ups, the controls every level draws (kit/hud.py),
+kit/bodies.py, kit/material.py), close-ups, the controls every level draws (kit/hud.py, kit/hints.py),
 previews and the file writers.
 
 A generator module says `from kit import *` and draws with these names."""
@@ -29,6 +29,7 @@ from .material import (candle_flame, fabric_folds, fire, flame, flame_d, floor_g
 from .hud import (BACK_AT, NEXT_X, PREV_X, SLOT_X, SLOT_Y, back_arrow, banner_door, banner_frame,  # noqa: F401
                   banner_rays, banner_snow, banner_time, build_hot_spot, build_paging, button_disc, close_button_shapes,
                   paging_arrow, slot_x, strip_children)
+from .hints import HINT_AT, build_hints, hint_button_child, hint_light_child  # noqa: F401
 from .icons import clock_icon, cup_icon                                 # noqa: F401
 from .preview import Preview                                            # noqa: F401
 from .clues import write_clues                                          # noqa: F401

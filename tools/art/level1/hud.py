@@ -34,6 +34,7 @@ def build_hud(art):
                             text(I, 0, 7, '', 19, SNOW, field_width=0)],
             note='How many items lie the arrow\'s way in the tray: the code writes the number into its field.')
     build_paging(art, 'l1', disc(I, 33, GOLDD, GOLD), badge='l1PageCount')
+    build_hints(art, 'l1', disc)
     tray = [rrect(I, 258, 515, 584, 90, 22, fill=BLACK, opacity=0.25),
             rrect(I, 262, 513, 576, 87, 20, fill=WOOD, stroke=OUT, width=3),
             rrect(I, 268, 518, 564, 76, 16, fill=WOOD2),

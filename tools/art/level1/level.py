@@ -23,7 +23,9 @@ def level_wide(art):
     rest = s['panelRest']
     for p in s['panels']:
         kids.append(child(art.panels[p['name']], rest[0], rest[1], name=p['name'], frames=span))
+    kids.append(hint_button_child('l1', s, span))
     kids.append(child('l1Banner', *s['bannerRest'], name=s['banner'], frames=span))
+    kids.append(hint_light_child('l1', s, span))
     return kids
 
 

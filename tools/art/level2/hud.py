@@ -21,6 +21,7 @@ def build_hud(art):
                              rrect(I, -35, -35, 70, 70, 11, fill=vlin(I, -35, 35, (0, '#24091f'), (1, '#3c1838'))),
                              rrect(I, -35, -35, 70, 70, 11, stroke=CREAM, width=1.5, opacity=0.3)])
     build_paging(art, 'l2', disc(I, 33, GOLDD, GOLDL))
+    build_hints(art, 'l2', disc)
     tray = [rrect(I, 258, 515, 584, 90, 22, fill=BLACK, opacity=0.28),
             rrect(I, 262, 513, 576, 87, 20, fill=vlin(I, 513, 600, (0, '#8a4a82'), (0.5, PLUM), (1, PLUMD)), stroke=OUT, width=3),
             rrect(I, 268, 518, 564, 76, 16, stroke=GOLD, width=1.5, opacity=0.6)]

@@ -32,7 +32,9 @@ def level_wide(art, span):
     for p in s['panels']:
         assert p['name'] in PANELS, p['name']
         kids.append(child(p['name'], rest[0], rest[1], name=p['name'], frames=span, visible=False))
+    kids.append(hint_button_child('l2', s, span))
     kids.append(child('l2Banner', *s['bannerRest'], name=s['banner'], frames=span))
+    kids.append(hint_light_child('l2', s, span))
     return kids
 
 

@@ -11,6 +11,7 @@ from .feel import build_feel
 from .dialogs import build_exit, build_options
 from .levels import build_level_buttons, build_level_strip
 from .games import build_games
+from .hints import build_hint_button
 from .resume import build_resume_mark
 from .main import build_level_host, build_main
 from .score import build_escape, build_escape_motion, build_score, build_score_fields
@@ -31,6 +32,7 @@ def build_art():
     build_select_buttons(art)
     build_host_buttons(art)
     build_panel_buttons(art)
+    build_hint_button(art)
     build_escape_buttons(art)
     build_score_fields(art)
     build_dialog_buttons(art)

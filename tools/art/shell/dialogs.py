@@ -2,6 +2,8 @@
 at the middle of the board."""
 from kit import *
 
+from .hints import HINT_AT
+
 
 def board(w, h):
     """A wooden board w by h with a cream card on it, snow along its top edge; all of it takes touches."""
@@ -30,6 +32,7 @@ def build_options(art):
              child('shellHomeButton', -207, 20, name='menuBtn'),
              child('shellSoundButton', -69, 20, name='sound'),
              child('shellWalkthroughButton', 69, 20, name='walk_mc'),
+             child('shellHintButton', *HINT_AT, name='hintBtn'),
              child('shellLevelsButton', 207, 20, name='levelSelectBtn')],
             note='Origin at the middle of the board; slid in from above by the code.')
 
