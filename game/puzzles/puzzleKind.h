@@ -18,6 +18,7 @@
 #include "game/puzzles/puzzleState.h"
 #include "runtime/art/artLibrary.h"
 #include "runtime/art/geometry.h"
+#include "runtime/display/random.h"
 #include "runtime/display/registry.h"
 
 namespace sb {
@@ -118,6 +119,11 @@ class PuzzleKind {
   // The touch a player makes next on the puzzle as it stands, or nothing when no touch would do
   // anything now (a reel still coming round to its symbol, a wrong pair about to turn down).
   virtual std::optional<PuzzleTouch> nextTouch(const void* settings, PuzzleHands& hands) const = 0;
+  // What the puzzle is dealt as the level starts, for one whose deal shows before it is first on
+  // view (a board whose pieces a far view of its box shows); nothing for the rest.
+  virtual std::optional<PuzzleState> dealtAtStart(const void* /*settings*/, Random& /*random*/) const {
+    return std::nullopt;
+  }
 };
 
 // The first touch a way of solving makes, read from the puzzle as it stands: the hands it is given
@@ -185,6 +191,7 @@ struct PuzzleEntry {
     return a ? a->armedBy : std::string();
   }
   std::optional<PuzzleTouch> nextTouch(PuzzleHands& hands) const { return kind->nextTouch(settings.get(), hands); }
+  std::optional<PuzzleState> dealtAtStart(Random& random) const { return kind->dealtAtStart(settings.get(), random); }
 };
 
 template <class Settings>

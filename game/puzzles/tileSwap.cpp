@@ -177,6 +177,17 @@ class SwapKind : public PuzzleKindOf<SwapSettings> {
 
   std::optional<PuzzleAnswer> answerOf(const SwapSettings& w) const override { return PuzzleAnswer{w.solution, w.precondition}; }
 
+  // The board is dealt as the level starts, so that its box shows the same pieces from the first
+  // look as the board does once it is opened.
+  std::optional<PuzzleState> dealtAtStart(const void* settings, Random& random) const override {
+    const auto& w = *static_cast<const SwapSettings*>(settings);
+    std::vector<int> deal = randomNumber::generateRandom(1, static_cast<int>(w.solution.size()), random);
+    PuzzleState s;
+    s.cells.assign(deal.begin(), deal.end());
+    s.progress.assign(deal.begin(), deal.end());
+    return s;
+  }
+
   // How long after the last touch it opens what it opens.
   int settleOf(const SwapSettings& w) const override { return w.completionDelayMs; }
 

@@ -320,6 +320,7 @@ class RoomLevel : public Clip, public PuzzleLevel, public ResumableLevel, public
   // ---- start and completion
   void start();
   void completion();
+  void dealPuzzles();
   void tweeningFunc();
   void finalTweeingFn33();
   void finish2ndLevel();

@@ -2,7 +2,9 @@
 // from the exit prop's last frame to the shell's next screen.
 #include "game/host/levelHost.h"
 #include "game/room/feedback.h"
+#include "game/room/levelData.h"
 #include "game/room/roomLevel.h"
+#include "runtime/display/stage.h"
 
 namespace sb {
 
@@ -22,6 +24,7 @@ void RoomLevel::start() {
   }
   setEngineFlag(engine_.started, true);
   if (host_) host_->startClock(table_.number);
+  dealPuzzles();
   if (table_.firstStartClearsHighlights) fillnull();
   if (table_.clearsSelection) clearSelection();
   for (const auto& name : table_.firstStartHides) child(name).hide();
@@ -30,6 +33,15 @@ void RoomLevel::start() {
     for (const auto* arrow : {&table_.nextArrow, &table_.prevArrow}) strip().child(*arrow).setAlpha(*table_.startArrowOpacity);
   }
   prepareView();
+}
+
+// Puzzles whose deal shows before they are first on view are dealt now, once per level.
+void RoomLevel::dealPuzzles() {
+  if (!data_ || !hasStage()) return;
+  for (const auto& p : data_->puzzles) {
+    if (puzzleState(p.className)) continue;
+    if (auto dealt = p.dealtAtStart(stage().random)) setPuzzleState(p.className, std::move(*dealt));
+  }
 }
 
 // The exit prop's last frame: the way back and the options close, the room stops taking input,

@@ -2,6 +2,8 @@
 // their arming flag, items that leave the tray only once done with, panels that shut their box
 // again on a lock that keeps its faces, the sequences and the blocker, the helicopter's flight,
 // the adverts, the clock.
+#include <algorithm>
+
 #include "tests/levels/level3Walk.h"
 #include "tests/support/levelScore.h"
 
@@ -116,6 +118,21 @@ TEST_F(Level3Rules, ClosingAPanelOnAnUnsolvedLockShutsItsBoxAndTheLockKeepsItsFa
   EXPECT_TRUE(r.inHand(8)) << "the battery is still inside";
   r.run({"open 8", "take 9", "close"});
   EXPECT_FALSE(r.inHand(8));
+}
+
+// The chest's front is its board: from the first look, before the board was ever opened, it shows
+// the pieces the board is dealt, and the board shows them still when it is opened.
+TEST_F(Level3Rules, TheChestsFrontShowsTheBoardsDealFromTheFirstLook) {
+  r.go("s21");
+  std::vector<int> front;
+  for (int k = 1; k <= 16; ++k) front.push_back(r.frameOf("clrcups.tile" + std::to_string(k)));
+  std::vector<int> sorted(front);
+  std::sort(sorted.begin(), sorted.end());
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(sorted[static_cast<size_t>(k) - 1], k) << "each piece shows once on the front";
+  r.go("s22");
+  r.run({"wait 50"});
+  for (int k = 1; k <= 16; ++k)
+    EXPECT_EQ(r.frameOf("puzzlerswap.s" + std::to_string(k)), front[static_cast<size_t>(k) - 1]) << "tile " << k;
 }
 
 TEST_F(Level3Rules, TheTinShutsOnItsReelsTooAndOpensForGoodOnceSolved) {
